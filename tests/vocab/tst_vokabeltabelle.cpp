@@ -1,0 +1,187 @@
+#include "vocab/vokabeltabelle.h"
+
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A table with `anzahl` pairs "a<r>"/"b<r>" in rows 1..anzahl.
+VokabelTabelle gefuellt(int anzahl)
+{
+    VokabelTabelle t;
+    t.SprachenSetzen(u"Deutsch"_s, u"Englisch"_s);
+    for (int r = 1; r <= anzahl; ++r)
+        t.PaarHinzufuegen(u"a%1"_s.arg(r), u"b%1"_s.arg(r));
+    return t;
+}
+
+} // namespace
+
+class TestVokabelTabelle : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void neueTabelleIstLeer()
+    {
+        VokabelTabelle t;
+        QCOMPARE(t.PaarAnzahl(), 0);
+        for (int zeile : {0, 1, 5000, 10000})
+            QVERIFY(t.Zelle(0, zeile).isEmpty() && t.Zelle(1, zeile).isEmpty());
+    }
+
+    void zellenAusserhalbGibtEsNicht()
+    {
+        VokabelTabelle t;
+        t.SetzeZelle(0, 10001, u"x"_s);
+        t.SetzeZelle(2, 1, u"x"_s);
+        t.SetzeZelle(0, -1, u"x"_s);
+        QVERIFY(t.Zelle(0, 10001).isEmpty());
+        QVERIFY(t.Zelle(2, 1).isEmpty());
+        QCOMPARE(t, VokabelTabelle());
+    }
+
+    void zellenBehaltenTextUnveraendert()
+    {
+        VokabelTabelle t;
+        const QString text = u"  Haus \t€ "_s;
+        t.SetzeZelle(1, 10000, text);
+        QCOMPARE(t.Zelle(1, 10000), text);
+    }
+
+    void hinzufuegenBisZurGrenze()
+    {
+        VokabelTabelle t = gefuellt(9999);
+        QVERIFY(t.PaarHinzufuegen(u"letztes"_s, u"last"_s));
+        QCOMPARE(t.PaarAnzahl(), 10000);
+        QCOMPARE(t.Zelle(0, 10000), u"letztes"_s);
+        QCOMPARE(t.Zelle(1, 10000), u"last"_s);
+
+        const VokabelTabelle vorher = t;
+        QVERIFY(!t.PaarHinzufuegen(u"zuviel"_s, u"too much"_s));
+        QCOMPARE(t, vorher);
+    }
+
+    void setzePaarAnzahlBleibtImBereich_data()
+    {
+        QTest::addColumn<int>("n");
+        QTest::addColumn<int>("erwartet");
+        QTest::newRow("null") << 0 << 0;
+        QTest::newRow("mitte") << 123 << 123;
+        QTest::newRow("voll") << 10000 << 10000;
+        QTest::newRow("darueber") << 10001 << 10000;
+        QTest::newRow("weit darueber") << 40000 << 10000;
+        QTest::newRow("negativ") << -1 << 0;
+    }
+    void setzePaarAnzahlBleibtImBereich()
+    {
+        QFETCH(int, n);
+        QFETCH(int, erwartet);
+        VokabelTabelle t;
+        t.SetzePaarAnzahl(n);
+        QCOMPARE(t.PaarAnzahl(), erwartet);
+    }
+
+    void entfernen_data()
+    {
+        QTest::addColumn<int>("anzahl");
+        QTest::addColumn<QString>("nachLetzter"); // text in the row past the last pair
+        QTest::addColumn<int>("zeile");
+        QTest::addColumn<bool>("entfernt");
+        QTest::addColumn<QStringList>("spalte0"); // rows 1..anzahl+1 afterwards
+
+        QTest::newRow("3 von 5") << 5 << QString() << 3 << true
+                                 << QStringList{u"a1"_s, u"a2"_s, u"a4"_s, u"a5"_s, QString(),
+                                                QString()};
+        QTest::newRow("das einzige") << 1 << QString() << 1 << true
+                                     << QStringList{QString(), QString()};
+        QTest::newRow("erstes") << 3 << QString() << 1 << true
+                                << QStringList{u"a2"_s, u"a3"_s, QString(), QString()};
+        QTest::newRow("letztes") << 3 << QString() << 3 << true
+                                 << QStringList{u"a1"_s, u"a2"_s, QString(), QString()};
+        // Text left past the vocabulary by a load moves into the freed last row.
+        QTest::newRow("rest nach dem letzten")
+            << 2 << u"rest"_s << 1 << true << QStringList{u"a2"_s, u"rest"_s, u"rest"_s};
+        QTest::newRow("zeile 0") << 3 << QString() << 0 << false
+                                 << QStringList{u"a1"_s, u"a2"_s, u"a3"_s, QString()};
+        QTest::newRow("hinter dem letzten")
+            << 3 << QString() << 4 << false << QStringList{u"a1"_s, u"a2"_s, u"a3"_s, QString()};
+        QTest::newRow("negativ") << 3 << QString() << -2 << false
+                                 << QStringList{u"a1"_s, u"a2"_s, u"a3"_s, QString()};
+        QTest::newRow("leere tabelle") << 0 << QString() << 1 << false << QStringList{QString()};
+    }
+    void entfernen()
+    {
+        QFETCH(int, anzahl);
+        QFETCH(QString, nachLetzter);
+        QFETCH(int, zeile);
+        QFETCH(bool, entfernt);
+        QFETCH(QStringList, spalte0);
+
+        VokabelTabelle t = gefuellt(anzahl);
+        t.SetzeZelle(0, anzahl + 1, nachLetzter);
+        QCOMPARE(t.PaarEntfernen(zeile), entfernt);
+        QCOMPARE(t.PaarAnzahl(), entfernt ? anzahl - 1 : anzahl);
+        QCOMPARE(t.Zelle(0, 0), u"Deutsch"_s);
+        QCOMPARE(t.Zelle(1, 0), u"Englisch"_s);
+        for (int i = 0; i < spalte0.size(); ++i) {
+            QCOMPARE(t.Zelle(0, i + 1), spalte0.at(i));
+            // Column 1 moves with column 0; the leftover text was only in column 0.
+            const QString erwartet1 =
+                spalte0.at(i).startsWith(u'a') ? u"b"_s + spalte0.at(i).mid(1) : QString();
+            QCOMPARE(t.Zelle(1, i + 1), erwartet1);
+        }
+    }
+
+    void entfernenAusVollerTabelle_data()
+    {
+        QTest::addColumn<int>("zeile");
+        QTest::newRow("letztes") << 10000;
+        QTest::newRow("erstes") << 1;
+    }
+    void entfernenAusVollerTabelle()
+    {
+        QFETCH(int, zeile);
+        VokabelTabelle t = gefuellt(10000);
+        QVERIFY(t.PaarEntfernen(zeile));
+        QCOMPARE(t.PaarAnzahl(), 9999);
+        QVERIFY(t.Zelle(0, 10000).isEmpty());
+        QVERIFY(t.Zelle(1, 10000).isEmpty());
+        QCOMPARE(t.Zelle(0, 9999), zeile == 10000 ? u"a9999"_s : u"a10000"_s);
+        QCOMPARE(t.Zelle(1, 1), zeile == 1 ? u"b2"_s : u"b1"_s);
+    }
+
+    void zeilenLeeren_data()
+    {
+        QTest::addColumn<int>("bisZeile");
+        QTest::newRow("nur namen") << 0;
+        QTest::newRow("zwei") << 2;
+        QTest::newRow("alle") << 10000;
+        QTest::newRow("darueber hinaus") << 20000;
+        QTest::newRow("negativ") << -1;
+    }
+    void zeilenLeeren()
+    {
+        QFETCH(int, bisZeile);
+        VokabelTabelle t = gefuellt(5);
+        t.ZeilenLeeren(bisZeile);
+        for (int zeile = 0; zeile <= 5; ++zeile) {
+            const bool leer = zeile <= bisZeile;
+            QCOMPARE(t.Zelle(0, zeile).isEmpty(), leer);
+            QCOMPARE(t.Zelle(1, zeile).isEmpty(), leer);
+        }
+        QCOMPARE(t.PaarAnzahl(), 5); // the count is the caller's business
+    }
+
+    void allesLeeren()
+    {
+        VokabelTabelle t = gefuellt(10000);
+        t.AllesLeeren();
+        t.SetzePaarAnzahl(0);
+        QCOMPARE(t, VokabelTabelle());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestVokabelTabelle)
+#include "tst_vokabeltabelle.moc"

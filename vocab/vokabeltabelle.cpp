@@ -1,0 +1,72 @@
+#include "vocab/vokabeltabelle.h"
+
+#include <algorithm>
+
+VokabelTabelle::VokabelTabelle()
+{
+    for (auto &spalte : m_spalten)
+        spalte.resize(LetzteZeile + 1);
+}
+
+const QString &VokabelTabelle::Zelle(int spalte, int zeile) const
+{
+    static const QString leer;
+    return gueltig(spalte, zeile) ? m_spalten[spalte][zeile] : leer;
+}
+
+void VokabelTabelle::SetzeZelle(int spalte, int zeile, const QString &text)
+{
+    if (gueltig(spalte, zeile))
+        m_spalten[spalte][zeile] = text;
+}
+
+void VokabelTabelle::SetzePaarAnzahl(int n)
+{
+    m_paarAnzahl = static_cast<qint16>(std::clamp(n, 0, MaxPaare));
+}
+
+void VokabelTabelle::ZeilenLeeren(int bisZeile)
+{
+    const int ende = std::min(bisZeile, LetzteZeile) + 1;
+    if (ende <= 0)
+        return;
+    for (auto &spalte : m_spalten)
+        std::fill(spalte.begin(), spalte.begin() + ende, QString());
+}
+
+void VokabelTabelle::AllesLeeren()
+{
+    ZeilenLeeren(LetzteZeile);
+}
+
+void VokabelTabelle::SprachenSetzen(const QString &name1, const QString &name2)
+{
+    m_spalten[0][0] = name1;
+    m_spalten[1][0] = name2;
+}
+
+bool VokabelTabelle::PaarHinzufuegen(const QString &spalte0, const QString &spalte1)
+{
+    if (m_paarAnzahl >= MaxPaare)
+        return false;
+    ++m_paarAnzahl;
+    m_spalten[0][m_paarAnzahl] = spalte0;
+    m_spalten[1][m_paarAnzahl] = spalte1;
+    return true;
+}
+
+bool VokabelTabelle::PaarEntfernen(int zeile)
+{
+    if (zeile < 1 || zeile > m_paarAnzahl)
+        return false;
+    const int letzte = m_paarAnzahl;
+    for (auto &spalte : m_spalten) {
+        // Rows zeile+1..letzte move up by one ...
+        std::move(spalte.begin() + zeile + 1, spalte.begin() + letzte + 1, spalte.begin() + zeile);
+        // ... and the last one takes what lies just past it, which itself stays as it
+        // is; past the table's end that is the empty string.
+        spalte[letzte] = letzte < LetzteZeile ? spalte[letzte + 1] : QString();
+    }
+    --m_paarAnzahl;
+    return true;
+}

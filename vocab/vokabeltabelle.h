@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+#include <array>
+#include <vector>
+
+// The vocabulary in memory: two columns of 10001 rows. Row 0 holds the two
+// language names, rows 1..PaarAnzahl() the word pairs. The size never changes.
+class VokabelTabelle
+{
+public:
+    static constexpr int Spalten = 2;
+    static constexpr int LetzteZeile = 10000;
+    static constexpr int MaxPaare = LetzteZeile;
+
+    VokabelTabelle();
+
+    // Rows outside 0..10000 do not exist: reading one gives the empty string,
+    // writing one is ignored.
+    const QString &Zelle(int spalte, int zeile) const;
+    void SetzeZelle(int spalte, int zeile, const QString &text);
+
+    qint16 PaarAnzahl() const { return m_paarAnzahl; }
+    // Clamped to 0..10000.
+    void SetzePaarAnzahl(int n);
+
+    // Empties both cells of rows 0..bisZeile.
+    void ZeilenLeeren(int bisZeile);
+    void AllesLeeren();
+
+    void SprachenSetzen(const QString &name1, const QString &name2);
+    // False, and nothing changes, when the table already holds 10000 pairs.
+    bool PaarHinzufuegen(const QString &spalte0, const QString &spalte1);
+    // Removes row `zeile` (1..PaarAnzahl) and moves the later rows up by one; the
+    // row past the end of the table counts as empty.
+    bool PaarEntfernen(int zeile);
+
+    friend bool operator==(const VokabelTabelle &, const VokabelTabelle &) = default;
+
+private:
+    static bool gueltig(int spalte, int zeile)
+    {
+        return spalte >= 0 && spalte < Spalten && zeile >= 0 && zeile <= LetzteZeile;
+    }
+
+    std::array<std::vector<QString>, Spalten> m_spalten;
+    qint16 m_paarAnzahl = 0;
+};
