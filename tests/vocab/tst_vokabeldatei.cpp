@@ -5,9 +5,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
 #include <sys/resource.h>
 #include <sys/wait.h>
-#include <csignal>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
@@ -74,9 +74,9 @@ private slots:
         const auto w1252 = Kodierung::Windows1252;
         QTest::newRow("leer") << QStringList{QString(), QString()} << w1252
                               << QByteArray("\r\n\r\n") << w1252;
-        QTest::newRow("ein paar")
-            << QStringList{u"Deutsch"_s, u"Englisch"_s, u"Haus"_s, u"house"_s} << w1252
-            << QByteArray("Deutsch\r\nEnglisch\r\nHaus\r\nhouse\r\n") << w1252;
+        QTest::newRow("ein paar") << QStringList{u"Deutsch"_s, u"Englisch"_s, u"Haus"_s, u"house"_s}
+                                  << w1252 << QByteArray("Deutsch\r\nEnglisch\r\nHaus\r\nhouse\r\n")
+                                  << w1252;
         QTest::newRow("umlaute, eszett, euro")
             << QStringList{u"Deutsch"_s, u"Englisch"_s, u"Öl Maß"_s, u"oil 5 €"_s} << w1252
             << QByteArray("Deutsch\r\nEnglisch\r\n\xd6l Ma\xdf\r\noil 5 \x80\r\n") << w1252;
@@ -145,34 +145,31 @@ private slots:
             << QStringList{u"D"_s,     u"E"_s,    u"Haus"_s, QString(),
                            u"house"_s, u"Baum"_s, u"tree"_s, QString()}
             << w1252;
-        QTest::newRow("leere namen") << QByteArray("\r\n\r\nHaus\r\nhouse\r\n") << 1
-                                     << QStringList{QString(), QString(), u"Haus"_s, u"house"_s}
-                                     << w1252;
+        QTest::newRow("leere namen")
+            << QByteArray("\r\n\r\nHaus\r\nhouse\r\n") << 1
+            << QStringList{QString(), QString(), u"Haus"_s, u"house"_s} << w1252;
         QTest::newRow("letztes paar halb leer")
             << QByteArray("D\r\nE\r\nHaus\r\nhouse\r\nBaum\r\n\r\n") << 1
             << QStringList{u"D"_s, u"E"_s, u"Haus"_s, u"house"_s, u"Baum"_s, QString()} << w1252;
         QTest::newRow("leere zeile vor dem letzten vollen paar")
             << QByteArray("D\r\nE\r\n\r\nhouse\r\nBaum\r\ntree\r\n") << 2
             << QStringList{u"D"_s, u"E"_s, QString(), u"house"_s, u"Baum"_s, u"tree"_s} << w1252;
-        QTest::newRow("leere datei") << QByteArray() << 0 << QStringList{QString(), QString()}
-                                     << w1252;
+        QTest::newRow("leere datei")
+            << QByteArray() << 0 << QStringList{QString(), QString()} << w1252;
         QTest::newRow("nur zwei leere zeilen")
             << QByteArray("\r\n\r\n") << 1 << QStringList{QString(), QString()} << w1252;
-        QTest::newRow("lf mitten im wort") << QByteArray("D\r\nE\r\nHa\nus\r\nho\n\nuse\r\n") << 1
-                                           << QStringList{u"D"_s, u"E"_s, u"Haus"_s, u"house"_s}
-                                           << w1252;
-        QTest::newRow("windows-1252") << QByteArray("Deutsch\r\nEnglisch\r\nB\xe4r\r\nbear\r\n")
-                                      << 1
-                                      << QStringList{u"Deutsch"_s, u"Englisch"_s, u"Bär"_s,
-                                                     u"bear"_s}
-                                      << w1252;
+        QTest::newRow("lf mitten im wort")
+            << QByteArray("D\r\nE\r\nHa\nus\r\nho\n\nuse\r\n") << 1
+            << QStringList{u"D"_s, u"E"_s, u"Haus"_s, u"house"_s} << w1252;
+        QTest::newRow("windows-1252")
+            << QByteArray("Deutsch\r\nEnglisch\r\nB\xe4r\r\nbear\r\n") << 1
+            << QStringList{u"Deutsch"_s, u"Englisch"_s, u"Bär"_s, u"bear"_s} << w1252;
         QTest::newRow("utf-8") << QByteArray("Deutsch\r\nEnglisch\r\nB\xc3\xa4r\r\nbear\r\n") << 1
                                << QStringList{u"Deutsch"_s, u"Englisch"_s, u"Bär"_s, u"bear"_s}
                                << Kodierung::Utf8;
-        QTest::newRow("utf-8 mit bom")
-            << QByteArray("\xef\xbb\xbf"
-                          "Deutsch\r\nEnglisch\r\nHaus\r\nhouse\r\n")
-            << 1 << einPaar << Kodierung::Utf8MitBom;
+        QTest::newRow("utf-8 mit bom") << QByteArray("\xef\xbb\xbf"
+                                                     "Deutsch\r\nEnglisch\r\nHaus\r\nhouse\r\n")
+                                       << 1 << einPaar << Kodierung::Utf8MitBom;
         QTest::newRow("ungueltiges utf-8 ist 1252")
             << QByteArray("D\r\nE\r\n\xc3\r\n\xa4\xc3\r\n") << 1
             << QStringList{u"D"_s, u"E"_s, u"Ã"_s, u"¤Ã"_s} << w1252;
@@ -221,13 +218,14 @@ private slots:
         QTest::addColumn<bool>("erfolg");
         QTest::addColumn<int>("anzahl");
         QTest::addColumn<QString>("zeile10000"); // column 1 of the last row
-        QTest::newRow("10000 mit letztem cr lf") << paarDatei(10000) << true << 10000 << u"t10000"_s;
+        QTest::newRow("10000 mit letztem cr lf")
+            << paarDatei(10000) << true << 10000 << u"t10000"_s;
         QTest::newRow("10000 ohne letztes cr lf")
             << paarDatei(10000, false) << true << 10000 << u"t10000"_s;
         QTest::newRow("9999") << paarDatei(9999) << true << 9999 << QString();
         QTest::newRow("10001") << paarDatei(10001) << false << 10000 << u"t10000"_s;
-        QTest::newRow("10000 und ein leerer datensatz")
-            << paarDatei(10000) + "\r\n\r\n" << false << 10000 << u"t10000"_s;
+        QTest::newRow("10000 und ein leerer datensatz") << paarDatei(10000) + "\r\n\r\n"
+                                                        << false << 10000 << u"t10000"_s;
         QTest::newRow("10001 leere datensaetze")
             << QByteArray("\r\n").repeated(20002) << true << 10000 << QString();
     }
@@ -279,7 +277,8 @@ private slots:
         QTest::newRow("alle bytes ausser cr und lf") << alle;
         QTest::newRow("undefinierte 1252-bytes") << QByteArray("\x81\x8d\x8f\x90\x9d");
         QTest::newRow("nul und steuerzeichen") << QByteArray("a\0b\x1a\x7f", 5);
-        QTest::newRow("utf-8 ohne bom") << QByteArray("Gr\xc3\xbc\xc3\x9f" "e \xe2\x82\xac");
+        QTest::newRow("utf-8 ohne bom") << QByteArray("Gr\xc3\xbc\xc3\x9f"
+                                                      "e \xe2\x82\xac");
     }
     void jedesByteUeberlebt()
     {
@@ -322,7 +321,8 @@ private slots:
         // Reading empties the table before it looks at the name.
         const bool geleert = gelesen == VokabelTabelle();
         const bool schreiben = name == u"fehlt.txt"_s ? false : DateiSchreiben(name, t);
-        const QStringList eintraege = QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+        const QStringList eintraege =
+            QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
         QDir::setCurrent(altesVerzeichnis);
 
         QVERIFY(!lesen);

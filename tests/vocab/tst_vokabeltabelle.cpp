@@ -92,10 +92,10 @@ private slots:
         QTest::addColumn<QStringList>("spalte0"); // rows 1..anzahl+1 afterwards
 
         QTest::newRow("3 von 5") << 5 << QString() << 3 << true
-                                 << QStringList{u"a1"_s, u"a2"_s, u"a4"_s, u"a5"_s, QString(),
-                                                QString()};
-        QTest::newRow("das einzige") << 1 << QString() << 1 << true
-                                     << QStringList{QString(), QString()};
+                                 << QStringList{u"a1"_s, u"a2"_s,   u"a4"_s,
+                                                u"a5"_s, QString(), QString()};
+        QTest::newRow("das einzige")
+            << 1 << QString() << 1 << true << QStringList{QString(), QString()};
         QTest::newRow("erstes") << 3 << QString() << 1 << true
                                 << QStringList{u"a2"_s, u"a3"_s, QString(), QString()};
         QTest::newRow("letztes") << 3 << QString() << 3 << true

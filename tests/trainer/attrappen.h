@@ -1,0 +1,61 @@
+#pragma once
+
+#include "trainer/fensterdienst.h"
+#include "trainer/meldungsdienst.h"
+#include "trainer/zufallsquelle.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// Records every message box; answers questions from a queue ("Nein" when empty).
+class MeldungsProtokoll final : public Meldungsdienst
+{
+public:
+    void Hinweis(const QString &text) override { hinweise << text; }
+    Antwort FrageJaNein(const QString &text, const QString &titel) override
+    {
+        fragen << (titel + u" | " + text);
+        return antworten.isEmpty() ? Antwort::Nein : antworten.takeFirst();
+    }
+
+    QStringList hinweise;
+    QStringList fragen;
+    QList<Antwort> antworten;
+};
+
+// Plays back a fixed list of numbers, over and over.
+class SkriptZufall final : public Zufallsquelle
+{
+public:
+    explicit SkriptZufall(QList<float> werte = {0.0f}) : m_werte(std::move(werte)) {}
+    float Naechste() override
+    {
+        ++aufrufe;
+        return m_werte.at(m_pos++ % m_werte.size());
+    }
+    void setzen(QList<float> werte)
+    {
+        m_werte = std::move(werte);
+        m_pos = 0;
+    }
+    int aufrufe = 0;
+
+private:
+    QList<float> m_werte;
+    qsizetype m_pos = 0;
+};
+
+// Records what the trainer asks of the real windows.
+class FensterProtokoll final : public Fensterdienst
+{
+public:
+    void SplashAnzeigen() override { aufrufe << QStringLiteral("SplashAnzeigen"); }
+    void SplashSchliessen() override { aufrufe << QStringLiteral("SplashSchliessen"); }
+    void HilfeAnzeigen(const QString &datei, int befehl) override
+    {
+        aufrufe << QStringLiteral("HilfeAnzeigen %1 %2").arg(datei).arg(befehl);
+    }
+    void Beenden() override { aufrufe << QStringLiteral("Beenden"); }
+    QStringList aufrufe;
+};

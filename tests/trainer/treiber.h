@@ -1,0 +1,218 @@
+#pragma once
+
+#include "attrappen.h"
+#include "trainer/trainer.h"
+
+#include <QDir>
+#include <QFile>
+#include <QHash>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+// Drives a Trainer through its handlers from short steps, so that scenarios can be
+// rows of a table:
+//   "Abfragen", "Übernehmen", ...     a click or timer handler by its control's name
+//   "Text1=Haus", "Name1=a.txt"        the user typing into a text box
+//   "Option2"                          the user selecting an option button
+//   "Text2_KeyDown=13", "Name1_KeyPress=13"
+//   "File1=name"                       a click on a listed file
+//   "Ja" / "Nein"                      the answer to the next question
+//   "laden=name"                       "Laden", a click on the file, "OK"
+//   "entfernen=name"                   the file disappearing from the folder
+// and reads the model back by the same names (see `lesen`).
+class Treiber
+{
+public:
+    explicit Treiber(QList<float> zufall = {0.0f, 0.5f, 0.9f},
+                     const QLocale &locale = QLocale(QLocale::German))
+        : zufall(std::move(zufall)),
+          trainer(ordner.path(), meldungen, this->zufall, &fenster, locale)
+    {
+        QDir::setCurrent(ordner.path());
+        standardDateien();
+    }
+
+    // The files every scenario can load.
+    void standardDateien()
+    {
+        datei(u"drei.txt"_s,
+              "Deutsch\r\nEnglisch\r\nHaus\r\nhouse\r\nBaum\r\ntree\r\nHund\r\ndog\r\n");
+        datei(u"ohne_ende.txt"_s,
+              "Deutsch\r\nEnglisch\r\nHaus\r\nhouse\r\nBaum\r\ntree\r\nHund\r\ndog");
+        datei(u"zwei.txt"_s, "Franz\xf6sisch\r\nLatein\r\nKatze\r\nfeles\r\nHund\r\ncanis\r\n");
+        datei(u"eins.txt"_s, "Deutsch\r\nEnglisch\r\nHaus\r\nhouse\r\n");
+        datei(u"leer.txt"_s, QByteArray());
+        datei(u"utf8.txt"_s, "Deutsch\r\nGriechisch\r\nAlpha\r\n\xce\xb1\r\n");
+        QByteArray zuviel = "Deutsch\r\nEnglisch\r\n";
+        for (int r = 1; r <= 10001; ++r)
+            zuviel += "w\r\nt\r\n";
+        datei(u"zuviel.txt"_s, zuviel);
+    }
+
+    void datei(const QString &name, const QByteArray &bytes)
+    {
+        QFile f(ordner.filePath(name));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QCOMPARE(f.write(bytes), bytes.size());
+    }
+
+    QByteArray inhalt(const QString &name) const
+    {
+        QFile f(ordner.filePath(name));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<fehlt>");
+    }
+
+    // Loads a file the way a user does: "Laden", a click on it, "OK".
+    void laden(const QString &name) { schritte({u"Laden"_s, u"File1="_s + name, u"Datei"_s}); }
+
+    void schritte(const QStringList &liste)
+    {
+        for (const QString &s : liste)
+            schritt(s);
+    }
+
+    void schritt(const QString &s);
+    QString lesen(const QString &was) const;
+    // Compares "Name=Wert" entries with the model.
+    void pruefen(const QStringList &erwartet) const
+    {
+        for (const QString &e : erwartet) {
+            const qsizetype gleich = e.indexOf(u'=');
+            QCOMPARE(u"%1=%2"_s.arg(e.left(gleich), lesen(e.left(gleich))), e);
+        }
+    }
+
+    QTemporaryDir ordner;
+    MeldungsProtokoll meldungen;
+    FensterProtokoll fenster;
+    SkriptZufall zufall;
+    Trainer trainer;
+};
+
+inline void Treiber::schritt(const QString &s)
+{
+    using Handler = void (Trainer::*)();
+    static const QHash<QString, Handler> klicks{
+        {u"Form_Load"_s, &Trainer::Form_Load},
+        {u"Timer1"_s, &Trainer::Timer1_Timer},
+        {u"Help"_s, &Trainer::Help_Click},
+        {u"Beenden"_s, &Trainer::Beenden_Click},
+        {u"Neu"_s, &Trainer::Neu_Click},
+        {u"OK2"_s, &Trainer::OK2_Click},
+        {u"Abbruch2"_s, &Trainer::Abbruch2_Click},
+        {u"Laden"_s, &Trainer::Laden_Click},
+        {u"Speichern"_s, &Trainer::Speichern_Click},
+        {u"File1_DblClick"_s, &Trainer::File1_DblClick},
+        {u"Datei"_s, &Trainer::Datei_Click},
+        {u"Abruch"_s, &Trainer::Abruch_Click},
+        {u"Eingeben"_s, &Trainer::Eingeben_Click},
+        {u"Übernehmen"_s, &Trainer::Übernehmen_Click},
+        {u"Abbruch"_s, &Trainer::Abbruch_Click},
+        {u"Löschen"_s, &Trainer::Löschen_Click},
+        {u"Abfragen"_s, &Trainer::Abfragen_Click},
+        {u"Automatik"_s, &Trainer::Automatik_Click},
+        {u"Prüfen"_s, &Trainer::Prüfen_Click},
+        {u"Command1"_s, &Trainer::Command1_Click},
+    };
+    auto &z = trainer.Zustand();
+    const qsizetype gleich = s.indexOf(u'=');
+    const QString name = s.left(gleich);
+    const QString wert = gleich < 0 ? QString() : s.mid(gleich + 1);
+
+    if (const auto it = klicks.find(s); it != klicks.end()) {
+        (trainer.*it.value())();
+    } else if (s == u"Ja"_s || s == u"Nein"_s) {
+        meldungen.antworten << (s == u"Ja"_s ? Meldungsdienst::Antwort::Ja
+                                             : Meldungsdienst::Antwort::Nein);
+    } else if (s == u"Option1"_s || s == u"Option2"_s) {
+        z.RichtungWaehlen(s == u"Option1"_s);
+        s == u"Option1"_s ? trainer.Option1_Click() : trainer.Option2_Click();
+    } else if (name == u"Text1"_s) {
+        z.Text1.Text = wert;
+    } else if (name == u"Text2"_s) {
+        z.Text2.Text = wert;
+    } else if (name == u"Name1"_s) {
+        z.Name1.Text = wert;
+    } else if (name == u"Sprachenname1"_s) {
+        z.Sprachenname1.Text = wert;
+    } else if (name == u"Sprachenname2"_s) {
+        z.Sprachenname2.Text = wert;
+    } else if (name == u"Text2_KeyDown"_s) {
+        trainer.Text2_KeyDown(wert.toInt(), 0);
+    } else if (name == u"Name1_KeyPress"_s) {
+        trainer.Name1_KeyPress(wert.toInt());
+    } else if (name == u"entfernen"_s) {
+        QVERIFY(QFile::remove(ordner.filePath(wert)));
+    } else if (name == u"laden"_s) {
+        laden(wert);
+    } else if (name == u"File1"_s) {
+        z.File1.ListIndex = int(z.File1.Eintraege.indexOf(wert));
+        trainer.File1_Click();
+    } else {
+        QFAIL(qPrintable(u"unbekannter Schritt: "_s + s));
+    }
+}
+
+inline QString Treiber::lesen(const QString &was) const
+{
+    const auto &z = trainer.Zustand();
+    const auto flag = [](bool b) { return b ? u"ja"_s : u"nein"_s; };
+    const QHash<QString, QString> werte{
+        {u"Richtig"_s, z.Richtig.Caption},
+        {u"Falsch"_s, z.Falsch.Caption},
+        {u"Prozent"_s, z.Prozent.Caption},
+        {u"Anzahl"_s, z.Anzahl.Caption},
+        {u"Sprache1"_s, z.Sprache1.Caption},
+        {u"Sprache2"_s, z.Sprache2.Caption},
+        {u"Text1"_s, z.Text1.Text},
+        {u"Text2"_s, z.Text2.Text},
+        {u"Name1"_s, z.Name1.Text},
+        {u"Text2.Enabled"_s, flag(z.Text2.Enabled)},
+        {u"Prüfen.Visible"_s, flag(z.Prüfen.Visible)},
+        {u"WertungsFrame.Visible"_s, flag(z.WertungsFrame.Visible)},
+        {u"EingabeFrame.Visible"_s, flag(z.EingabeFrame.Visible)},
+        {u"LadeFrame.Visible"_s, flag(z.LadeFrame.Visible)},
+        {u"HauptFrame.Visible"_s, flag(z.HauptFrame.Visible)},
+        {u"Sprachenframe.Visible"_s, flag(z.Sprachenframe.Visible)},
+        {u"NamenFrame.Visible"_s, flag(z.NamenFrame.Visible)},
+        {u"Form1.Visible"_s, flag(z.Form1.Visible)},
+        {u"Timer1.Enabled"_s, flag(z.Timer1.Enabled)},
+        {u"Option1"_s, flag(z.Option1.Value)},
+        {u"PaarAnzahl"_s, QString::number(trainer.Tabelle().PaarAnzahl())},
+        {u"Dateiname"_s, trainer.Dateiname()},
+        {u"SpeicherModus"_s, QString::number(trainer.SpeicherModus())},
+        {u"LernModus"_s, trainer.LernModus() ? flag(*trainer.LernModus()) : u"unset"_s},
+        {u"AktuellerIndex"_s, QString::number(trainer.AktuellerIndex())},
+        {u"VorigerIndex"_s, QString::number(trainer.VorigerIndex())},
+        {u"Hinweise"_s, meldungen.hinweise.join(u" / ")},
+        {u"Fragen"_s, meldungen.fragen.join(u" / ")},
+        {u"Dateien"_s, z.File1.Eintraege.join(u',')},
+    };
+    if (const auto it = werte.find(was); it != werte.end())
+        return it.value();
+    // "Zeile3" gives both cells of row 3 as "a|b".
+    if (was.startsWith(u"Zeile"_s)) {
+        const int zeile = was.mid(5).toInt();
+        return trainer.Tabelle().Zelle(0, zeile) + u'|' + trainer.Tabelle().Zelle(1, zeile);
+    }
+    return u"<unbekannt: "_s + was + u'>';
+}
+
+// Scenario tables: each row lists steps and "Name=Wert" expectations.
+inline void szenarioSpalten()
+{
+    QTest::addColumn<QStringList>("schritte");
+    QTest::addColumn<QStringList>("erwartet");
+}
+
+// Runs the current row on a fresh trainer whose draws give rows 1, 2, 3 of three pairs.
+inline void szenario(const QLocale &locale = QLocale(QLocale::German))
+{
+    QFETCH(QStringList, schritte);
+    QFETCH(QStringList, erwartet);
+    Treiber t({0.0f, 0.5f, 0.9f}, locale);
+    t.schritte(schritte);
+    t.pruefen(erwartet);
+}

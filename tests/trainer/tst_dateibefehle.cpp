@@ -1,0 +1,187 @@
+#include "treiber.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QByteArray Drei = "Deutsch\r\nEnglisch\r\nHaus\r\nhouse\r\nBaum\r\ntree\r\nHund\r\ndog\r\n";
+
+} // namespace
+
+class TestDateibefehle : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void laden_data()
+    {
+        szenarioSpalten();
+        QTest::newRow("drei Paare") << QStringList{u"laden=drei.txt"_s}
+                                    << QStringList{u"PaarAnzahl=3"_s,
+                                                   u"Anzahl= 3"_s,
+                                                   u"Sprache1=Deutsch"_s,
+                                                   u"Sprache2=Englisch"_s,
+                                                   u"LadeFrame.Visible=nein"_s,
+                                                   u"HauptFrame.Visible=ja"_s,
+                                                   u"Hinweise="_s,
+                                                   u"Dateiname=drei.txt"_s,
+                                                   u"Name1=drei.txt"_s,
+                                                   u"SpeicherModus=0"_s};
+        QTest::newRow("ohne letztes Zeilenende zeigt die wahre Anzahl")
+            << QStringList{u"laden=ohne_ende.txt"_s}
+            << QStringList{u"PaarAnzahl=3"_s, u"Anzahl= 3"_s, u"Zeile3=Hund|dog"_s};
+        QTest::newRow("Windows-1252")
+            << QStringList{u"laden=zwei.txt"_s}
+            << QStringList{u"Sprache1=Französisch"_s, u"Sprache2=Latein"_s, u"Anzahl= 2"_s};
+        QTest::newRow("leere Datei") << QStringList{u"laden=drei.txt"_s, u"laden=leer.txt"_s}
+                                     << QStringList{u"PaarAnzahl=0"_s, u"Anzahl= 0"_s,
+                                                    u"Sprache1="_s, u"Zeile1=|"_s, u"Hinweise="_s};
+        QTest::newRow("fehlende Datei behält die Vokabeln")
+            << QStringList{u"laden=drei.txt"_s, u"Laden"_s, u"File1=eins.txt"_s,
+                           u"entfernen=eins.txt"_s, u"Datei"_s}
+            << QStringList{u"Hinweise=Dateifehler!"_s,
+                           u"PaarAnzahl=3"_s,
+                           u"Anzahl= 3"_s,
+                           u"Zeile1=Haus|house"_s,
+                           u"Sprache1=Deutsch"_s,
+                           u"LadeFrame.Visible=nein"_s,
+                           u"HauptFrame.Visible=ja"_s,
+                           u"Dateien=drei.txt,leer.txt,ohne_ende.txt,utf8.txt,zuviel.txt,"
+                           u"zwei.txt"_s};
+        QTest::newRow("zu viele Paare behält die Vokabeln")
+            << QStringList{u"laden=zwei.txt"_s, u"laden=zuviel.txt"_s}
+            << QStringList{
+                   u"Hinweise=Dateifehler!"_s, u"PaarAnzahl=2"_s, u"Anzahl= 2"_s,
+                   u"Zeile1=Katze|feles"_s,    u"Zeile3=|"_s,     u"Sprache1=Französisch"_s};
+        QTest::newRow("Doppelklick lädt")
+            << QStringList{u"Laden"_s, u"File1=drei.txt"_s, u"File1_DblClick"_s}
+            << QStringList{u"PaarAnzahl=3"_s, u"LadeFrame.Visible=nein"_s};
+        QTest::newRow("Doppelklick im Speichermodus lädt")
+            << QStringList{u"Speichern"_s, u"File1=drei.txt"_s, u"File1_DblClick"_s}
+            << QStringList{u"PaarAnzahl=3"_s, u"SpeicherModus=1"_s, u"LadeFrame.Visible=nein"_s,
+                           u"HauptFrame.Visible=ja"_s};
+        QTest::newRow("Laden setzt die Punkte zurück")
+            << QStringList{u"laden=drei.txt"_s,   u"Abfragen"_s, u"Text2=house"_s,
+                           u"Text2_KeyDown=13"_s, u"Abfragen"_s, u"Text2=x"_s,
+                           u"Text2_KeyDown=13"_s, u"Laden"_s}
+            << QStringList{u"Richtig=0"_s,
+                           u"Falsch=0"_s,
+                           u"Prozent=0"_s,
+                           u"Text1="_s,
+                           u"Text2="_s,
+                           u"LadeFrame.Visible=ja"_s,
+                           u"HauptFrame.Visible=nein"_s,
+                           u"NamenFrame.Visible=nein"_s};
+        QTest::newRow("Laden behält Text, Lernen und Ziehung")
+            << QStringList{u"laden=drei.txt"_s, u"Automatik"_s, u"Speichern"_s, u"File1=zwei.txt"_s,
+                           u"Datei"_s}
+            << QStringList{u"LernModus=ja"_s, u"AktuellerIndex=1"_s, u"Zeile1=Haus|house"_s,
+                           u"Hinweise="_s};
+        QTest::newRow("Abbruch") << QStringList{u"Laden"_s, u"Abruch"_s}
+                                 << QStringList{u"LadeFrame.Visible=nein"_s,
+                                                u"HauptFrame.Visible=ja"_s};
+    }
+    void laden() { szenario(); }
+
+    void speichern_data()
+    {
+        szenarioSpalten();
+        QTest::newRow("Speichern zeigt das Namensfeld")
+            << QStringList{u"laden=drei.txt"_s, u"Abfragen"_s, u"Text2=x"_s, u"Text2_KeyDown=13"_s,
+                           u"Speichern"_s}
+            << QStringList{u"SpeicherModus=1"_s,
+                           u"LadeFrame.Visible=ja"_s,
+                           u"NamenFrame.Visible=ja"_s,
+                           u"HauptFrame.Visible=nein"_s,
+                           u"Text1="_s,
+                           u"Text2="_s,
+                           u"Falsch=1"_s};
+        QTest::newRow("Tippen ohne Enter speichert nicht")
+            << QStringList{u"laden=drei.txt"_s, u"Speichern"_s, u"Name1=neu.tx"_s,
+                           u"Name1_KeyPress=116"_s}
+            << QStringList{u"Dateiname=neu.tx"_s, u"Hinweise="_s,
+                           u"Dateien=drei.txt,eins.txt,leer.txt,ohne_ende.txt,utf8.txt,"
+                           u"zuviel.txt,zwei.txt"_s};
+        QTest::newRow("Enter im Namensfeld")
+            << QStringList{u"laden=drei.txt"_s, u"Speichern"_s, u"Name1=neu.txt"_s,
+                           u"Name1_KeyPress=13"_s}
+            << QStringList{u"Dateiname=neu.txt"_s, u"Hinweise="_s, u"LadeFrame.Visible=ja"_s,
+                           u"Dateien=drei.txt,eins.txt,leer.txt,neu.txt,ohne_ende.txt,"
+                           u"utf8.txt,zuviel.txt,zwei.txt"_s};
+        QTest::newRow("OK ohne Endung")
+            << QStringList{u"laden=drei.txt"_s, u"Speichern"_s, u"Name1=abc"_s, u"Datei"_s}
+            << QStringList{u"Dateiname=abc"_s, u"Hinweise="_s,
+                           u"Dateien=drei.txt,eins.txt,leer.txt,ohne_ende.txt,utf8.txt,"
+                           u"zuviel.txt,zwei.txt"_s};
+        QTest::newRow("Platzhalter im Namen")
+            << QStringList{u"laden=drei.txt"_s, u"Speichern"_s, u"Name1=*.txt"_s,
+                           u"Name1_KeyPress=13"_s}
+            << QStringList{u"Hinweise=Dateifehler!"_s, u"LadeFrame.Visible=ja"_s,
+                           u"PaarAnzahl=3"_s};
+        QTest::newRow("leerer Name mit Enter")
+            << QStringList{u"Speichern"_s, u"Name1="_s, u"Name1_KeyPress=13"_s}
+            << QStringList{u"Hinweise=Dateifehler!"_s};
+        QTest::newRow("OK mit leerem Namensfeld")
+            << QStringList{u"laden=drei.txt"_s, u"Speichern"_s, u"Name1="_s, u"Datei"_s}
+            << QStringList{u"Hinweise=Dateifehler!"_s, u"Dateiname="_s};
+    }
+    void speichern() { szenario(); }
+
+    void gespeicherteDateien()
+    {
+        Treiber t;
+        t.schritte({u"laden=drei.txt"_s, u"Speichern"_s, u"Name1=abc"_s, u"Datei"_s});
+        QCOMPARE(t.inhalt(u"abc"_s), Drei);
+
+        // A UTF-8 file stays UTF-8.
+        t.schritte(
+            {u"laden=utf8.txt"_s, u"Speichern"_s, u"Name1=kopie.txt"_s, u"Name1_KeyPress=13"_s});
+        QCOMPARE(t.inhalt(u"kopie.txt"_s), t.inhalt(u"utf8.txt"_s));
+
+        // "Neu" starts over in Windows-1252, but not at the cost of a character.
+        t.schritte({u"Ja"_s, u"Neu"_s, u"Sprachenname1=Größe"_s, u"OK2"_s, u"Eingeben"_s,
+                    u"Text1=Maß"_s, u"Text2=size"_s, u"Übernehmen"_s, u"Speichern"_s,
+                    u"Name1=neu.txt"_s, u"Name1_KeyPress=13"_s});
+        QCOMPARE(t.inhalt(u"neu.txt"_s), QByteArray("Gr\xf6\xdf"
+                                                    "e\r\nEnglisch\r\nMa\xdf\r\nsize\r\n"));
+        t.schritte({u"Eingeben"_s, u"Text1=Omega"_s, u"Text2=Ω"_s, u"Übernehmen"_s, u"Speichern"_s,
+                    u"Name1=neu.txt"_s, u"Name1_KeyPress=13"_s});
+        QVERIFY(t.inhalt(u"neu.txt"_s).startsWith("\xef\xbb\xbfGr\xc3\xb6\xc3\x9f"));
+        QCOMPARE(t.meldungen.hinweise, QStringList());
+    }
+
+    void fehlgeschlagenesSpeichernBehaeltAlles()
+    {
+        Treiber t;
+        QVERIFY(QDir(t.ordner.path()).mkdir(u"ordner.txt"_s));
+        t.schritte(
+            {u"laden=drei.txt"_s, u"Speichern"_s, u"Name1=ordner.txt"_s, u"Name1_KeyPress=13"_s});
+        t.pruefen({u"Hinweise=Dateifehler!"_s, u"PaarAnzahl=3"_s, u"LadeFrame.Visible=ja"_s});
+        QVERIFY(QFileInfo(t.ordner.filePath(u"ordner.txt"_s)).isDir());
+    }
+
+    // Listed names are bare, so "Laden" must make the listed folder current.
+    void ladenMachtDenVokabelordnerAktuell()
+    {
+        Treiber t;
+        QTemporaryDir anderswo;
+        QVERIFY(QDir::setCurrent(anderswo.path()));
+        t.schritte({u"laden=drei.txt"_s});
+        t.pruefen({u"PaarAnzahl=3"_s, u"Hinweise="_s});
+        QCOMPARE(QDir::current(), QDir(t.ordner.path()));
+    }
+
+    void dateilisteZeigtNurTextdateien()
+    {
+        Treiber t;
+        t.datei(u"GROSS.TXT"_s, "a\r\nb\r\n");
+        t.datei(u"notiz.md"_s, "x");
+        QVERIFY(QDir(t.ordner.path()).mkdir(u"ordner.txt"_s));
+        t.schritt(u"Laden"_s);
+        t.pruefen({u"Dateien=drei.txt,eins.txt,GROSS.TXT,leer.txt,ohne_ende.txt,utf8.txt,"
+                   u"zuviel.txt,zwei.txt"_s});
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDateibefehle)
+#include "tst_dateibefehle.moc"

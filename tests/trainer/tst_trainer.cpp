@@ -1,0 +1,456 @@
+#include "treiber.h"
+
+#include "trainer/kongruenzgenerator.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString KeineVokabeln = u"Es sind leider noch keine Vokabeln vorhanden!"_s;
+const QString NichtGenug = u"Es sind leider nicht genug oder keine Vokabeln vorhanden!"_s;
+const QString ErstNeu =
+    u"Bitte klicken Sie erst auf \"Neu\" und geben Sie die Namen der Sprachen ein."_s;
+const QString BeideFelder = u"Bitte erst beide Textfelder ausfüllen!"_s;
+const QString KeineLoesung = u"Bitte geben Sie eine Lösung ein!"_s;
+const QString ErstDatei = u"Bitte erst Datei auswählen!"_s;
+const QString Voll = u"Es können keine weiteren Daten eingegeben werden! Erstellen Sie für "
+                     u"weitere Eingaben eine neue Datei."_s;
+
+} // namespace
+
+class TestTrainer : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void startzustand()
+    {
+        Treiber t;
+        t.pruefen({u"Form1.Visible=ja"_s, u"HauptFrame.Visible=ja"_s, u"LadeFrame.Visible=nein"_s,
+                   u"Sprachenframe.Visible=nein"_s, u"EingabeFrame.Visible=nein"_s,
+                   u"NamenFrame.Visible=ja"_s, u"Option1=ja"_s, u"Anzahl=0"_s,
+                   u"Sprache1=- - - - - - - "_s, u"Sprache2=- - - - - - -"_s, u"Name1=*.txt"_s,
+                   u"Text2.Enabled=ja"_s, u"LernModus=unset"_s, u"AktuellerIndex=0"_s,
+                   u"SpeicherModus=0"_s, u"Timer1.Enabled=ja"_s});
+        QCOMPARE(t.trainer.Zustand().Timer1.Interval, 4000);
+        QCOMPARE(t.trainer.Zustand().File1.Pattern, u"*.txt"_s);
+    }
+
+    void startUndEnde()
+    {
+        Treiber t;
+        t.schritt(u"Form_Load"_s);
+        t.pruefen({u"Form1.Visible=nein"_s, u"Richtig=0"_s, u"Falsch=0"_s, u"Prozent=0"_s,
+                   u"Prüfen.Visible=nein"_s, u"WertungsFrame.Visible=nein"_s});
+        QCOMPARE(t.fenster.aufrufe, QStringList{u"SplashAnzeigen"_s});
+        t.schritt(u"Timer1"_s);
+        t.pruefen({u"Form1.Visible=ja"_s, u"Timer1.Enabled=nein"_s});
+        t.schritte({u"Help"_s, u"Beenden"_s});
+        QCOMPARE(t.fenster.aufrufe, (QStringList{u"SplashAnzeigen"_s, u"SplashSchliessen"_s,
+                                                 u"HilfeAnzeigen Quelvarn.hlp 3"_s, u"Beenden"_s}));
+        QCOMPARE(t.trainer.Zustand().CommonDialog1.HelpFile, u"Quelvarn.hlp"_s);
+        QCOMPARE(t.trainer.Zustand().CommonDialog1.HelpCommand, 3);
+        QVERIFY(t.meldungen.fragen.isEmpty());
+    }
+
+    void befehleUndMeldungen_data()
+    {
+        szenarioSpalten();
+        QTest::newRow("Abfrage ohne Paare")
+            << QStringList{u"Abfragen"_s}
+            << QStringList{u"Hinweise="_s + KeineVokabeln, u"WertungsFrame.Visible=nein"_s,
+                           u"Prüfen.Visible=nein"_s, u"LernModus=unset"_s};
+        QTest::newRow("Lernen ohne Paare")
+            << QStringList{u"Automatik"_s} << QStringList{u"Hinweise="_s + NichtGenug};
+        QTest::newRow("Lernen mit einem Paar")
+            << QStringList{u"laden=eins.txt"_s, u"Automatik"_s}
+            << QStringList{u"Hinweise="_s + NichtGenug, u"LernModus=unset"_s, u"Text1="_s};
+        QTest::newRow("Eingabe ohne Sprachnamen")
+            << QStringList{u"Eingeben"_s}
+            << QStringList{u"Hinweise="_s + ErstNeu, u"EingabeFrame.Visible=nein"_s};
+        QTest::newRow("Übernehmen mit leerem Feld")
+            << QStringList{u"laden=drei.txt"_s, u"Eingeben"_s, u"Text1=Katze"_s, u"Übernehmen"_s}
+            << QStringList{u"Hinweise="_s + BeideFelder, u"PaarAnzahl=3"_s, u"Text1=Katze"_s};
+        QTest::newRow("Prüfen ohne Lösung")
+            << QStringList{u"laden=drei.txt"_s, u"Abfragen"_s, u"Prüfen"_s}
+            << QStringList{u"Hinweise="_s + KeineLoesung, u"Falsch=0"_s, u"Prüfen.Visible=ja"_s};
+        QTest::newRow("OK ohne Datei")
+            << QStringList{u"Laden"_s, u"Datei"_s}
+            << QStringList{u"Hinweise="_s + ErstDatei, u"LadeFrame.Visible=ja"_s};
+        QTest::newRow("Doppelklick ohne Datei") << QStringList{u"Laden"_s, u"File1_DblClick"_s}
+                                                << QStringList{u"Hinweise="_s + ErstDatei};
+        QTest::newRow("Speichern, OK ohne Datei")
+            << QStringList{u"Speichern"_s, u"Name1=neu.txt"_s, u"Datei"_s}
+            << QStringList{u"Hinweise="_s + ErstDatei, u"Dateien=drei.txt,eins.txt,leer.txt,"
+                                                       u"ohne_ende.txt,utf8.txt,zuviel.txt,"
+                                                       u"zwei.txt"_s};
+    }
+    void befehleUndMeldungen() { szenario(); }
+
+    void neu_data()
+    {
+        szenarioSpalten();
+        const QString frage = u"ACHTUNG: Alle Daten gehen hierbei verloren, wenn Sie nicht "
+                              u"vorher gespeichert haben! | Möchten Sie fortfahren ?"_s;
+        QTest::newRow("Nein ändert nichts")
+            << QStringList{u"laden=drei.txt"_s, u"Automatik"_s, u"Nein"_s, u"Neu"_s}
+            << QStringList{u"Fragen="_s + frage, u"PaarAnzahl=3"_s,
+                           u"Anzahl= 3"_s,       u"Zeile1=Haus|house"_s,
+                           u"Text1=Haus"_s,      u"Sprachenframe.Visible=nein"_s};
+        QTest::newRow("Ja leert die Tabelle")
+            << QStringList{u"laden=drei.txt"_s,   u"Abfragen"_s, u"Text2=x"_s,
+                           u"Text2_KeyDown=13"_s, u"Ja"_s,       u"Neu"_s}
+            << QStringList{u"PaarAnzahl=0"_s,
+                           u"Anzahl=0"_s,
+                           u"Zeile0=|"_s,
+                           u"Zeile1=|"_s,
+                           u"Zeile3=|"_s,
+                           u"Text1="_s,
+                           u"Text2="_s,
+                           u"Sprache1=Deutsch"_s,
+                           u"Sprache2=Englisch"_s,
+                           u"Sprachenframe.Visible=ja"_s,
+                           u"HauptFrame.Visible=ja"_s,
+                           u"WertungsFrame.Visible=nein"_s,
+                           u"Falsch=1"_s,
+                           u"Dateiname=drei.txt"_s,
+                           u"AktuellerIndex=1"_s};
+        QTest::newRow("Ja aus dem Dateifeld")
+            << QStringList{u"Laden"_s, u"Ja"_s, u"Neu"_s}
+            << QStringList{u"LadeFrame.Visible=nein"_s, u"HauptFrame.Visible=ja"_s,
+                           u"Sprachenframe.Visible=ja"_s};
+        QTest::newRow("Namen mit OK") << QStringList{u"laden=drei.txt"_s,
+                                                     u"Ja"_s,
+                                                     u"Neu"_s,
+                                                     u"Sprachenname1=Französisch"_s,
+                                                     u"Sprachenname2=Latein"_s,
+                                                     u"OK2"_s}
+                                      << QStringList{u"Sprache1=Französisch"_s,
+                                                     u"Sprache2=Latein"_s,
+                                                     u"Zeile0=Französisch|Latein"_s,
+                                                     u"PaarAnzahl=0"_s,
+                                                     u"Anzahl=0"_s,
+                                                     u"Sprachenframe.Visible=nein"_s,
+                                                     u"LadeFrame.Visible=nein"_s};
+        QTest::newRow("Namen mit Abbruch")
+            << QStringList{u"laden=drei.txt"_s, u"Ja"_s, u"Neu"_s, u"Abbruch2"_s}
+            << QStringList{u"Zeile0=|"_s, u"Sprachenframe.Visible=nein"_s,
+                           u"HauptFrame.Visible=ja"_s, u"Sprache1=Deutsch"_s};
+    }
+    void neu() { szenario(); }
+
+    void eingabe_data()
+    {
+        szenarioSpalten();
+        const QStringList neu{u"Ja"_s, u"Neu"_s, u"OK2"_s, u"Eingeben"_s};
+        QTest::newRow("erstes Paar nach Neu")
+            << (neu + QStringList{u"Text1=Haus"_s, u"Text2=house"_s, u"Übernehmen"_s})
+            << QStringList{u"Zeile1=Haus|house"_s,
+                           u"PaarAnzahl=1"_s,
+                           u"Anzahl= 1"_s,
+                           u"Text1="_s,
+                           u"Text2="_s,
+                           u"EingabeFrame.Visible=ja"_s,
+                           u"Hinweise="_s};
+        QTest::newRow("Option2 tauscht die Spalten")
+            << (QStringList{u"Option2"_s} + neu +
+                QStringList{u"Text1=house"_s, u"Text2=Haus"_s, u"Übernehmen"_s})
+            << QStringList{u"Zeile1=Haus|house"_s};
+        QTest::newRow("Text wie getippt")
+            << (neu + QStringList{u"Text1= Haus "_s, u"Text2=HOUSE"_s, u"Übernehmen"_s})
+            << QStringList{u"Zeile1= Haus |HOUSE"_s};
+        QTest::newRow("an geladene Paare angehängt")
+            << QStringList{u"laden=drei.txt"_s, u"Eingeben"_s, u"Text1=Katze"_s, u"Text2=cat"_s,
+                           u"Übernehmen"_s}
+            << QStringList{u"Zeile4=Katze|cat"_s, u"Anzahl= 4"_s, u"Zeile1=Haus|house"_s};
+        QTest::newRow("Eingabe verlässt Abfrage und Lernen")
+            << QStringList{u"laden=drei.txt"_s, u"Automatik"_s, u"Abfragen"_s, u"Eingeben"_s}
+            << QStringList{u"LernModus=nein"_s,
+                           u"EingabeFrame.Visible=ja"_s,
+                           u"WertungsFrame.Visible=nein"_s,
+                           u"Text1="_s,
+                           u"Text2="_s,
+                           u"Prüfen.Visible=ja"_s};
+        QTest::newRow("Abbruch") << QStringList{u"laden=drei.txt"_s, u"Eingeben"_s, u"Abbruch"_s}
+                                 << QStringList{u"EingabeFrame.Visible=nein"_s,
+                                                u"WertungsFrame.Visible=nein"_s,
+                                                u"LernModus=nein"_s};
+        QTest::newRow("Eingabe nach Auflösen gibt Text2 frei")
+            << QStringList{u"laden=drei.txt"_s, u"Abfragen"_s,  u"Command1"_s,  u"Eingeben"_s,
+                           u"Text1=Katze"_s,    u"Text2=cat"_s, u"Übernehmen"_s}
+            << QStringList{u"Text2.Enabled=ja"_s, u"Zeile4=Katze|cat"_s, u"Hinweise="_s};
+    }
+    void eingabe() { szenario(); }
+
+    void eingabeBisZurGrenze()
+    {
+        Treiber t;
+        QByteArray bytes = "Deutsch\r\nEnglisch\r\n";
+        for (int r = 1; r <= 9999; ++r)
+            bytes += "w\r\nt\r\n";
+        t.datei(u"fast_voll.txt"_s, bytes);
+        t.schritte({u"laden=fast_voll.txt"_s, u"Eingeben"_s, u"Text1=letztes"_s, u"Text2=last"_s,
+                    u"Übernehmen"_s});
+        t.pruefen({u"PaarAnzahl=10000"_s, u"Anzahl= 10000"_s, u"Zeile10000=letztes|last"_s,
+                   u"Hinweise="_s});
+        t.schritte({u"Text1=zuviel"_s, u"Text2=too much"_s, u"Übernehmen"_s});
+        t.pruefen({u"PaarAnzahl=10000"_s, u"Zeile10000=letztes|last"_s, u"Text1=zuviel"_s,
+                   u"Text2=too much"_s, u"Hinweise="_s + Voll});
+    }
+
+    void loeschen_data()
+    {
+        szenarioSpalten();
+        QTest::newRow("das gezeigte Paar")
+            << QStringList{u"laden=drei.txt"_s, u"Automatik"_s, u"Löschen"_s}
+            << QStringList{
+                   u"Zeile1=Baum|tree"_s, u"Zeile2=Hund|dog"_s, u"Zeile3=|"_s, u"PaarAnzahl=2"_s,
+                   u"Anzahl= 2"_s,        u"Text1="_s,          u"Text2="_s};
+        QTest::newRow("ein zweites Mal nichts")
+            << QStringList{u"laden=drei.txt"_s, u"Automatik"_s, u"Löschen"_s, u"Text1=x"_s,
+                           u"Löschen"_s}
+            << QStringList{u"PaarAnzahl=2"_s, u"Zeile1=Baum|tree"_s, u"Text1=x"_s};
+        QTest::newRow("nach erneutem Lernen wieder")
+            << QStringList{u"laden=drei.txt"_s, u"Automatik"_s, u"Löschen"_s, u"Automatik"_s,
+                           u"Löschen"_s}
+            << QStringList{u"PaarAnzahl=1"_s, u"Zeile1=Baum|tree"_s, u"Zeile2=|"_s};
+        QTest::newRow("ohne Lernen")
+            << QStringList{u"laden=drei.txt"_s, u"Text1=Haus"_s, u"Löschen"_s}
+            << QStringList{u"PaarAnzahl=3"_s, u"Hinweise="_s};
+        QTest::newRow("nach Abfrage")
+            << QStringList{u"laden=drei.txt"_s, u"Automatik"_s, u"Abfragen"_s, u"Löschen"_s}
+            << QStringList{u"PaarAnzahl=3"_s};
+        QTest::newRow("nach Eingabe") << QStringList{u"laden=drei.txt"_s, u"Automatik"_s,
+                                                     u"Eingeben"_s, u"Text1=x"_s, u"Löschen"_s}
+                                      << QStringList{u"PaarAnzahl=3"_s};
+        QTest::newRow("leeres Text1")
+            << QStringList{u"laden=drei.txt"_s, u"Automatik"_s, u"Option2"_s, u"Löschen"_s}
+            << QStringList{u"PaarAnzahl=3"_s};
+        QTest::newRow("nach neuem Laden")
+            << QStringList{u"laden=drei.txt"_s, u"Automatik"_s, u"laden=zwei.txt"_s,
+                           u"Text1=Katze"_s, u"Löschen"_s}
+            << QStringList{u"PaarAnzahl=2"_s, u"Zeile1=Katze|feles"_s};
+    }
+    void loeschen() { szenario(); }
+
+    void abfrageUndLernen_data()
+    {
+        szenarioSpalten();
+        QTest::newRow("Abfrage Option1") << QStringList{u"laden=drei.txt"_s, u"Abfragen"_s}
+                                         << QStringList{u"Text1=Haus"_s,
+                                                        u"Text2="_s,
+                                                        u"AktuellerIndex=1"_s,
+                                                        u"VorigerIndex=1"_s,
+                                                        u"WertungsFrame.Visible=ja"_s,
+                                                        u"Prüfen.Visible=ja"_s,
+                                                        u"EingabeFrame.Visible=nein"_s,
+                                                        u"LernModus=nein"_s};
+        QTest::newRow("Abfrage Option2")
+            << QStringList{u"laden=drei.txt"_s, u"Option2"_s, u"Abfragen"_s}
+            << QStringList{u"Text1=house"_s};
+        QTest::newRow("Abfrage leert Text2 und gibt es frei")
+            << QStringList{u"laden=drei.txt"_s, u"Abfragen"_s, u"Command1"_s, u"Abfragen"_s}
+            << QStringList{u"Text1=Baum"_s, u"Text2="_s, u"Text2.Enabled=ja"_s,
+                           u"Prüfen.Visible=ja"_s};
+        QTest::newRow("Lernen Option1")
+            << QStringList{u"laden=drei.txt"_s, u"Abfragen"_s, u"Automatik"_s}
+            << QStringList{u"Text1=Baum"_s,
+                           u"Text2=tree"_s,
+                           u"LernModus=ja"_s,
+                           u"WertungsFrame.Visible=nein"_s,
+                           u"EingabeFrame.Visible=nein"_s,
+                           u"AktuellerIndex=2"_s};
+        QTest::newRow("Lernen Option2")
+            << QStringList{u"laden=drei.txt"_s, u"Option2"_s, u"Automatik"_s}
+            << QStringList{u"Text1=house"_s, u"Text2=Haus"_s};
+        QTest::newRow("Lernen gibt Text2 frei")
+            << QStringList{u"laden=drei.txt"_s, u"Abfragen"_s, u"Command1"_s, u"Automatik"_s}
+            << QStringList{u"Text2.Enabled=ja"_s};
+        QTest::newRow("ein Paar zweimal abgefragt")
+            << QStringList{u"laden=eins.txt"_s, u"Abfragen"_s, u"Text2=house"_s,
+                           u"Text2_KeyDown=13"_s, u"Abfragen"_s}
+            << QStringList{u"Text1=Haus"_s, u"AktuellerIndex=1"_s, u"Richtig=1"_s};
+        QTest::newRow("Ziehen lässt Punkte und Namen")
+            << QStringList{u"laden=drei.txt"_s, u"Abfragen"_s, u"Text2_KeyDown=13"_s,
+                           u"Automatik"_s, u"Abfragen"_s}
+            << QStringList{u"Falsch=1"_s, u"Sprache1=Deutsch"_s, u"PaarAnzahl=3"_s};
+    }
+    void abfrageUndLernen() { szenario(); }
+
+    // The row of the previous draw is drawn again until another comes up.
+    void ziehenWiederholtNie()
+    {
+        Treiber t({0.0f, 0.0f, 0.1f, 0.5f});
+        t.schritte({u"laden=drei.txt"_s, u"Abfragen"_s});
+        QCOMPARE(t.trainer.AktuellerIndex(), 1);
+        QCOMPARE(t.zufall.aufrufe, 1);
+        t.schritt(u"Automatik"_s);
+        QCOMPARE(t.trainer.AktuellerIndex(), 2);
+        QCOMPARE(t.zufall.aufrufe, 4);
+    }
+
+    void zweiPaareWechselnSichAb()
+    {
+        Kongruenzgenerator zufall;
+        MeldungsProtokoll meldungen;
+        Treiber vorlage;
+        Trainer t(vorlage.ordner.path(), meldungen, zufall);
+        t.Laden_Click();
+        auto &z = t.Zustand();
+        z.File1.ListIndex = int(z.File1.Eintraege.indexOf(u"zwei.txt"_s));
+        t.File1_Click();
+        t.Datei_Click();
+        QCOMPARE(t.Tabelle().PaarAnzahl(), 2);
+        int vorige = 0;
+        for (int i = 0; i < 50; ++i) {
+            i % 3 ? t.Abfragen_Click() : t.Automatik_Click();
+            QVERIFY(t.AktuellerIndex() == 1 || t.AktuellerIndex() == 2);
+            QVERIFY(t.AktuellerIndex() != vorige);
+            vorige = t.AktuellerIndex();
+        }
+    }
+
+    // Never seeded: every start draws the same rows.
+    void gleicheFolgeBeiJedemStart()
+    {
+        const auto folge = [] {
+            Kongruenzgenerator zufall;
+            MeldungsProtokoll meldungen;
+            Treiber vorlage;
+            QByteArray bytes = "D\r\nE\r\n";
+            for (int r = 1; r <= 10; ++r)
+                bytes += "w\r\nt\r\n";
+            vorlage.datei(u"zehn.txt"_s, bytes);
+            Trainer t(vorlage.ordner.path(), meldungen, zufall);
+            t.Laden_Click();
+            auto &z = t.Zustand();
+            z.File1.ListIndex = int(z.File1.Eintraege.indexOf(u"zehn.txt"_s));
+            t.File1_Click();
+            t.Datei_Click();
+            QList<int> zeilen;
+            for (int i = 0; i < 30; ++i) {
+                t.Abfragen_Click();
+                zeilen << t.AktuellerIndex();
+            }
+            return zeilen;
+        };
+        const QList<int> erste = folge();
+        QCOMPARE(folge(), erste);
+        QCOMPARE(erste.mid(0, 5), (QList<int>{8, 6, 3, 4, 8}));
+    }
+
+    void auswertung_data()
+    {
+        szenarioSpalten();
+        const QStringList abfrage{u"laden=drei.txt"_s, u"Abfragen"_s}; // asks Haus/house
+        QTest::newRow("richtig mit Enter")
+            << (abfrage + QStringList{u"Text2=house"_s, u"Text2_KeyDown=13"_s})
+            << QStringList{u"Richtig=1"_s, u"Falsch=0"_s, u"Prozent=100"_s,
+                           u"Text1="_s,    u"Text2="_s,   u"Prüfen.Visible=nein"_s};
+        QTest::newRow("richtig mit Prüfen")
+            << (abfrage + QStringList{u"Text2=house"_s, u"Prüfen"_s})
+            << QStringList{u"Richtig=1"_s, u"Prozent=100"_s, u"Hinweise="_s};
+        QTest::newRow("falsch") << (abfrage + QStringList{u"Text2=home"_s, u"Text2_KeyDown=13"_s})
+                                << QStringList{u"Richtig=0"_s,  u"Falsch=1"_s,
+                                               u"Prozent=0"_s,  u"Text1=Haus"_s,
+                                               u"Text2=home"_s, u"Prüfen.Visible=nein"_s};
+        QTest::newRow("Gross- und Kleinschreibung zählt")
+            << (abfrage + QStringList{u"Text2=House"_s, u"Text2_KeyDown=13"_s})
+            << QStringList{u"Falsch=1"_s};
+        QTest::newRow("Leerzeichen am Ende zählt")
+            << (abfrage + QStringList{u"Text2=house "_s, u"Text2_KeyDown=13"_s})
+            << QStringList{u"Falsch=1"_s};
+        QTest::newRow("Enter zweimal zählt zweimal")
+            << (abfrage +
+                QStringList{u"Text2=home"_s, u"Text2_KeyDown=13"_s, u"Text2_KeyDown=13"_s})
+            << QStringList{u"Falsch=2"_s};
+        QTest::newRow("leere Antwort mit Enter")
+            << (abfrage + QStringList{u"Text2_KeyDown=13"_s}) << QStringList{u"Falsch=1"_s};
+        QTest::newRow("andere Taste")
+            << (abfrage + QStringList{u"Text2=house"_s, u"Text2_KeyDown=65"_s})
+            << QStringList{u"Richtig=0"_s, u"Falsch=0"_s, u"Prüfen.Visible=ja"_s};
+        QTest::newRow("Option2 vergleicht mit Spalte 0")
+            << QStringList{u"laden=drei.txt"_s, u"Option2"_s, u"Abfragen"_s, u"Text2=Haus"_s,
+                           u"Text2_KeyDown=13"_s}
+            << QStringList{u"Richtig=1"_s};
+        QTest::newRow("Option2 und Antwort aus Spalte 1")
+            << QStringList{u"laden=drei.txt"_s, u"Option2"_s, u"Abfragen"_s, u"Text2=house"_s,
+                           u"Text2_KeyDown=13"_s}
+            << QStringList{u"Falsch=1"_s};
+        QTest::newRow("Enter bei der Eingabe wertet die letzte Ziehung")
+            << (abfrage + QStringList{u"Text2=house"_s, u"Text2_KeyDown=13"_s, u"Eingeben"_s,
+                                      u"Text1=Katze"_s, u"Text2=cat"_s, u"Text2_KeyDown=13"_s})
+            << QStringList{u"Richtig=1"_s, u"Falsch=1"_s, u"Prozent=50"_s, u"PaarAnzahl=3"_s,
+                           u"Text1=Katze"_s};
+    }
+    void auswertung() { szenario(); }
+
+    void prozent_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<int>("richtig");
+        QTest::addColumn<int>("falsch");
+        QTest::addColumn<QString>("prozent");
+        QTest::newRow("2 von 3") << u"de_DE"_s << 2 << 1 << u"66,66"_s;
+        QTest::newRow("1 von 3") << u"de_DE"_s << 1 << 2 << u"33,33"_s;
+        QTest::newRow("57 von 100") << u"de_DE"_s << 57 << 43 << u"57"_s;
+        QTest::newRow("29 von 100") << u"de_DE"_s << 29 << 71 << u"29"_s;
+        QTest::newRow("1 von 7") << u"de_DE"_s << 1 << 6 << u"14,28"_s;
+        QTest::newRow("2 von 3, C") << u"C"_s << 2 << 1 << u"66.66"_s;
+    }
+    void prozent()
+    {
+        QFETCH(QString, locale);
+        QFETCH(int, richtig);
+        QFETCH(int, falsch);
+        QFETCH(QString, prozent);
+        Treiber t({0.0f}, QLocale(locale));
+        t.schritte({u"laden=drei.txt"_s, u"Abfragen"_s});
+        for (int i = 0; i < falsch; ++i)
+            t.schritte({u"Text2=falsch"_s, u"Text2_KeyDown=13"_s});
+        for (int i = 0; i < richtig; ++i)
+            t.schritte({u"Text2=house"_s, u"Text2_KeyDown=13"_s});
+        t.pruefen({u"Richtig="_s + QString::number(richtig), u"Falsch="_s + QString::number(falsch),
+                   u"Prozent="_s + prozent});
+    }
+
+    void aufloesen_data()
+    {
+        szenarioSpalten();
+        QTest::newRow("Option1") << QStringList{u"laden=drei.txt"_s, u"Abfragen"_s, u"Command1"_s}
+                                 << QStringList{u"Text1=Haus"_s,         u"Text2=house"_s,
+                                                u"Text2.Enabled=nein"_s, u"Prüfen.Visible=nein"_s,
+                                                u"Richtig=0"_s,          u"Falsch=0"_s};
+        QTest::newRow("Option2") << QStringList{u"laden=drei.txt"_s, u"Option2"_s, u"Abfragen"_s,
+                                                u"Command1"_s}
+                                 << QStringList{u"Text1=house"_s, u"Text2=Haus"_s};
+        QTest::newRow("nach richtiger Antwort")
+            << QStringList{u"laden=drei.txt"_s, u"Abfragen"_s, u"Text2=house"_s,
+                           u"Text2_KeyDown=13"_s, u"Command1"_s}
+            << QStringList{u"Text1="_s, u"Text2="_s, u"Text2.Enabled=nein"_s, u"Richtig=1"_s};
+        QTest::newRow("nach falscher Antwort")
+            << QStringList{u"laden=drei.txt"_s, u"Abfragen"_s, u"Text2=home"_s,
+                           u"Text2_KeyDown=13"_s, u"Command1"_s}
+            << QStringList{u"Text2=house"_s, u"Falsch=1"_s};
+    }
+    void aufloesen() { szenario(); }
+
+    void richtungWechseln_data()
+    {
+        szenarioSpalten();
+        QTest::newRow("Option2 während einer Frage")
+            << QStringList{u"laden=drei.txt"_s, u"Abfragen"_s, u"Text2=hou"_s, u"Option2"_s}
+            << QStringList{u"Text1="_s,      u"Text2="_s,   u"Option1=nein"_s,
+                           u"Richtig=0"_s,   u"Falsch=0"_s, u"Prüfen.Visible=ja"_s,
+                           u"PaarAnzahl=3"_s};
+        QTest::newRow("zurück zu Option1 lässt die Punkte")
+            << QStringList{u"laden=drei.txt"_s,   u"Abfragen"_s, u"Text2=house"_s,
+                           u"Text2_KeyDown=13"_s, u"Option2"_s,  u"Abfragen"_s,
+                           u"Option1"_s}
+            << QStringList{u"Text1="_s, u"Option1=ja"_s, u"Richtig=1"_s, u"Prozent=100"_s};
+    }
+    void richtungWechseln() { szenario(); }
+};
+
+QTEST_GUILESS_MAIN(TestTrainer)
+#include "tst_trainer.moc"

@@ -1,0 +1,115 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// Property models of the control kinds the trainer touches. Names follow the
+// properties of the controls they stand for.
+struct Fenster
+{
+    bool Visible = true;
+};
+
+struct Rahmen
+{
+    bool Visible = true;
+};
+
+struct Knopf
+{
+    bool Visible = true;
+    bool Enabled = true;
+};
+
+struct Textfeld
+{
+    QString Text;
+    bool Enabled = true;
+};
+
+struct Bezeichnung
+{
+    QString Caption;
+};
+
+struct Optionsknopf
+{
+    bool Value = false;
+};
+
+// The files of one folder that match a pattern, and the one the user selected.
+struct Dateiliste
+{
+    QString Path;
+    QString Pattern = QStringLiteral("*.txt");
+    QStringList Eintraege;
+    int ListIndex = -1;
+
+    // The selected file's name without folder, or empty.
+    QString FileName() const;
+    // Re-reads the folder; a selected file that is still there stays selected.
+    void Refresh();
+};
+
+struct Zeitgeber
+{
+    int Interval = 4000;
+    bool Enabled = true;
+};
+
+struct Hilfedialog
+{
+    QString HelpFile;
+    int HelpCommand = 0;
+};
+
+// Everything of the main window that the trainer reads or writes, in its start state.
+struct Fensterzustand
+{
+    Fenster Form1;
+
+    // The commands in the left column.
+    Knopf Neu, Laden, Speichern, Eingeben, Abfragen, Automatik, Löschen, Help, Beenden;
+
+    Rahmen HauptFrame;
+    Rahmen Sprachenframe{false};
+    Textfeld Sprachenname1{QStringLiteral("Deutsch")};
+    Textfeld Sprachenname2{QStringLiteral("Englisch")};
+    Knopf OK2, Abbruch2;
+
+    Rahmen Frame;
+    Textfeld Text1, Text2;
+
+    Rahmen WertungsFrame{false};
+    Knopf Prüfen{false};
+    Knopf Command1;
+    Bezeichnung Richtig{QStringLiteral("0")};
+    Bezeichnung Falsch{QStringLiteral("0")};
+    Bezeichnung Prozent{QStringLiteral("0")};
+
+    Rahmen EingabeFrame{false};
+    Knopf Übernehmen, Abbruch;
+
+    Rahmen Frame1, Frame2;
+    Bezeichnung Sprache1{QStringLiteral("- - - - - - - ")};
+    Bezeichnung Sprache2{QStringLiteral("- - - - - - -")};
+    Optionsknopf Option1{true};
+    Optionsknopf Option2{false};
+    Bezeichnung Anzahl{QStringLiteral("0")};
+
+    Rahmen LadeFrame{false};
+    Dateiliste File1;
+    Rahmen NamenFrame;
+    Textfeld Name1{QStringLiteral("*.txt")};
+    Knopf Datei, Abruch;
+
+    Zeitgeber Timer1;
+    Hilfedialog CommonDialog1;
+
+    // The option buttons are one group: selecting one clears the other.
+    void RichtungWaehlen(bool sprache1Gegeben)
+    {
+        Option1.Value = sprache1Gegeben;
+        Option2.Value = !sprache1Gegeben;
+    }
+};

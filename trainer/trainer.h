@@ -1,0 +1,101 @@
+#pragma once
+
+#include "trainer/fensterzustand.h"
+#include "trainer/zahlformat.h"
+#include "vocab/vokabeldatei.h"
+#include "vocab/vokabeltabelle.h"
+
+#include <optional>
+
+class Fensterdienst;
+class Meldungsdienst;
+class Zufallsquelle;
+
+// The behaviour of the main window without the window: one handler per control
+// event, each reading and writing the Fensterzustand. The real window shows the
+// model after every handler and forwards its events here.
+class Trainer
+{
+public:
+    // `ordner` is the vocabulary folder that File1 lists; `fenster` may be null
+    // where there are no real windows.
+    Trainer(const QString &ordner, Meldungsdienst &meldungen, Zufallsquelle &zufall,
+            Fensterdienst *fenster = nullptr, const QLocale &locale = QLocale());
+
+    const Fensterzustand &Zustand() const { return m_fenster; }
+    // The window writes what the user changed (texts, option, selected file) here.
+    Fensterzustand &Zustand() { return m_fenster; }
+    const VokabelTabelle &Tabelle() const { return m_tabelle; }
+    const Zahlformat &Zahlen() const { return m_zahlen; }
+
+    const QString &Dateiname() const { return m_dateiname; }
+    qint16 SpeicherModus() const { return m_speicherModus; }
+    std::optional<bool> LernModus() const { return m_lernModus; }
+    int AktuellerIndex() const { return m_aktuellerIndex; }
+    int VorigerIndex() const { return m_vorigerIndex; }
+    Kodierung DateiKodierung() const { return m_kodierung; }
+
+    // Start and end.
+    void Form_Load();
+    void Timer1_Timer();
+    void Help_Click();
+    void Beenden_Click();
+    void StartwerteSetzen();
+
+    // New vocabulary and the file panel.
+    void Neu_Click();
+    void OK2_Click();
+    void Abbruch2_Click();
+    void Laden_Click();
+    void Speichern_Click();
+    void File1_Click();
+    void File1_DblClick();
+    void Name1_KeyPress(int KeyAscii);
+    void Datei_Click();
+    void Abruch_Click();
+
+    // Entering and deleting pairs.
+    void Eingeben_Click();
+    void Übernehmen_Click();
+    void Abbruch_Click();
+    void Löschen_Click();
+
+    // Drawing pairs.
+    void Abfragen_Click();
+    void Automatik_Click();
+
+    // Direction.
+    void Option1_Click();
+    void Option2_Click();
+
+    // Evaluation.
+    void Prüfen_Click();
+    void Command1_Click();
+    void Text2_KeyDown(int KeyCode, int Shift);
+
+private:
+    void DatenLaden();
+    void DatenSpeichern();
+    void Auswertung();
+    void Ziehen();
+    bool sprache1Gegeben() const { return m_fenster.Option1.Value; }
+
+    Meldungsdienst &m_meldungen;
+    Zufallsquelle &m_zufall;
+    Fensterdienst *m_dienst;
+    QString m_ordner;
+    Zahlformat m_zahlen;
+
+    VokabelTabelle m_tabelle;
+    Fensterzustand m_fenster;
+
+    QString m_dateiname;
+    qint16 m_speicherModus = 0;
+    std::optional<bool> m_lernModus;
+    int m_aktuellerIndex = 0;
+    int m_vorigerIndex = 0;
+    Kodierung m_kodierung = Kodierung::Windows1252;
+    // True only while the pair that "Lernen" drew is the one on screen, so that
+    // "Löschen" never removes a pair the user has not seen.
+    bool m_lernPaarGezeigt = false;
+};
