@@ -1,0 +1,30 @@
+#include "ui/programm.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+using namespace Qt::StringLiterals;
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(u"Quelvarn"_s);
+    QApplication::setApplicationVersion(u"1.0"_s);
+    QApplication::setDesktopFileName(u"io.github.quelvarn.Quelvarn"_s);
+    QApplication::setWindowIcon(QIcon(u":/quelvarn/quelvarn.svg"_s));
+
+    // The interface is German throughout, Qt's own texts included.
+    QTranslator qtTexte;
+    if (qtTexte.load(QLocale(QLocale::German), u"qtbase"_s, u"_"_s,
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtTexte);
+
+    // The vocabulary folder is the folder the program is started in.
+    Programm programm(QDir::currentPath());
+    programm.Starten();
+    return QApplication::exec();
+}

@@ -1,0 +1,331 @@
+#include "trainer/attrappen.h"
+#include "ui/hauptfenster.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A main window over a trainer with a recording message service, in a folder that
+// holds one vocabulary file.
+struct Aufbau
+{
+    Aufbau() : trainer(ordner.path(), meldungen, zufall), fenster(trainer)
+    {
+        QDir::setCurrent(ordner.path());
+        QFile f(ordner.filePath(u"drei.txt"_s));
+        if (f.open(QIODevice::WriteOnly))
+            f.write("Deutsch\r\nEnglisch\r\nHaus\r\nhouse\r\nBaum\r\ntree\r\nHund\r\ndog\r\n");
+        f.close();
+        fenster.show();
+    }
+
+    template <typename W = QWidget> W *w(const QString &name)
+    {
+        auto *gefunden = fenster.findChild<W *>(name);
+        if (!gefunden)
+            qFatal("no control %s", qPrintable(name));
+        return gefunden;
+    }
+
+    void klick(const QString &name) { QTest::mouseClick(w<QAbstractButton>(name), Qt::LeftButton); }
+
+    void dateiKlicken(const QString &datei, bool doppelt = false)
+    {
+        auto *liste = w<QListWidget>(u"File1"_s);
+        const auto treffer = liste->findItems(datei, Qt::MatchExactly);
+        QVERIFY(!treffer.isEmpty());
+        const QPoint ort = liste->visualItemRect(treffer.first()).center();
+        QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, ort);
+        if (doppelt)
+            QTest::mouseDClick(liste->viewport(), Qt::LeftButton, {}, ort);
+    }
+
+    QTemporaryDir ordner;
+    MeldungsProtokoll meldungen;
+    SkriptZufall zufall{{0.0f, 0.5f, 0.9f}};
+    Trainer trainer;
+    Hauptfenster fenster;
+};
+
+QString text(QWidget *w)
+{
+    if (auto *b = qobject_cast<QAbstractButton *>(w))
+        return b->text();
+    if (auto *l = qobject_cast<QLabel *>(w))
+        return l->text();
+    if (auto *e = qobject_cast<QLineEdit *>(w))
+        return e->text();
+    if (auto *g = qobject_cast<QGroupBox *>(w))
+        return g->title();
+    return {};
+}
+
+} // namespace
+
+class TestHauptfenster : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void fenster()
+    {
+        Aufbau a;
+        QCOMPARE(a.fenster.size(), QSize(574, 386));
+        QVERIFY(a.fenster.windowTitle().startsWith(u"Quelvarn V 1.0 "_s));
+        QVERIFY(a.fenster.maximumSize().width() > 574); // resizable
+        QCOMPARE(a.fenster.font().pointSizeF(), 8.0);
+    }
+
+    void steuerelemente_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("ort"); // pixels, in the parent
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("sichtbar");
+        QTest::newRow("Neu") << u"Neu"_s << QRect(8, 88, 73, 25) << u"Neu"_s << true;
+        QTest::newRow("Eingeben") << u"Eingeben"_s << QRect(8, 184, 73, 25) << u"Eingabe"_s << true;
+        QTest::newRow("Automatik")
+            << u"Automatik"_s << QRect(8, 232, 73, 25) << u"Lernen"_s << true;
+        QTest::newRow("Help") << u"Help"_s << QRect(8, 312, 73, 25) << u"Info"_s << true;
+        QTest::newRow("Beenden") << u"Beenden"_s << QRect(8, 360, 73, 25) << u"Beenden"_s << true;
+        QTest::newRow("Picture1") << u"Picture1"_s << QRect(56, 0, 465, 73) << QString() << true;
+        QTest::newRow("HauptFrame")
+            << u"HauptFrame"_s << QRect(96, 80, 473, 305) << QString() << true;
+        QTest::newRow("Sprachenframe")
+            << u"Sprachenframe"_s << QRect(0, 0, 473, 305) << QString() << false;
+        QTest::newRow("LadeFrame")
+            << u"LadeFrame"_s << QRect(112, 80, 457, 297) << u"Bitte Datei auswählen."_s << false;
+        QTest::newRow("Text1") << u"Text1"_s << QRect(8, 32, 433, 49) << QString() << true;
+        QTest::newRow("Label2") << u"Label2"_s << QRect(8, 144, 65, 17) << u"Übersetzung:"_s
+                                << true;
+        QTest::newRow("WertungsFrame")
+            << u"WertungsFrame"_s << QRect(8, 88, 433, 49) << QString() << false;
+        QTest::newRow("Prüfen") << u"Prüfen"_s << QRect(16, 16, 57, 25) << u"Prüfen"_s << false;
+        QTest::newRow("Command1") << u"Command1"_s << QRect(360, 16, 57, 25) << u"Auflösen"_s
+                                  << false;
+        QTest::newRow("Übernehmen")
+            << u"Übernehmen"_s << QRect(56, 16, 81, 25) << u"Übernehmen"_s << false;
+        QTest::newRow("Sprache1") << u"Sprache1"_s << QRect(8, 16, 145, 17) << u"- - - - - - - "_s
+                                  << true;
+        QTest::newRow("Option2") << u"Option2"_s << QRect(272, 32, 17, 13) << u"Option2"_s << true;
+        QTest::newRow("Anzahl") << u"Anzahl"_s << QRect(8, 24, 49, 17) << u"0"_s << true;
+        QTest::newRow("Label12") << u"Label12"_s << QRect(120, 40, 257, 17)
+                                 << u"Geben Sie bitte die Namen der beiden Sprachen ein:"_s
+                                 << false;
+        QTest::newRow("Sprachenname1")
+            << u"Sprachenname1"_s << QRect(136, 112, 273, 19) << u"Deutsch"_s << false;
+        QTest::newRow("File1") << u"File1"_s << QRect(24, 32, 169, 240) << QString() << false;
+        QTest::newRow("NamenFrame")
+            << u"NamenFrame"_s << QRect(224, 24, 217, 49) << u"Dateiname:"_s << false;
+        QTest::newRow("Name1") << u"Name1"_s << QRect(8, 24, 201, 19) << u"*.txt"_s << false;
+        QTest::newRow("Abruch") << u"Abruch"_s << QRect(296, 184, 89, 33) << u"Abbruch"_s << false;
+    }
+    void steuerelemente()
+    {
+        QFETCH(QString, name);
+        QFETCH(QRect, ort);
+        QFETCH(QString, text);
+        QFETCH(bool, sichtbar);
+        Aufbau a;
+        QWidget *w = a.w(name);
+        QCOMPARE(w->geometry(), ort);
+        QCOMPARE(::text(w), text);
+        QCOMPARE(w->isVisible(), sichtbar);
+    }
+
+    void schriftenUndFarben_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<double>("punkt");
+        QTest::addColumn<bool>("fett");
+        QTest::addColumn<QColor>("farbe");
+        const QColor standard = QApplication::palette().color(QPalette::WindowText);
+        QTest::newRow("Sprache1") << u"Sprache1"_s << 9.75 << true << standard;
+        QTest::newRow("Sprache2") << u"Sprache2"_s << 9.75 << true << standard;
+        QTest::newRow("Label4") << u"Label4"_s << 9.75 << true << standard;
+        QTest::newRow("Anzahl") << u"Anzahl"_s << 9.75 << true << standard;
+        QTest::newRow("Label1") << u"Label1"_s << 8.0 << false << standard;
+        QTest::newRow("Richtig") << u"Richtig"_s << 8.0 << false << QColor(0, 128, 0);
+        QTest::newRow("Label5") << u"Label5"_s << 8.0 << false << QColor(255, 0, 0);
+        QTest::newRow("Prozent") << u"Prozent"_s << 8.0 << false << QColor(0, 0, 255);
+        QTest::newRow("Label7") << u"Label7"_s << 8.0 << false << QColor(0, 0, 255);
+    }
+    void schriftenUndFarben()
+    {
+        QFETCH(QString, name);
+        QFETCH(double, punkt);
+        QFETCH(bool, fett);
+        QFETCH(QColor, farbe);
+        Aufbau a;
+        auto *l = a.w<QLabel>(name);
+        QVERIFY(l->font().family() == u"MS Sans Serif"_s ||
+                l->font().family() == u"Liberation Sans"_s);
+        QCOMPARE(l->font().pointSizeF(), punkt);
+        QCOMPARE(l->font().bold(), fett);
+        QCOMPARE(l->palette().color(QPalette::WindowText), farbe);
+    }
+
+    void abfrageRunde()
+    {
+        Aufbau a;
+        a.klick(u"Laden"_s);
+        QVERIFY(a.w(u"LadeFrame"_s)->isVisible());
+        QVERIFY(!a.w(u"NamenFrame"_s)->isVisible());
+        a.dateiKlicken(u"drei.txt"_s);
+        QCOMPARE(a.w<QLineEdit>(u"Name1"_s)->text(), u"drei.txt"_s);
+        a.klick(u"Datei"_s);
+        QCOMPARE(a.w<QLabel>(u"Anzahl"_s)->text(), u" 3"_s);
+        QCOMPARE(a.w<QLabel>(u"Sprache2"_s)->text(), u"Englisch"_s);
+        QVERIFY(a.w(u"HauptFrame"_s)->isVisible());
+
+        a.klick(u"Abfragen"_s);
+        QCOMPARE(a.w<QLineEdit>(u"Text1"_s)->text(), u"Haus"_s);
+        QVERIFY(a.w(u"Prüfen"_s)->isVisible());
+        auto *text2 = a.w<QLineEdit>(u"Text2"_s);
+        QTest::keyClicks(text2, u"hous"_s);
+        QCOMPARE(a.w<QLabel>(u"Falsch"_s)->text(), u"0"_s); // letters evaluate nothing
+        QTest::keyClick(text2, Qt::Key_Return);
+        QCOMPARE(a.w<QLabel>(u"Falsch"_s)->text(), u"1"_s);
+        QCOMPARE(text2->text(), u"hous"_s);
+        QTest::keyClick(text2, Qt::Key_E);
+        QTest::keyClick(text2, Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(a.w<QLabel>(u"Richtig"_s)->text(), u"1"_s);
+        QCOMPARE(a.w<QLabel>(u"Prozent"_s)->text(), u"50"_s);
+        QCOMPARE(a.w<QLineEdit>(u"Text1"_s)->text(), QString());
+        QCOMPARE(text2->text(), QString());
+        QVERIFY(!a.w(u"Prüfen"_s)->isVisible());
+    }
+
+    void doppelklickLaedt()
+    {
+        Aufbau a;
+        a.klick(u"Laden"_s);
+        a.dateiKlicken(u"drei.txt"_s, true);
+        QCOMPARE(a.trainer.Tabelle().PaarAnzahl(), 3);
+        QVERIFY(!a.w(u"LadeFrame"_s)->isVisible());
+        QVERIFY(a.meldungen.hinweise.isEmpty());
+    }
+
+    void enterImNamensfeldSpeichert_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("gelistet");
+        QTest::newRow("mit Endung") << u"neu.txt"_s << true;
+        QTest::newRow("ohne Endung") << u"abc"_s << false;
+    }
+    void enterImNamensfeldSpeichert()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, gelistet);
+        Aufbau a;
+        a.klick(u"Laden"_s);
+        a.dateiKlicken(u"drei.txt"_s, true);
+        a.klick(u"Speichern"_s);
+        auto *name1 = a.w<QLineEdit>(u"Name1"_s);
+        QVERIFY(name1->isVisible());
+        name1->selectAll();
+        QTest::keyClicks(name1, name);
+        QVERIFY(!QFile::exists(a.ordner.filePath(name)));
+        QTest::keyClick(name1, Qt::Key_Return);
+        QCOMPARE(a.trainer.Dateiname(), name);
+        QVERIFY(QFile::exists(a.ordner.filePath(name)));
+        QCOMPARE(!a.w<QListWidget>(u"File1"_s)->findItems(name, Qt::MatchExactly).isEmpty(),
+                 gelistet);
+        QVERIFY(a.w(u"LadeFrame"_s)->isVisible());
+        QVERIFY(a.meldungen.hinweise.isEmpty());
+    }
+
+    void optionsfelder()
+    {
+        Aufbau a;
+        a.klick(u"Laden"_s);
+        a.dateiKlicken(u"drei.txt"_s, true);
+        a.klick(u"Abfragen"_s);
+        QTest::keyClicks(a.w<QLineEdit>(u"Text2"_s), u"ho"_s);
+        auto *option2 = a.w<QRadioButton>(u"Option2"_s);
+        QTest::mouseClick(option2, Qt::LeftButton);
+        QVERIFY(option2->isChecked());
+        QVERIFY(!a.w<QRadioButton>(u"Option1"_s)->isChecked());
+        QVERIFY(!a.trainer.Zustand().Option1.Value);
+        QCOMPARE(a.w<QLineEdit>(u"Text1"_s)->text(), QString());
+        QCOMPARE(a.w<QLineEdit>(u"Text2"_s)->text(), QString());
+        a.klick(u"Abfragen"_s);
+        QCOMPARE(a.w<QLineEdit>(u"Text1"_s)->text(), u"tree"_s);
+    }
+
+    void eingabeUndNamen()
+    {
+        Aufbau a;
+        a.meldungen.antworten << Meldungsdienst::Antwort::Ja;
+        a.klick(u"Neu"_s);
+        QVERIFY(a.w(u"Sprachenframe"_s)->isVisible());
+        auto *name1 = a.w<QLineEdit>(u"Sprachenname1"_s);
+        name1->selectAll();
+        QTest::keyClicks(name1, u"Latein"_s);
+        a.klick(u"OK2"_s);
+        QCOMPARE(a.w<QLabel>(u"Sprache1"_s)->text(), u"Latein"_s);
+        a.klick(u"Eingeben"_s);
+        QVERIFY(a.w(u"Übernehmen"_s)->isVisible());
+        QTest::keyClicks(a.w<QLineEdit>(u"Text1"_s), u"chat"_s);
+        QTest::keyClicks(a.w<QLineEdit>(u"Text2"_s), u"cat"_s);
+        a.klick(u"Übernehmen"_s);
+        QCOMPARE(a.w<QLabel>(u"Anzahl"_s)->text(), u" 1"_s);
+        QCOMPARE(a.trainer.Tabelle().Zelle(0, 1), u"chat"_s);
+    }
+
+    void tabulatorFolge()
+    {
+        Aufbau a;
+        const QStringList erwartet{
+            u"Neu"_s,           u"Text1"_s,    u"Text2"_s,     u"Prüfen"_s,  u"Abfragen"_s,
+            u"Speichern"_s,     u"Laden"_s,    u"Automatik"_s, u"Beenden"_s, u"Help"_s,
+            u"Eingeben"_s,      u"Picture1"_s, u"Option1"_s,   u"Option2"_s, u"Übernehmen"_s,
+            u"Abbruch"_s,       u"Command1"_s, u"Abbruch2"_s,  u"OK2"_s,     u"Sprachenname2"_s,
+            u"Sprachenname1"_s, u"Name1"_s,    u"Abruch"_s,    u"Datei"_s,   u"File1"_s,
+            u"Löschen"_s};
+        QStringList kette;
+        QWidget *w = a.w(u"Neu"_s);
+        do {
+            if (erwartet.contains(w->objectName()))
+                kette << w->objectName();
+            w = w->nextInFocusChain();
+        } while (w != a.w(u"Neu"_s) && kette.size() < 100);
+        QCOMPARE(kette, erwartet);
+
+        // Hidden controls are skipped.
+        a.fenster.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&a.fenster));
+        a.w(u"Neu"_s)->setFocus();
+        QCOMPARE(QApplication::focusWidget(), a.w(u"Neu"_s));
+        const QStringList sichtbar{u"Text1"_s, u"Text2"_s, u"Abfragen"_s};
+        for (const QString &name : sichtbar) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget()->objectName(), name);
+        }
+    }
+
+    void keinStandardknopf()
+    {
+        Aufbau a;
+        for (auto *k : a.fenster.findChildren<QPushButton *>())
+            QVERIFY2(!k->autoDefault() && !k->isDefault(), qPrintable(k->objectName()));
+        // Enter in a box that handles none presses no button.
+        a.meldungen.antworten << Meldungsdienst::Antwort::Ja;
+        QTest::keyClick(a.w<QLineEdit>(u"Text1"_s), Qt::Key_Return);
+        QTest::keyClick(a.w<QLineEdit>(u"Text1"_s), Qt::Key_Escape);
+        QVERIFY(a.meldungen.fragen.isEmpty());
+        QVERIFY(a.meldungen.hinweise.isEmpty());
+    }
+};
+
+QTEST_MAIN(TestHauptfenster)
+#include "tst_hauptfenster.moc"

@@ -1,0 +1,235 @@
+#include "trainer/attrappen.h"
+#include "ui/hauptfenster.h"
+#include "ui/hilfefenster.h"
+#include "ui/meldungsboxen.h"
+#include "ui/programm.h"
+#include "ui/splashfenster.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QStringList knopfTexte(const QMessageBox &box)
+{
+    QStringList texte;
+    for (auto *k : box.buttons())
+        texte << k->text();
+    texte.sort();
+    return texte;
+}
+
+// Answers the next modal box with the button of that text, after `pruefen` has
+// looked at it; returns at once.
+void naechsteBoxBeantworten(const QString &knopf, std::function<void(QMessageBox *)> pruefen)
+{
+    QTimer::singleShot(0, [knopf, pruefen] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        pruefen(box);
+        for (auto *k : box->buttons())
+            if (k->text() == knopf)
+                k->click();
+    });
+}
+
+} // namespace
+
+class TestProgramm : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { QVERIFY(QDir::setCurrent(m_ordner.path())); }
+
+    void startMitSplash()
+    {
+        MeldungsProtokoll meldungen;
+        Programm p(m_ordner.path(), &meldungen);
+        p.Starten();
+        QVERIFY(p.splash());
+        QVERIFY(p.splash()->isVisible());
+        QVERIFY(p.splash()->windowFlags().testFlag(Qt::SplashScreen));
+        QVERIFY(!p.haupt()->isVisible());
+        QCOMPARE(p.haupt()->findChild<QLabel *>(u"Richtig"_s)->text(), u"0"_s);
+        QVERIFY(p.haupt()->Timer1()->isActive());
+        QCOMPARE(p.haupt()->Timer1()->interval(), 4000);
+
+        QVERIFY(QMetaObject::invokeMethod(p.haupt()->Timer1(), "timeout"));
+        QVERIFY(!p.splash());
+        QVERIFY(p.haupt()->isVisible());
+        QVERIFY(!p.haupt()->Timer1()->isActive());
+    }
+
+    void splashFenster_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("punkt");
+        QTest::addColumn<QColor>("farbe");
+        QTest::newRow("lblPlatform") << u"lblPlatform"_s << u"Version 1.0"_s << 15.75 << QColor();
+        QTest::newRow("lblProductName")
+            << u"lblProductName"_s << u"Quelvarn"_s << 32.25 << QColor(255, 255, 128);
+        QTest::newRow("lblCompanyProduct")
+            << u"lblCompanyProduct"_s << QString() << 18.0 << QColor(255, 128, 128);
+        QTest::newRow("lblCopyright") << u"lblCopyright"_s << u"2026"_s << 8.25 << QColor();
+    }
+    void splashFenster()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, text);
+        QFETCH(double, punkt);
+        QFETCH(QColor, farbe);
+        SplashFenster s;
+        QCOMPARE(s.size(), QSize(492, 283));
+        auto *l = s.findChild<QLabel *>(name);
+        QVERIFY(l);
+        if (!text.isEmpty())
+            QCOMPARE(l->text(), text);
+        QCOMPARE(l->font().pointSizeF(), punkt);
+        if (farbe.isValid())
+            QCOMPARE(l->palette().color(QPalette::WindowText), farbe);
+    }
+
+    void infoOhneHilfedatei()
+    {
+        MeldungsProtokoll meldungen;
+        Programm p(m_ordner.path(), &meldungen);
+        p.setzeHilfeOrte({m_ordner.path()});
+        p.Starten();
+        p.haupt()->Ereignis(&Trainer::Timer1_Timer);
+        QTest::mouseClick(p.haupt()->findChild<QPushButton *>(u"Help"_s), Qt::LeftButton);
+        QCOMPARE(meldungen.hinweise,
+                 QStringList{u"Die Hilfedatei „Quelvarn.hlp“ wurde nicht gefunden."_s});
+        QVERIFY(!p.hilfe() || !p.hilfe()->isVisible());
+        QVERIFY(p.haupt()->isVisible());
+        QCOMPARE(p.trainer().Zustand().CommonDialog1.HelpCommand, 3);
+    }
+
+    void infoMitHilfedatei()
+    {
+        QVERIFY(QFile::copy(QStringLiteral(QUELVARN_QUELLEN "/app/Quelvarn.hlp"),
+                            m_ordner.filePath(u"Quelvarn.hlp"_s)));
+        MeldungsProtokoll meldungen;
+        Programm p(m_ordner.path(), &meldungen);
+        p.Starten();
+        p.haupt()->Ereignis(&Trainer::Timer1_Timer);
+        QTest::mouseClick(p.haupt()->findChild<QPushButton *>(u"Help"_s), Qt::LeftButton);
+        QFile::remove(m_ordner.filePath(u"Quelvarn.hlp"_s));
+        QVERIFY(meldungen.hinweise.isEmpty());
+        QVERIFY(p.hilfe() && p.hilfe()->isVisible());
+        const QStringList index = p.hilfe()->Index();
+        for (const QString &thema :
+             {u"Neu"_s, u"Laden"_s, u"Speichern"_s, u"Eingabe"_s, u"Abfrage"_s, u"Lernen"_s,
+              u"Richtung"_s, u"Punktzahl"_s, u"Grenzen"_s, u"Dateiformat"_s})
+            QVERIFY2(index.contains(thema), qPrintable(thema));
+        QCOMPARE(p.hilfe()->GewaehltesThema(), 0);
+        QVERIFY(p.hilfe()->AngezeigterText().contains(u"Vokabeltrainer"_s));
+    }
+
+    void hilfeThemen()
+    {
+        const auto themen =
+            HilfeFenster::ThemenAus(u"Vorwort\n# Eins\nText *eins*\n\n## Zwei\r\nText zwei\n"_s);
+        QCOMPARE(themen.size(), 3);
+        QCOMPARE(themen.at(0).titel, u"Einleitung"_s);
+        QCOMPARE(themen.at(1).titel, u"Eins"_s);
+        QVERIFY(themen.at(1).text.contains(u"Text *eins*"_s));
+        QCOMPARE(themen.at(2).titel, u"Zwei"_s);
+        QVERIFY(!themen.at(2).text.contains(u'\r'));
+    }
+
+    void beendenFragtNicht()
+    {
+        MeldungsProtokoll meldungen;
+        Programm p(m_ordner.path(), &meldungen);
+        p.Starten();
+        p.haupt()->Ereignis(&Trainer::Timer1_Timer);
+        p.haupt()->Ereignis(&Trainer::Eingeben_Click);
+        QTest::mouseClick(p.haupt()->findChild<QPushButton *>(u"Beenden"_s), Qt::LeftButton);
+        QVERIFY(!p.haupt()->isVisible());
+        QVERIFY(meldungen.fragen.isEmpty());
+    }
+
+    void hinweisBox()
+    {
+        const auto box = MeldungsBoxen::HinweisBox(u"Dateifehler!"_s, nullptr);
+        QCOMPARE(box->windowTitle(), u"Quelvarn"_s);
+        QCOMPARE(box->text(), u"Dateifehler!"_s);
+        QCOMPARE(box->icon(), QMessageBox::NoIcon);
+        QCOMPARE(knopfTexte(*box), QStringList{u"OK"_s});
+    }
+
+    void frageBox()
+    {
+        const auto box =
+            MeldungsBoxen::FrageBox(u"Möchten Sie fortfahren ?"_s, u"Titel"_s, nullptr);
+        QCOMPARE(box->windowTitle(), u"Titel"_s);
+        QCOMPARE(box->text(), u"Möchten Sie fortfahren ?"_s);
+        QCOMPARE(box->icon(), QMessageBox::Critical);
+        QCOMPARE(knopfTexte(*box), (QStringList{u"Ja"_s, u"Nein"_s}));
+        QCOMPARE(box->defaultButton()->text(), u"Nein"_s);
+    }
+
+    void echteBoxenAntworten_data()
+    {
+        QTest::addColumn<QString>("knopf");
+        QTest::addColumn<bool>("ja");
+        QTest::newRow("Ja") << u"Ja"_s << true;
+        QTest::newRow("Nein") << u"Nein"_s << false;
+    }
+    void echteBoxenAntworten()
+    {
+        QFETCH(QString, knopf);
+        QFETCH(bool, ja);
+        MeldungsBoxen boxen;
+        int vorher = 0;
+        boxen.setzeVorAnzeige([&] { ++vorher; });
+        QString titel;
+        naechsteBoxBeantworten(knopf, [&](QMessageBox *b) { titel = b->windowTitle(); });
+        QCOMPARE(boxen.FrageJaNein(u"Frage"_s, u"Achtung"_s) == Meldungsdienst::Antwort::Ja, ja);
+        QCOMPARE(titel, u"Achtung"_s);
+        QCOMPARE(vorher, 1);
+    }
+
+    // The box shows over a window that already shows what the handler changed so far.
+    void boxUeberAktuellemFenster()
+    {
+        QFile datei(m_ordner.filePath(u"weg.txt"_s));
+        QVERIFY(datei.open(QIODevice::WriteOnly));
+        datei.close();
+        Programm p(m_ordner.path());
+        p.Starten();
+        p.haupt()->Ereignis(&Trainer::Timer1_Timer);
+        QTest::mouseClick(p.haupt()->findChild<QPushButton *>(u"Laden"_s), Qt::LeftButton);
+        auto &z = p.trainer().Zustand();
+        z.File1.ListIndex = int(z.File1.Eintraege.indexOf(u"weg.txt"_s));
+        p.haupt()->ModellAnzeigen();
+        p.haupt()->Ereignis(&Trainer::File1_Click);
+        QVERIFY(QFile::remove(m_ordner.filePath(u"weg.txt"_s)));
+
+        bool ladeFrameSichtbar = true;
+        QString text;
+        naechsteBoxBeantworten(u"OK"_s, [&](QMessageBox *b) {
+            text = b->text();
+            ladeFrameSichtbar = p.haupt()->findChild<QWidget *>(u"LadeFrame"_s)->isVisible();
+        });
+        QTest::mouseClick(p.haupt()->findChild<QPushButton *>(u"Datei"_s), Qt::LeftButton);
+        QCOMPARE(text, u"Dateifehler!"_s);
+        QVERIFY(!ladeFrameSichtbar);
+    }
+
+private:
+    QTemporaryDir m_ordner;
+};
+
+QTEST_MAIN(TestProgramm)
+#include "tst_programm.moc"

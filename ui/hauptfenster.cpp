@@ -1,0 +1,402 @@
+#include "ui/hauptfenster.h"
+
+#include "ui/schriften.h"
+#include "ui/twips.h"
+
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSvgWidget>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The platform's virtual key codes for the keys a key-down handler may be told of.
+int TastenCode(const QKeyEvent *taste)
+{
+    const int key = taste->key();
+    if ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9))
+        return key;
+    if (key >= Qt::Key_F1 && key <= Qt::Key_F24)
+        return 0x70 + (key - Qt::Key_F1);
+    switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return 13;
+    case Qt::Key_Backspace:
+        return 8;
+    case Qt::Key_Tab:
+        return 9;
+    case Qt::Key_Shift:
+        return 16;
+    case Qt::Key_Control:
+        return 17;
+    case Qt::Key_Alt:
+        return 18;
+    case Qt::Key_Escape:
+        return 27;
+    case Qt::Key_Space:
+        return 32;
+    case Qt::Key_PageUp:
+        return 33;
+    case Qt::Key_PageDown:
+        return 34;
+    case Qt::Key_End:
+        return 35;
+    case Qt::Key_Home:
+        return 36;
+    case Qt::Key_Left:
+        return 37;
+    case Qt::Key_Up:
+        return 38;
+    case Qt::Key_Right:
+        return 39;
+    case Qt::Key_Down:
+        return 40;
+    case Qt::Key_Insert:
+        return 45;
+    case Qt::Key_Delete:
+        return 46;
+    default:
+        return 0;
+    }
+}
+
+int Umschaltzustand(Qt::KeyboardModifiers m)
+{
+    return (m.testFlag(Qt::ShiftModifier) ? 1 : 0) | (m.testFlag(Qt::ControlModifier) ? 2 : 0) |
+           (m.testFlag(Qt::AltModifier) ? 4 : 0);
+}
+
+void Einfaerben(QWidget *w, const QColor &farbe)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, farbe);
+    w->setPalette(p);
+}
+
+// A straight line from one point to another, drawn one pixel thick.
+class Linie : public QFrame
+{
+public:
+    Linie(QWidget *eltern, int x1, int y1, int x2, int y2) : QFrame(eltern)
+    {
+        setGeometry(AusTwips(x1), AusTwips(y1), std::max(1, AusTwips(x2 - x1)),
+                    std::max(1, AusTwips(y2 - y1)));
+        setAutoFillBackground(true);
+        QPalette p = palette();
+        p.setColor(QPalette::Window, Qt::black);
+        setPalette(p);
+    }
+};
+
+} // namespace
+
+Hauptfenster::Hauptfenster(Trainer &trainer, QWidget *parent) : QWidget(parent), m_trainer(trainer)
+{
+    setObjectName(u"Form1"_s);
+    setWindowTitle(u"Quelvarn V 1.0                                        "
+                   u"Ein freier Vokabeltrainer"_s);
+    setWindowIcon(QIcon(u":/quelvarn/quelvarn.svg"_s));
+    setFont(Schriften::Standard());
+    resize(AusTwips(8610), AusTwips(5790));
+    aufbauen();
+    tabFolgeSetzen();
+
+    m_timer1 = new QTimer(this);
+    m_timer1->setObjectName(u"Timer1"_s);
+    connect(m_timer1, &QTimer::timeout, this, [this] { Ereignis(&Trainer::Timer1_Timer); });
+    ModellAnzeigen(false);
+}
+
+template <typename W> W *Hauptfenster::neu(QWidget *eltern, const char *name, QRect ort)
+{
+    auto *w = new W(eltern);
+    w->setObjectName(QString::fromUtf8(name));
+    w->setGeometry(ort);
+    return w;
+}
+
+QPushButton *Hauptfenster::knopf(QWidget *eltern, const char *name, const QString &text, QRect ort,
+                                 void (Trainer::*handler)())
+{
+    auto *k = neu<QPushButton>(eltern, name, ort);
+    k->setText(text);
+    k->setAutoDefault(false);
+    connect(k, &QPushButton::clicked, this, [this, handler] { Ereignis(handler); });
+    return k;
+}
+
+QGroupBox *Hauptfenster::rahmen(QWidget *eltern, const char *name, const QString &titel, QRect ort)
+{
+    auto *r = neu<QGroupBox>(eltern, name, ort);
+    r->setTitle(titel);
+    return r;
+}
+
+QLabel *Hauptfenster::bezeichnung(QWidget *eltern, const char *name, const QString &text, QRect ort)
+{
+    auto *l = neu<QLabel>(eltern, name, ort);
+    l->setText(text);
+    return l;
+}
+
+void Hauptfenster::aufbauen()
+{
+    using F = Fensterzustand;
+    using T = Trainer;
+    const auto T_ = TwipsRechteck;
+
+    // Banner across the top.
+    auto *picture1 = neu<QFrame>(this, "Picture1", T_(840, 0, 6975, 1095));
+    picture1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    picture1->setFocusPolicy(Qt::StrongFocus);
+    auto *banner = new QSvgWidget(u":/quelvarn/banner.svg"_s, picture1);
+    banner->setGeometry(picture1->contentsRect());
+
+    // The commands in the left column.
+    const struct
+    {
+        const char *name;
+        QString text;
+        int oben;
+        Knopf F::*modell;
+        void (T::*handler)();
+    } befehle[] = {
+        {"Neu", u"Neu"_s, 1320, &F::Neu, &T::Neu_Click},
+        {"Laden", u"Laden"_s, 1680, &F::Laden, &T::Laden_Click},
+        {"Speichern", u"Speichern"_s, 2040, &F::Speichern, &T::Speichern_Click},
+        {"Eingeben", u"Eingabe"_s, 2760, &F::Eingeben, &T::Eingeben_Click},
+        {"Abfragen", u"Abfrage"_s, 3120, &F::Abfragen, &T::Abfragen_Click},
+        {"Automatik", u"Lernen"_s, 3480, &F::Automatik, &T::Automatik_Click},
+        {"Löschen", u"Löschen"_s, 4080, &F::Löschen, &T::Löschen_Click},
+        {"Help", u"Info"_s, 4680, &F::Help, &T::Help_Click},
+        {"Beenden", u"Beenden"_s, 5400, &F::Beenden, &T::Beenden_Click},
+    };
+    for (const auto &b : befehle)
+        m_knoepfe.emplace_back(b.modell,
+                               knopf(this, b.name, b.text, T_(120, b.oben, 1095, 375), b.handler));
+
+    // Main panel.
+    auto *haupt = rahmen(this, "HauptFrame", {}, T_(1440, 1200, 7095, 4575));
+    auto *frage = rahmen(haupt, "Frame", {}, T_(240, 960, 6735, 3255));
+    auto *frame1 = rahmen(haupt, "Frame1", {}, T_(240, 120, 5655, 735));
+    auto *frame2 = rahmen(haupt, "Frame2", {}, T_(5880, 120, 1095, 735));
+    auto *sprachen = rahmen(haupt, "Sprachenframe", {}, T_(0, 0, 7095, 4575));
+    sprachen->raise(); // lies above the other three when shown
+    m_rahmen.emplace_back(&F::HauptFrame, haupt);
+    m_rahmen.emplace_back(&F::Frame, frage);
+    m_rahmen.emplace_back(&F::Frame1, frame1);
+    m_rahmen.emplace_back(&F::Frame2, frame2);
+    m_rahmen.emplace_back(&F::Sprachenframe, sprachen);
+
+    // Language names panel.
+    bezeichnung(sprachen, "Label12", u"Geben Sie bitte die Namen der beiden Sprachen ein:"_s,
+                T_(1800, 600, 3855, 255));
+    new Linie(sprachen, 1800, 840, 5640, 840);
+    bezeichnung(sprachen, "Label10", u"Sprache 1 :"_s, T_(960, 1680, 1095, 255));
+    auto *name1 = neu<QLineEdit>(sprachen, "Sprachenname1", T_(2040, 1680, 4095, 285));
+    bezeichnung(sprachen, "Label11", u"Sprache 2 :"_s, T_(960, 2400, 975, 255));
+    auto *name2 = neu<QLineEdit>(sprachen, "Sprachenname2", T_(2040, 2400, 4095, 285));
+    m_textfelder.emplace_back(&F::Sprachenname1, name1);
+    m_textfelder.emplace_back(&F::Sprachenname2, name2);
+    m_knoepfe.emplace_back(
+        &F::OK2, knopf(sprachen, "OK2", u"OK"_s, T_(2640, 3600, 1215, 495), &T::OK2_Click));
+    m_knoepfe.emplace_back(&F::Abbruch2, knopf(sprachen, "Abbruch2", u"Abbruch"_s,
+                                               T_(4200, 3600, 1215, 495), &T::Abbruch2_Click));
+
+    // Question area.
+    bezeichnung(frage, "Label1", u"Gegeben:"_s, T_(120, 240, 1095, 255));
+    auto *text1 = neu<QLineEdit>(frage, "Text1", T_(120, 480, 6495, 735));
+    auto *wertung = rahmen(frage, "WertungsFrame", {}, T_(120, 1320, 6495, 735));
+    auto *eingabe = rahmen(frage, "EingabeFrame", {}, T_(120, 1320, 6495, 735));
+    bezeichnung(frage, "Label2", u"Übersetzung:"_s, T_(120, 2160, 975, 255));
+    m_text2 = neu<QLineEdit>(frage, "Text2", T_(120, 2400, 6495, 735));
+    m_text2->installEventFilter(this);
+    m_textfelder.emplace_back(&F::Text1, text1);
+    m_textfelder.emplace_back(&F::Text2, m_text2);
+    m_rahmen.emplace_back(&F::WertungsFrame, wertung);
+    m_rahmen.emplace_back(&F::EingabeFrame, eingabe);
+
+    // Score panel.
+    const QColor gruen(0, 128, 0), rot(255, 0, 0), blau(0, 0, 255);
+    m_knoepfe.emplace_back(&F::Prüfen, knopf(wertung, "Prüfen", u"Prüfen"_s, T_(240, 240, 855, 375),
+                                             &T::Prüfen_Click));
+    Einfaerben(bezeichnung(wertung, "Label3", u"Richtig:"_s, T_(1680, 120, 615, 255)), gruen);
+    auto *richtig = bezeichnung(wertung, "Richtig", {}, T_(2640, 120, 1215, 255));
+    Einfaerben(richtig, gruen);
+    Einfaerben(bezeichnung(wertung, "Label5", u"Falsch:"_s, T_(1680, 360, 615, 255)), rot);
+    auto *falsch = bezeichnung(wertung, "Falsch", {}, T_(2640, 360, 1215, 255));
+    Einfaerben(falsch, rot);
+    auto *prozent = bezeichnung(wertung, "Prozent", {}, T_(3960, 240, 735, 255));
+    Einfaerben(prozent, blau);
+    Einfaerben(bezeichnung(wertung, "Label7", u"%"_s, T_(4680, 240, 135, 255)), blau);
+    m_knoepfe.emplace_back(&F::Command1, knopf(wertung, "Command1", u"Auflösen"_s,
+                                               T_(5400, 240, 855, 375), &T::Command1_Click));
+    m_bezeichnungen.emplace_back(&F::Richtig, richtig);
+    m_bezeichnungen.emplace_back(&F::Falsch, falsch);
+    m_bezeichnungen.emplace_back(&F::Prozent, prozent);
+
+    // Input panel.
+    m_knoepfe.emplace_back(&F::Übernehmen, knopf(eingabe, "Übernehmen", u"Übernehmen"_s,
+                                                 T_(840, 240, 1215, 375), &T::Übernehmen_Click));
+    bezeichnung(eingabe, "Label6", u"Eingabemodus"_s, T_(2640, 360, 1215, 255));
+    m_knoepfe.emplace_back(&F::Abbruch, knopf(eingabe, "Abbruch", u"Abbruch"_s,
+                                              T_(4320, 240, 1215, 375), &T::Abbruch_Click));
+
+    // Languages and direction.
+    auto *sprache1 = bezeichnung(frame1, "Sprache1", {}, T_(120, 240, 2175, 255));
+    new Linie(frame1, 2400, 360, 2760, 360);
+    auto *sprache2 = bezeichnung(frame1, "Sprache2", {}, T_(2880, 240, 2655, 255));
+    for (QLabel *l : {sprache1, sprache2}) {
+        l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        l->setFont(Schriften::Fett975());
+    }
+    m_option1 = neu<QRadioButton>(frame1, "Option1", T_(1080, 480, 255, 195));
+    m_option2 = neu<QRadioButton>(frame1, "Option2", T_(4080, 480, 255, 195));
+    m_option1->setText(u"Option1"_s);
+    m_option2->setText(u"Option2"_s);
+    connect(m_option1, &QRadioButton::clicked, this, [this] { Ereignis(&T::Option1_Click); });
+    connect(m_option2, &QRadioButton::clicked, this, [this] { Ereignis(&T::Option2_Click); });
+    m_bezeichnungen.emplace_back(&F::Sprache1, sprache1);
+    m_bezeichnungen.emplace_back(&F::Sprache2, sprache2);
+
+    // Pair count.
+    bezeichnung(frame2, "Label4", u"Anzahl"_s, T_(120, 120, 735, 255))
+        ->setFont(Schriften::Fett975());
+    auto *anzahl = bezeichnung(frame2, "Anzahl", {}, T_(120, 360, 735, 255));
+    anzahl->setFont(Schriften::Fett975());
+    anzahl->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    m_bezeichnungen.emplace_back(&F::Anzahl, anzahl);
+
+    // File panel.
+    auto *lade = rahmen(this, "LadeFrame", u"Bitte Datei auswählen."_s, T_(1680, 1200, 6855, 4455));
+    m_file1 = neu<QListWidget>(lade, "File1", T_(360, 480, 2535, 3600));
+    connect(m_file1, &QListWidget::currentRowChanged, this, [this] {
+        if (!m_zeigt)
+            Ereignis(&T::File1_Click);
+    });
+    connect(m_file1, &QListWidget::itemClicked, this, [this] { Ereignis(&T::File1_Click); });
+    connect(m_file1, &QListWidget::itemDoubleClicked, this,
+            [this] { Ereignis(&T::File1_DblClick); });
+    auto *namen = rahmen(lade, "NamenFrame", u"Dateiname:"_s, T_(3360, 360, 3255, 735));
+    m_name1 = neu<QLineEdit>(namen, "Name1", T_(120, 360, 3015, 285));
+    m_name1->installEventFilter(this);
+    m_knoepfe.emplace_back(
+        &F::Datei, knopf(lade, "Datei", u"OK"_s, T_(4440, 1680, 1335, 495), &T::Datei_Click));
+    m_knoepfe.emplace_back(&F::Abruch, knopf(lade, "Abruch", u"Abbruch"_s,
+                                             T_(4440, 2760, 1335, 495), &T::Abruch_Click));
+    m_textfelder.emplace_back(&F::Name1, m_name1);
+    m_rahmen.emplace_back(&F::LadeFrame, lade);
+    m_rahmen.emplace_back(&F::NamenFrame, namen);
+}
+
+void Hauptfenster::tabFolgeSetzen()
+{
+    static const char *const folge[] = {
+        "Neu",     "Text1",         "Text2",         "Prüfen",  "Abfragen", "Speichern",
+        "Laden",   "Automatik",     "Beenden",       "Help",    "Eingeben", "Picture1",
+        "Option1", "Option2",       "Übernehmen",    "Abbruch", "Command1", "Abbruch2",
+        "OK2",     "Sprachenname2", "Sprachenname1", "Name1",   "Abruch",   "Datei",
+        "File1",   "Löschen"};
+    QWidget *vorige = nullptr;
+    for (const char *name : folge) {
+        auto *w = findChild<QWidget *>(QString::fromUtf8(name));
+        Q_ASSERT(w);
+        if (vorige)
+            setTabOrder(vorige, w);
+        vorige = w;
+    }
+    // Labels, frames and lines take no focus.
+    for (auto *l : findChildren<QLabel *>())
+        l->setFocusPolicy(Qt::NoFocus);
+}
+
+void Hauptfenster::Ereignis(const std::function<void(Trainer &)> &handler)
+{
+    if (m_zeigt)
+        return;
+    EingabenUebernehmen();
+    handler(m_trainer);
+    ModellAnzeigen();
+}
+
+void Hauptfenster::EingabenUebernehmen()
+{
+    auto &z = m_trainer.Zustand();
+    for (const auto &[feld, w] : m_textfelder)
+        (z.*feld).Text = w->text();
+    z.RichtungWaehlen(m_option1->isChecked());
+    if (m_file1->count() == z.File1.Eintraege.size())
+        z.File1.ListIndex = m_file1->currentRow();
+}
+
+void Hauptfenster::ModellAnzeigen(bool mitFenster)
+{
+    const auto &z = m_trainer.Zustand();
+    m_zeigt = true;
+    for (const auto &[feld, w] : m_textfelder) {
+        // Setting an unchanged text would move the cursor.
+        if (w->text() != (z.*feld).Text)
+            w->setText((z.*feld).Text);
+        w->setEnabled((z.*feld).Enabled);
+    }
+    for (const auto &[feld, w] : m_bezeichnungen)
+        w->setText((z.*feld).Caption);
+    for (const auto &[feld, w] : m_knoepfe) {
+        w->setVisible((z.*feld).Visible);
+        w->setEnabled((z.*feld).Enabled);
+    }
+    for (const auto &[feld, w] : m_rahmen)
+        w->setVisible((z.*feld).Visible);
+    m_option1->setChecked(z.Option1.Value);
+    m_option2->setChecked(z.Option2.Value);
+
+    bool gleich = m_file1->count() == z.File1.Eintraege.size();
+    for (int i = 0; gleich && i < m_file1->count(); ++i)
+        gleich = m_file1->item(i)->text() == z.File1.Eintraege.at(i);
+    if (!gleich) {
+        m_file1->clear();
+        m_file1->addItems(z.File1.Eintraege);
+    }
+    if (m_file1->currentRow() != z.File1.ListIndex)
+        m_file1->setCurrentRow(z.File1.ListIndex);
+
+    m_timer1->setInterval(z.Timer1.Interval);
+    if (z.Timer1.Enabled && !m_timer1->isActive())
+        m_timer1->start();
+    else if (!z.Timer1.Enabled)
+        m_timer1->stop();
+
+    if (mitFenster)
+        setVisible(z.Form1.Visible);
+    m_zeigt = false;
+}
+
+bool Hauptfenster::eventFilter(QObject *objekt, QEvent *ereignis)
+{
+    if (ereignis->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(objekt, ereignis);
+    const auto *taste = static_cast<QKeyEvent *>(ereignis);
+    if (objekt == m_text2) {
+        const int code = TastenCode(taste);
+        const int shift = Umschaltzustand(taste->modifiers());
+        Ereignis([code, shift](Trainer &t) { t.Text2_KeyDown(code, shift); });
+    } else if (objekt == m_name1) {
+        // The character reaches the handler before it enters the box.
+        int zeichen = -1;
+        if (taste->key() == Qt::Key_Return || taste->key() == Qt::Key_Enter)
+            zeichen = 13;
+        else if (!taste->text().isEmpty())
+            zeichen = taste->text().at(0).unicode();
+        if (zeichen >= 0)
+            Ereignis([zeichen](Trainer &t) { t.Name1_KeyPress(zeichen); });
+    }
+    return false;
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "trainer/trainer.h"
+
+#include <QWidget>
+
+#include <functional>
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+class QTimer;
+
+// The main window: every control at its place, showing the trainer's window model
+// and forwarding each event to its handler. It holds no logic of its own.
+class Hauptfenster : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit Hauptfenster(Trainer &trainer, QWidget *parent = nullptr);
+
+    // Runs one handler: what the user changed goes into the model first, and every
+    // control shows the model again afterwards.
+    void Ereignis(const std::function<void(Trainer &)> &handler);
+
+    // Shows the model; `mitFenster` includes the window's own visibility.
+    void ModellAnzeigen(bool mitFenster = true);
+    void EingabenUebernehmen();
+
+    QTimer *Timer1() const { return m_timer1; }
+
+protected:
+    bool eventFilter(QObject *objekt, QEvent *ereignis) override;
+
+private:
+    template <typename W> W *neu(QWidget *eltern, const char *name, QRect ort);
+    QPushButton *knopf(QWidget *eltern, const char *name, const QString &text, QRect ort,
+                       void (Trainer::*handler)());
+    QGroupBox *rahmen(QWidget *eltern, const char *name, const QString &titel, QRect ort);
+    QLabel *bezeichnung(QWidget *eltern, const char *name, const QString &text, QRect ort);
+    void aufbauen();
+    void tabFolgeSetzen();
+
+    Trainer &m_trainer;
+    QTimer *m_timer1 = nullptr;
+    bool m_zeigt = false; // true while the model is being shown: no events then
+
+    // Bindings of model properties to widgets, so that showing and reading back is
+    // one loop per kind.
+    std::vector<std::pair<Knopf Fensterzustand::*, QPushButton *>> m_knoepfe;
+    std::vector<std::pair<Rahmen Fensterzustand::*, QWidget *>> m_rahmen;
+    std::vector<std::pair<Textfeld Fensterzustand::*, QLineEdit *>> m_textfelder;
+    std::vector<std::pair<Bezeichnung Fensterzustand::*, QLabel *>> m_bezeichnungen;
+
+    QLineEdit *m_text2 = nullptr;
+    QLineEdit *m_name1 = nullptr;
+    QRadioButton *m_option1 = nullptr;
+    QRadioButton *m_option2 = nullptr;
+    QListWidget *m_file1 = nullptr;
+};

@@ -1,0 +1,41 @@
+#include "ui/meldungsboxen.h"
+
+#include <QAbstractButton>
+#include <QMessageBox>
+
+using namespace Qt::StringLiterals;
+
+std::unique_ptr<QMessageBox> MeldungsBoxen::HinweisBox(const QString &text, QWidget *eltern)
+{
+    auto box = std::make_unique<QMessageBox>(QMessageBox::NoIcon, u"Quelvarn"_s, text,
+                                             QMessageBox::Ok, eltern);
+    box->button(QMessageBox::Ok)->setText(u"OK"_s);
+    return box;
+}
+
+std::unique_ptr<QMessageBox> MeldungsBoxen::FrageBox(const QString &text, const QString &titel,
+                                                     QWidget *eltern)
+{
+    auto box = std::make_unique<QMessageBox>(QMessageBox::Critical, titel, text,
+                                             QMessageBox::Yes | QMessageBox::No, eltern);
+    box->button(QMessageBox::Yes)->setText(u"Ja"_s);
+    box->button(QMessageBox::No)->setText(u"Nein"_s);
+    box->setDefaultButton(QMessageBox::No);
+    box->setEscapeButton(QMessageBox::No);
+    return box;
+}
+
+void MeldungsBoxen::Hinweis(const QString &text)
+{
+    if (m_vorAnzeige)
+        m_vorAnzeige();
+    HinweisBox(text, m_eltern)->exec();
+}
+
+Meldungsdienst::Antwort MeldungsBoxen::FrageJaNein(const QString &text, const QString &titel)
+{
+    if (m_vorAnzeige)
+        m_vorAnzeige();
+    return FrageBox(text, titel, m_eltern)->exec() == QMessageBox::Yes ? Antwort::Ja
+                                                                       : Antwort::Nein;
+}

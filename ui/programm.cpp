@@ -1,0 +1,66 @@
+#include "ui/programm.h"
+
+#include "ui/hauptfenster.h"
+#include "ui/hilfefenster.h"
+#include "ui/splashfenster.h"
+
+#include <QCoreApplication>
+
+using namespace Qt::StringLiterals;
+
+Programm::Programm(const QString &ordner, Meldungsdienst *meldungen)
+    : m_meldungen(meldungen ? *meldungen : m_boxen), m_trainer(ordner, m_meldungen, m_zufall, this)
+{}
+
+Programm::~Programm() = default;
+
+void Programm::Starten()
+{
+    m_haupt = std::make_unique<Hauptfenster>(m_trainer);
+    m_boxen.setzeEltern(m_haupt.get());
+    m_boxen.setzeVorAnzeige([this] { m_haupt->ModellAnzeigen(); });
+    m_haupt->Ereignis(&Trainer::Form_Load);
+}
+
+void Programm::SplashAnzeigen()
+{
+    if (!m_splash)
+        m_splash = std::make_unique<SplashFenster>();
+    m_splash->show();
+    m_splash->raise();
+    // Paint it now, before the rest of the start-up goes on.
+    m_splash->repaint();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void Programm::SplashSchliessen()
+{
+    if (m_splash) {
+        m_splash->close();
+        m_splash.reset();
+    }
+}
+
+void Programm::HilfeAnzeigen(const QString &datei, int /*befehl*/)
+{
+    // Our help engine knows one command: the index, which is also what it shows first.
+    const QString pfad =
+        HilfeFenster::Finden(datei, m_hilfeOrte.isEmpty() ? HilfeFenster::Suchorte() : m_hilfeOrte);
+    if (!m_hilfe)
+        m_hilfe = std::make_unique<HilfeFenster>(m_haupt.get());
+    if (pfad.isEmpty() || !m_hilfe->Oeffnen(pfad)) {
+        m_meldungen.Hinweis(u"Die Hilfedatei „%1“ wurde nicht gefunden."_s.arg(datei));
+        return;
+    }
+    m_hilfe->show();
+    m_hilfe->raise();
+    m_hilfe->activateWindow();
+}
+
+void Programm::Beenden()
+{
+    if (m_hilfe)
+        m_hilfe->close();
+    if (m_haupt)
+        m_haupt->close();
+}

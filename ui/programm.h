@@ -1,0 +1,47 @@
+#pragma once
+
+#include "trainer/fensterdienst.h"
+#include "trainer/kongruenzgenerator.h"
+#include "trainer/trainer.h"
+#include "ui/meldungsboxen.h"
+
+#include <memory>
+
+class Hauptfenster;
+class HilfeFenster;
+class SplashFenster;
+
+// The running program: the trainer, its windows, and what the trainer asks of them.
+class Programm final : public Fensterdienst
+{
+public:
+    // `meldungen` replaces the real message boxes (tests pass a recorder).
+    explicit Programm(const QString &ordner, Meldungsdienst *meldungen = nullptr);
+    ~Programm() override;
+
+    // Creates the main window, hidden, and runs its load handler.
+    void Starten();
+
+    Trainer &trainer() { return m_trainer; }
+    Hauptfenster *haupt() const { return m_haupt.get(); }
+    SplashFenster *splash() const { return m_splash.get(); }
+    HilfeFenster *hilfe() const { return m_hilfe.get(); }
+    // The folders the help file is looked for in, first match wins; by default
+    // HilfeFenster::Suchorte() at the moment of the call.
+    void setzeHilfeOrte(const QStringList &orte) { m_hilfeOrte = orte; }
+
+    void SplashAnzeigen() override;
+    void SplashSchliessen() override;
+    void HilfeAnzeigen(const QString &datei, int befehl) override;
+    void Beenden() override;
+
+private:
+    Kongruenzgenerator m_zufall;
+    MeldungsBoxen m_boxen;
+    Meldungsdienst &m_meldungen;
+    Trainer m_trainer;
+    std::unique_ptr<Hauptfenster> m_haupt;
+    std::unique_ptr<SplashFenster> m_splash;
+    std::unique_ptr<HilfeFenster> m_hilfe;
+    QStringList m_hilfeOrte;
+};
