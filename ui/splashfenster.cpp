@@ -65,7 +65,7 @@ SplashFenster::SplashFenster(QWidget *parent)
         beschriftung(frame1, "lblLicenseTo", u"Frei verwendbar und weiterzugeben"_s,
                      TwipsRechteck(120, 240, 6855, 495), Schriften::Arial(14.25), Qt::AlignRight);
     Einfaerben(lizenz, palette().color(QPalette::HighlightedText));
-    Einfaerben(beschriftung(frame1, "lblCompanyProduct", u"Das Quelvarn-Team präsentiert"_s,
+    Einfaerben(beschriftung(frame1, "lblCompanyProduct", u"Vom Quelvarn-Team"_s,
                             TwipsRechteck(2160, 720, 4770, 435), Schriften::Arial(18, true),
                             Qt::AlignLeft, true),
                QColor(255, 128, 128));
