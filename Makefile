@@ -2,8 +2,9 @@
 BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?=
+FUZZ_SECONDS ?= 60
 
-.PHONY: all setup configure build run test clean
+.PHONY: all setup configure build run test test-asan fuzz bench clean
 
 all: build
 
@@ -23,5 +24,31 @@ run: build
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
+# Every test again, built with AddressSanitizer and UndefinedBehaviorSanitizer; leaks fail.
+test-asan: setup
+	cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DQUELVARN_SANITIZE=ON
+	cmake --build build-asan -j $(JOBS)
+	cd build-asan && QT_QPA_PLATFORM=offscreen \
+		ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1 \
+		UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+		ctest --output-on-failure -j $(JOBS)
+
+# Each fuzz target for FUZZ_SECONDS; findings land in fuzz-out/.
+fuzz:
+	scripts/setup fuzz
+	cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+		-DQUELVARN_FUZZ=ON -DQUELVARN_BUILD_TESTS=OFF -DQUELVARN_BUILD_UI=OFF
+	cmake --build build-fuzz -j $(JOBS)
+	fuzz/run build-fuzz $(FUZZ_SECONDS)
+
+bench:
+	scripts/setup bench
+	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DQUELVARN_BENCH=ON \
+		-DQUELVARN_BUILD_TESTS=OFF
+	cmake --build build-bench -j $(JOBS) --target bench_quelvarn bench_speicher
+	build-bench/bench/bench_quelvarn --benchmark_repetitions=5 \
+		--benchmark_report_aggregates_only=true
+	bench/speicher build-bench
+
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) build-asan build-fuzz build-bench

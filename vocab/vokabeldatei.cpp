@@ -4,7 +4,6 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStringDecoder>
-#include <QStringEncoder>
 
 #include <algorithm>
 
@@ -12,7 +11,44 @@ namespace {
 
 constexpr char Bom[] = "\xEF\xBB\xBF";
 constexpr QByteArrayView BomBytes(Bom, 3);
-constexpr char Codepage[] = "windows-1252";
+// Windows-1252 is Latin-1 but for 0x80..0x9F. The five bytes the code page leaves
+// undefined map to the C1 controls of the same value, so every byte round-trips.
+constexpr char16_t Bereich80[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+QString Windows1252Dekodieren(QByteArrayView bytes)
+{
+    QString text = QString::fromLatin1(bytes);
+    for (QChar &c : text)
+        if (c.unicode() >= 0x80 && c.unicode() <= 0x9F)
+            c = QChar(Bereich80[c.unicode() - 0x80]);
+    return text;
+}
+
+// Writes the text in the code page at `aus` and moves it on; false when a character
+// has no byte there. `achtBit` becomes true once a byte above 127 is written.
+bool Windows1252Schreiben(QStringView text, char *&aus, bool &achtBit)
+{
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u < 0x80) {
+            *aus++ = static_cast<char>(u);
+            continue;
+        }
+        achtBit = true;
+        if (u >= 0xA0 && u <= 0xFF) {
+            *aus++ = static_cast<char>(u);
+            continue;
+        }
+        const auto *treffer = std::find(std::begin(Bereich80), std::end(Bereich80), u);
+        if (treffer == std::end(Bereich80))
+            return false;
+        *aus++ = static_cast<char>(0x80 + (treffer - std::begin(Bereich80)));
+    }
+    return true;
+}
 
 } // namespace
 
@@ -35,48 +71,59 @@ Kodierung KodierungErkennen(QByteArrayView bytes)
 
 QString Dekodieren(QByteArrayView bytes, Kodierung kodierung)
 {
-    switch (kodierung) {
-    case Kodierung::Utf8MitBom:
-        return QString::fromUtf8(bytes.startsWith(BomBytes) ? bytes.sliced(BomBytes.size())
-                                                            : bytes);
-    case Kodierung::Utf8:
-        return QString::fromUtf8(bytes);
-    case Kodierung::Windows1252:
-        break;
-    }
-    QStringDecoder decoder(Codepage);
+    if (kodierung == Kodierung::Windows1252)
+        return Windows1252Dekodieren(bytes);
+    if (kodierung == Kodierung::Utf8MitBom && bytes.startsWith(BomBytes))
+        bytes = bytes.sliced(BomBytes.size());
+    // Exactly one mark is the file's; a second one is text and must stay.
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
     return decoder.decode(bytes);
 }
 
 QByteArray Kodieren(const VokabelTabelle &tabelle, Kodierung kodierung, Kodierung *geschrieben)
 {
-    static constexpr QStringView Zeilenende = u"\r\n";
     const int letzte = tabelle.PaarAnzahl();
-    qsizetype laenge = 0;
+    qsizetype laenge = BomBytes.size();
     for (int zeile = 0; zeile <= letzte; ++zeile)
         laenge += tabelle.Zelle(0, zeile).size() + tabelle.Zelle(1, zeile).size() + 4;
-    QString text;
-    text.reserve(laenge);
-    for (int zeile = 0; zeile <= letzte; ++zeile) {
-        text += tabelle.Zelle(0, zeile);
-        text += Zeilenende;
-        text += tabelle.Zelle(1, zeile);
-        text += Zeilenende;
-    }
 
+    // Whatever is written must read back as the same text, so a file that the reader
+    // would take for another encoding gets the byte order mark instead.
     if (kodierung == Kodierung::Windows1252) {
-        QStringEncoder encoder(Codepage);
-        QByteArray bytes = encoder.encode(text);
-        if (!encoder.hasError()) {
+        // One byte per character: the size is known before the first byte.
+        QByteArray bytes(laenge - BomBytes.size(), Qt::Uninitialized);
+        char *aus = bytes.data();
+        bool ok = true, achtBit = false;
+        for (int zeile = 0; ok && zeile <= letzte; ++zeile) {
+            for (int spalte = 0; ok && spalte < VokabelTabelle::Spalten; ++spalte) {
+                ok = Windows1252Schreiben(tabelle.Zelle(spalte, zeile), aus, achtBit);
+                *aus++ = '\r';
+                *aus++ = '\n';
+            }
+        }
+        // A character the code page lacks would need a substitute byte, and 8-bit
+        // text that happens to be valid UTF-8 would be read as UTF-8.
+        if (ok && (!achtBit || (!bytes.startsWith(BomBytes) && !bytes.isValidUtf8()))) {
             if (geschrieben)
                 *geschrieben = kodierung;
             return bytes;
         }
-        // A character the code page lacks would become a substitute byte: keep it.
+        kodierung = Kodierung::Utf8MitBom;
+    } else if (kodierung == Kodierung::Utf8 && tabelle.Zelle(0, 0).startsWith(QChar(0xFEFF))) {
+        // Its first character would read as a byte order mark and vanish.
         kodierung = Kodierung::Utf8MitBom;
     }
     if (geschrieben)
         *geschrieben = kodierung;
+
+    QString text;
+    text.reserve(laenge);
+    for (int zeile = 0; zeile <= letzte; ++zeile) {
+        text += tabelle.Zelle(0, zeile);
+        text += u"\r\n";
+        text += tabelle.Zelle(1, zeile);
+        text += u"\r\n";
+    }
     QByteArray bytes = text.toUtf8();
     if (kodierung == Kodierung::Utf8MitBom)
         bytes.prepend(BomBytes);
@@ -100,14 +147,24 @@ bool TextLesen(QStringView text, VokabelTabelle &tabelle,
     while (pos <= n) {
         const qsizetype cr = text.indexOf(u'\r', pos);
         const qsizetype ende = cr < 0 ? n : cr;
-        const QStringView lauf = text.sliced(pos, ende - pos);
+        QStringView lauf = text.sliced(pos, ende - pos);
+        // The LF of a CR LF line end starts the next run: the common case is cheap.
+        while (lauf.startsWith(QChar(u'\n')))
+            lauf = lauf.sliced(1);
         if (!lauf.isEmpty()) {
-            QString zelle = lauf.toString();
-            zelle.remove(u'\n');
+            QString zelle;
+            if (lauf.indexOf(QChar(u'\n')) >= 0) {
+                zelle.reserve(lauf.size());
+                for (const QChar c : lauf)
+                    if (c != u'\n')
+                        zelle += c;
+            } else {
+                zelle = lauf.toString();
+            }
             if (!zelle.isEmpty()) {
                 if (datensatz > VokabelTabelle::LetzteZeile)
                     return abbrechen();
-                tabelle.SetzeZelle(spalte, datensatz, zelle);
+                tabelle.SetzeZelle(spalte, datensatz, std::move(zelle));
             }
         }
         if (cr < 0)

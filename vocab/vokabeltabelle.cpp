@@ -20,6 +20,12 @@ void VokabelTabelle::SetzeZelle(int spalte, int zeile, const QString &text)
         m_spalten[spalte][zeile] = text;
 }
 
+void VokabelTabelle::SetzeZelle(int spalte, int zeile, QString &&text)
+{
+    if (gueltig(spalte, zeile))
+        m_spalten[spalte][zeile] = std::move(text);
+}
+
 void VokabelTabelle::SetzePaarAnzahl(int n)
 {
     m_paarAnzahl = static_cast<qint16>(std::clamp(n, 0, MaxPaare));

@@ -21,6 +21,7 @@ public:
     // writing one is ignored.
     const QString &Zelle(int spalte, int zeile) const;
     void SetzeZelle(int spalte, int zeile, const QString &text);
+    void SetzeZelle(int spalte, int zeile, QString &&text);
 
     qint16 PaarAnzahl() const { return m_paarAnzahl; }
     // Clamped to 0..10000.

@@ -2,6 +2,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStringDecoder>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -85,6 +87,18 @@ private slots:
             << QByteArray("\xef\xbb\xbf"
                           "Deutsch\r\nGriechisch\r\nAlpha\r\n\xce\xb1\r\n")
             << Kodierung::Utf8MitBom;
+        QTest::newRow("1252-text, der wie utf-8 aussieht")
+            << QStringList{u"Deutsch"_s, u"Englisch"_s, u"BÃ¤r"_s, u"bear"_s} << w1252
+            << QByteArray("\xef\xbb\xbf"
+                          "Deutsch\r\nEnglisch\r\nB\xc3\x83\xc2\xa4r\r\nbear\r\n")
+            << Kodierung::Utf8MitBom;
+        QTest::newRow("1252-text, der wie eine bom beginnt")
+            << QStringList{u"ï»¿x"_s, u"y"_s} << w1252
+            << QByteArray("\xef\xbb\xbf\xc3\xaf\xc2\xbb\xc2\xbfx\r\ny\r\n")
+            << Kodierung::Utf8MitBom;
+        QTest::newRow("utf-8-text, der mit U+FEFF beginnt")
+            << QStringList{u"\uFEFFx"_s, u"y"_s} << Kodierung::Utf8
+            << QByteArray("\xef\xbb\xbf\xef\xbb\xbfx\r\ny\r\n") << Kodierung::Utf8MitBom;
         QTest::newRow("utf-8 wie verlangt")
             << QStringList{u"Deutsch"_s, u"Englisch"_s, u"Bär"_s, u"bear"_s} << Kodierung::Utf8
             << QByteArray("Deutsch\r\nEnglisch\r\nB\xc3\xa4r\r\nbear\r\n") << Kodierung::Utf8;
@@ -110,6 +124,11 @@ private slots:
         const QString pfad = dir.filePath(u"v.txt"_s);
         QVERIFY(DateiSchreiben(pfad, t, kodierung));
         QCOMPARE(lesenDatei(pfad), bytes);
+        VokabelTabelle zurueck;
+        QVERIFY(DateiLesen(pfad, zurueck));
+        for (int zeile = 0; zeile <= t.PaarAnzahl(); ++zeile)
+            QCOMPARE(zellenBis(zurueck, zeile + 1).mid(2 * zeile),
+                     zellenBis(t, zeile + 1).mid(2 * zeile));
     }
 
     void schreibenNurBisZurAnzahl()
@@ -294,6 +313,35 @@ private slots:
         const QString neu = dir.filePath(u"neu.txt"_s);
         QVERIFY(DateiSchreiben(neu, t, kodierung));
         QCOMPARE(lesenDatei(neu), datei);
+    }
+
+    // The code page agrees with Qt's own windows-1252 codec on every byte and every
+    // character of the Basic Multilingual Plane.
+    void codepageWieQt()
+    {
+        for (int b = 0; b < 256; ++b) {
+            const QByteArray byte(1, char(b));
+            QStringDecoder qt("windows-1252");
+            QCOMPARE(Dekodieren(byte, Kodierung::Windows1252), qt.decode(byte));
+        }
+        VokabelTabelle t;
+        t.SetzeZelle(1, 0, u"x"_s);
+        for (char16_t u = 1; u != 0; ++u) {
+            if (QChar::isSurrogate(u))
+                continue;
+            const QString zeichen(QChar{u});
+            t.SetzeZelle(0, 0, zeichen);
+            QStringEncoder qt("windows-1252");
+            const QByteArray erwartet = qt.encode(zeichen);
+            Kodierung geschrieben;
+            const QByteArray bytes = Kodieren(t, Kodierung::Windows1252, &geschrieben);
+            if (qt.hasError()) {
+                QCOMPARE(geschrieben, Kodierung::Utf8MitBom);
+            } else {
+                QCOMPARE(geschrieben, Kodierung::Windows1252);
+                QCOMPARE(bytes, erwartet + "\r\nx\r\n");
+            }
+        }
     }
 
     void ungueltigeNamen_data()

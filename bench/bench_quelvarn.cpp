@@ -1,0 +1,282 @@
+// Speed of the file layer and the trainer, each beside a baseline measured in the
+// same run; the ratios at the end are what the targets are about.
+#include "trainer/kongruenzgenerator.h"
+#include "trainer/meldungsdienst.h"
+#include "trainer/trainer.h"
+#include "vocab/vokabeldatei.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStringDecoder>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int Voll = 10000;
+
+VokabelTabelle tabelle(int paare)
+{
+    VokabelTabelle t;
+    t.SprachenSetzen(u"Deutsch"_s, u"Englisch"_s);
+    for (int r = 1; r <= paare; ++r)
+        t.PaarHinzufuegen(u"Wörterbuch-Eintrag %1"_s.arg(r), u"dictionary entry %1"_s.arg(r));
+    return t;
+}
+
+// The benchmark files, made once.
+const QTemporaryDir &ordner()
+{
+    static QTemporaryDir dir;
+    static bool fertig = false;
+    if (!fertig) {
+        const VokabelTabelle t = tabelle(Voll);
+        DateiSchreiben(dir.filePath(u"w1252.txt"_s), t, Kodierung::Windows1252);
+        DateiSchreiben(dir.filePath(u"utf8.txt"_s), t, Kodierung::Utf8);
+        for (int n : {10, Voll})
+            DateiSchreiben(dir.filePath(u"paare%1.txt"_s.arg(n)), tabelle(n));
+        fertig = true;
+    }
+    return dir;
+}
+
+QString datei(const benchmark::State &state)
+{
+    return ordner().filePath(state.range(0) == 0 ? u"w1252.txt"_s : u"utf8.txt"_s);
+}
+
+void Baseline_Lesen(benchmark::State &state)
+{
+    const QString name = datei(state);
+    for (auto _ : state) {
+        QFile f(name);
+        f.open(QIODevice::ReadOnly);
+        const QByteArray bytes = f.readAll();
+        QString text;
+        if (state.range(0) == 0)
+            text = QStringDecoder("windows-1252").decode(bytes);
+        else
+            text = QString::fromUtf8(bytes);
+        benchmark::DoNotOptimize(text.constData());
+    }
+}
+BENCHMARK(Baseline_Lesen)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+void DateiLesen(benchmark::State &state)
+{
+    const QString name = datei(state);
+    for (auto _ : state) {
+        // As the trainer does it: into a fresh table, which then replaces the old one.
+        auto t = std::make_unique<VokabelTabelle>();
+        if (!DateiLesen(name, *t) || t->PaarAnzahl() != Voll)
+            state.SkipWithError("read failed");
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(DateiLesen)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// How most Qt code reads a line-based file.
+void ReadLine(benchmark::State &state)
+{
+    const QString name = datei(state);
+    VokabelTabelle t;
+    for (auto _ : state) {
+        QFile f(name);
+        f.open(QIODevice::ReadOnly);
+        QTextStream s(&f);
+        s.setEncoding(state.range(0) == 0 ? QStringConverter::Latin1 : QStringConverter::Utf8);
+        t.AllesLeeren();
+        int zeile = 0;
+        QString text;
+        while (s.readLineInto(&text)) {
+            t.SetzeZelle(zeile % 2, zeile / 2, text);
+            ++zeile;
+        }
+        t.SetzePaarAnzahl(zeile / 2 - 1);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(ReadLine)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+void Baseline_Schreiben(benchmark::State &state)
+{
+    const QByteArray bytes = Kodieren(tabelle(Voll), Kodierung::Windows1252);
+    const QString name = ordner().filePath(u"baseline.txt"_s);
+    for (auto _ : state) {
+        QFile f(name);
+        f.open(QIODevice::WriteOnly);
+        f.write(bytes);
+        f.close();
+    }
+}
+BENCHMARK(Baseline_Schreiben)->Unit(benchmark::kMicrosecond);
+
+// The same with the data on disk before close, which an atomic save must also wait for.
+void Baseline_SchreibenSync(benchmark::State &state)
+{
+    const QByteArray bytes = Kodieren(tabelle(Voll), Kodierung::Windows1252);
+    const QString name = ordner().filePath(u"baseline.txt"_s);
+    for (auto _ : state) {
+        QFile f(name);
+        f.open(QIODevice::WriteOnly);
+        f.write(bytes);
+        f.flush();
+        fdatasync(f.handle());
+        f.close();
+    }
+}
+BENCHMARK(Baseline_SchreibenSync)->Unit(benchmark::kMicrosecond);
+
+void DateiSchreiben(benchmark::State &state)
+{
+    const VokabelTabelle t = tabelle(Voll);
+    const QString name = ordner().filePath(u"neu.txt"_s);
+    for (auto _ : state)
+        if (!DateiSchreiben(name, t))
+            state.SkipWithError("write failed");
+}
+BENCHMARK(DateiSchreiben)->Unit(benchmark::kMicrosecond);
+
+// The part of a save that is not I/O.
+void Kodieren(benchmark::State &state)
+{
+    const VokabelTabelle t = tabelle(Voll);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Kodieren(t, Kodierung::Windows1252).size());
+}
+BENCHMARK(Kodieren)->Unit(benchmark::kMicrosecond);
+
+// The part of a load that is not I/O and decoding.
+void TextLesen(benchmark::State &state)
+{
+    QFile f(datei(state));
+    f.open(QIODevice::ReadOnly);
+    const QString text = Dekodieren(f.readAll(), Kodierung::Utf8);
+    VokabelTabelle t;
+    for (auto _ : state) {
+        t.AllesLeeren();
+        TextLesen(text, t);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(TextLesen)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+class Stumm final : public Meldungsdienst
+{
+public:
+    void Hinweis(const QString &) override {}
+    Antwort FrageJaNein(const QString &, const QString &) override { return Antwort::Ja; }
+};
+
+// A trainer with `paare` pairs loaded through its handlers.
+struct Sitzung
+{
+    explicit Sitzung(int paare) : trainer(ordner().path(), meldungen, zufall)
+    {
+        trainer.Laden_Click();
+        auto &z = trainer.Zustand();
+        z.File1.ListIndex = int(z.File1.Eintraege.indexOf(u"paare%1.txt"_s.arg(paare)));
+        trainer.File1_Click();
+        trainer.Datei_Click();
+    }
+    Stumm meldungen;
+    Kongruenzgenerator zufall;
+    Trainer trainer;
+};
+
+void Abfrage(benchmark::State &state)
+{
+    Sitzung s(int(state.range(0)));
+    auto &z = s.trainer.Zustand();
+    for (auto _ : state) {
+        s.trainer.Abfragen_Click();
+        z.Text2.Text = s.trainer.Tabelle().Zelle(1, s.trainer.AktuellerIndex());
+        s.trainer.Text2_KeyDown(13, 0);
+    }
+}
+BENCHMARK(Abfrage)->Arg(10)->Arg(Voll)->Unit(benchmark::kNanosecond);
+
+void Loeschen(benchmark::State &state)
+{
+    Sitzung s(int(state.range(0)));
+    auto &z = s.trainer.Zustand();
+    for (auto _ : state) {
+        s.trainer.Automatik_Click();
+        s.trainer.Löschen_Click();
+        state.PauseTiming();
+        // Put a pair back so that the size stays.
+        s.trainer.Eingeben_Click();
+        z.Text1.Text = u"neu"_s;
+        z.Text2.Text = u"new"_s;
+        s.trainer.Übernehmen_Click();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(Loeschen)->Arg(10)->Arg(Voll)->Unit(benchmark::kNanosecond);
+
+// Remembers every result, so that the ratios can be printed after the runs.
+class Berichter : public benchmark::ConsoleReporter
+{
+public:
+    void ReportRuns(const std::vector<Run> &laeufe) override
+    {
+        // With repetitions the median stands for the benchmark.
+        for (const Run &lauf : laeufe) {
+            if (lauf.error_occurred)
+                continue;
+            const bool median = lauf.run_type == Run::RT_Aggregate && lauf.aggregate_name == "median";
+            const std::string name = lauf.run_name.str();
+            if (median || (lauf.run_type == Run::RT_Iteration && !medianGesehen.count(name)))
+                zeiten[name] = lauf.GetAdjustedRealTime() /
+                               benchmark::GetTimeUnitMultiplier(lauf.time_unit);
+            if (median)
+                medianGesehen.insert(name);
+        }
+        ConsoleReporter::ReportRuns(laeufe);
+    }
+    std::set<std::string> medianGesehen;
+    std::map<std::string, double> zeiten;
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    benchmark::Initialize(&argc, argv);
+    Berichter berichter;
+    benchmark::RunSpecifiedBenchmarks(&berichter);
+
+    const auto verhaeltnis = [&](const char *was, const char *a, const char *b,
+                                 const char *ziel) {
+        const auto ia = berichter.zeiten.find(a), ib = berichter.zeiten.find(b);
+        if (ia == berichter.zeiten.end() || ib == berichter.zeiten.end())
+            return;
+        std::printf("%-44s %9.1f us / %9.1f us = %5.2fx  (target %s)\n", was, ia->second * 1e6,
+                    ib->second * 1e6, ia->second / ib->second, ziel);
+    };
+    std::printf("\nRatios\n");
+    verhaeltnis("load Windows-1252 vs read+decode", "DateiLesen/0", "Baseline_Lesen/0", "<= 2");
+    verhaeltnis("load UTF-8 vs read+decode", "DateiLesen/1", "Baseline_Lesen/1", "<= 2");
+    verhaeltnis("load Windows-1252 vs QTextStream::readLine", "DateiLesen/0", "ReadLine/0", "< 1");
+    verhaeltnis("load UTF-8 vs QTextStream::readLine", "DateiLesen/1", "ReadLine/1", "< 1");
+    verhaeltnis("atomic save vs plain QFile write", "DateiSchreiben", "Baseline_Schreiben",
+                "<= 1.5 + rename");
+    verhaeltnis("atomic save vs QFile write + fdatasync", "DateiSchreiben",
+                "Baseline_SchreibenSync", "<= 1.5 + rename");
+    verhaeltnis("quiz turn, 10000 vs 10 pairs", "Abfrage/10000", "Abfrage/10", "<= 2");
+    verhaeltnis("deletion, 10000 vs 10 pairs", "Loeschen/10000", "Loeschen/10", "report");
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,253 @@
+// Bytes decoded into handler calls on a small vocabulary, with scripted answers and
+// random numbers: no handler may crash or hang, and the model stays consistent.
+#include "trainer/fensterdienst.h"
+#include "trainer/kongruenzgenerator.h"
+#include "trainer/meldungsdienst.h"
+#include "trainer/trainer.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+void pruefen(bool bedingung, const char *was)
+{
+    if (!bedingung) {
+        std::fprintf(stderr, "violated: %s\n", was);
+        std::abort();
+    }
+}
+
+class Eingabe
+{
+public:
+    Eingabe(const std::uint8_t *d, std::size_t n) : m_d(d), m_n(n) {}
+    bool leer() const { return m_pos >= m_n; }
+    std::uint8_t byte() { return m_pos < m_n ? m_d[m_pos++] : 0; }
+
+private:
+    const std::uint8_t *m_d;
+    std::size_t m_n;
+    std::size_t m_pos = 0;
+};
+
+// Answers and random numbers come from the input while it lasts.
+class Meldungen final : public Meldungsdienst
+{
+public:
+    explicit Meldungen(Eingabe &e) : m_e(e) {}
+    void Hinweis(const QString &text) override { letzter = text; }
+    Antwort FrageJaNein(const QString &, const QString &) override
+    {
+        return m_e.byte() & 1 ? Antwort::Ja : Antwort::Nein;
+    }
+    QString letzter;
+
+private:
+    Eingabe &m_e;
+};
+
+class Zufall final : public Zufallsquelle
+{
+public:
+    explicit Zufall(Eingabe &e) : m_e(e) {}
+    float Naechste() override
+    {
+        // A fixed script could repeat one row for ever; past the input the program's
+        // own generator takes over, as it would.
+        if (m_e.leer() || ++m_gezogen > 64)
+            return m_lcg.Naechste();
+        return float(m_e.byte()) / 256.0f;
+    }
+
+private:
+    Eingabe &m_e;
+    Kongruenzgenerator m_lcg;
+    int m_gezogen = 0;
+};
+
+const QStringList &ordner()
+{
+    static QTemporaryDir *dir = [] {
+        auto *d = new QTemporaryDir;
+        QDir(d->path()).mkdir(u"ordner.txt"_s);
+        return d;
+    }();
+    static const QStringList pfad{dir->path()};
+    return pfad;
+}
+
+void dateienAnlegen(const QString &pfad)
+{
+    const auto schreiben = [&](const char *name, const QByteArray &b) {
+        QFile f(pfad + u'/' + QString::fromLatin1(name));
+        if (f.open(QIODevice::WriteOnly))
+            f.write(b);
+    };
+    schreiben("v.txt", "Deutsch\r\nEnglisch\r\nHaus\r\nhouse\r\nBaum\r\ntree\r\nHund\r\ndog\r\n");
+    schreiben("w.txt", "D\r\nE\r\n\r\nx\r\ny");
+    schreiben("leer.txt", "");
+}
+
+const QStringList Texte{u""_s,     u"Haus"_s, u"house"_s, u"Baum"_s,
+                        u"tree"_s, u"dog"_s,  u"Hund "_s, u"ä€α"_s};
+const QStringList Namen{u"v.txt"_s, u"w.txt"_s,      u"neu.txt"_s,     u"*.txt"_s,
+                        u""_s,      u"ordner.txt"_s, u"fehlt/x.txt"_s, u"leer.txt"_s};
+const QStringList Meldungstexte{
+    u"Dateifehler!"_s,
+    u"Bitte erst Datei auswählen!"_s,
+    u"Bitte klicken Sie erst auf \"Neu\" und geben Sie die Namen der Sprachen ein."_s,
+    u"Bitte erst beide Textfelder ausfüllen!"_s,
+    u"Es können keine weiteren Daten eingegeben werden! Erstellen Sie für weitere Eingaben "
+    u"eine neue Datei."_s,
+    u"Es sind leider noch keine Vokabeln vorhanden!"_s,
+    u"Es sind leider nicht genug oder keine Vokabeln vorhanden!"_s,
+    u"Bitte geben Sie eine Lösung ein!"_s};
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *daten, std::size_t groesse)
+{
+    const QString pfad = ordner().first();
+    dateienAnlegen(pfad);
+    QDir::setCurrent(pfad);
+    Eingabe e(daten, groesse);
+    Meldungen meldungen(e);
+    Zufall zufall(e);
+    Trainer t(pfad, meldungen, zufall, nullptr, QLocale(QLocale::German));
+    auto &z = t.Zustand();
+
+    // Start with the small vocabulary loaded.
+    t.Laden_Click();
+    z.File1.ListIndex = int(z.File1.Eintraege.indexOf(u"v.txt"_s));
+    t.File1_Click();
+    t.Datei_Click();
+    pruefen(t.Tabelle().PaarAnzahl() == 3, "the start vocabulary loads");
+
+    for (int schritt = 0; !e.leer() && schritt < 2000; ++schritt) {
+        const int vorher = t.Tabelle().PaarAnzahl();
+        meldungen.letzter.clear();
+        const std::uint8_t op = e.byte() % 30;
+        switch (op) {
+        case 0:
+            t.Neu_Click();
+            break;
+        case 1:
+            t.OK2_Click();
+            break;
+        case 2:
+            t.Abbruch2_Click();
+            break;
+        case 3:
+            t.Laden_Click();
+            break;
+        case 4:
+            t.Speichern_Click();
+            break;
+        case 5:
+            z.File1.ListIndex = int(e.byte() % (z.File1.Eintraege.size() + 1)) - 1;
+            t.File1_Click();
+            break;
+        case 6:
+            t.File1_DblClick();
+            break;
+        case 7:
+            t.Name1_KeyPress(e.byte() & 1 ? 13 : 'a');
+            break;
+        case 8:
+            t.Datei_Click();
+            break;
+        case 9:
+            t.Abruch_Click();
+            break;
+        case 10:
+            t.Eingeben_Click();
+            break;
+        case 11:
+            t.Übernehmen_Click();
+            break;
+        case 12:
+            t.Abbruch_Click();
+            break;
+        case 13:
+            t.Löschen_Click();
+            break;
+        case 14:
+            t.Abfragen_Click();
+            break;
+        case 15:
+            t.Automatik_Click();
+            break;
+        case 16:
+            z.RichtungWaehlen(true);
+            t.Option1_Click();
+            break;
+        case 17:
+            z.RichtungWaehlen(false);
+            t.Option2_Click();
+            break;
+        case 18:
+            t.Prüfen_Click();
+            break;
+        case 19:
+            t.Command1_Click();
+            break;
+        case 20:
+            t.Text2_KeyDown(e.byte() & 1 ? 13 : 65, 0);
+            break;
+        case 21:
+            z.Text1.Text = Texte.at(e.byte() % Texte.size());
+            break;
+        case 22:
+            z.Text2.Text = Texte.at(e.byte() % Texte.size());
+            break;
+        case 23:
+            z.Name1.Text = Namen.at(e.byte() % Namen.size());
+            break;
+        case 24:
+            z.Sprachenname1.Text = Texte.at(e.byte() % Texte.size());
+            break;
+        case 25:
+            // The answer of the current question, so that right answers happen too.
+            z.Text2.Text = t.Tabelle().Zelle(z.Option1.Value ? 1 : 0, t.AktuellerIndex());
+            break;
+        case 26:
+            t.Form_Load();
+            break;
+        case 27:
+            t.Timer1_Timer();
+            break;
+        case 28:
+            t.Help_Click();
+            break;
+        default:
+            t.StartwerteSetzen();
+            break;
+        }
+
+        const int anzahl = t.Tabelle().PaarAnzahl();
+        pruefen(anzahl >= 0 && anzahl <= VokabelTabelle::MaxPaare, "count in 0..10000");
+        pruefen(t.AktuellerIndex() >= 0 && t.AktuellerIndex() <= VokabelTabelle::LetzteZeile,
+                "drawn row inside the table");
+        pruefen(z.Option1.Value != z.Option2.Value, "one option selected");
+        pruefen(meldungen.letzter.isEmpty() || Meldungstexte.contains(meldungen.letzter),
+                "a known message");
+        // Every change of the count shows on screen, except that OK2 resets the count
+        // and leaves the label alone.
+        if (anzahl != vorher && op != 1)
+            pruefen(z.Anzahl.Caption == Zahlformat::AlsTextMitVorzeichenstelle(anzahl) ||
+                        (anzahl == 0 && z.Anzahl.Caption == u"0"_s),
+                    "Anzahl shows the count");
+        if (op == 14 && meldungen.letzter.isEmpty())
+            pruefen(t.AktuellerIndex() >= 1 && t.AktuellerIndex() <= anzahl,
+                    "Abfrage draws a row of the vocabulary");
+    }
+    return 0;
+}
