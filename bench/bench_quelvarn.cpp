@@ -236,11 +236,12 @@ public:
         for (const Run &lauf : laeufe) {
             if (lauf.error_occurred)
                 continue;
-            const bool median = lauf.run_type == Run::RT_Aggregate && lauf.aggregate_name == "median";
+            const bool median =
+                lauf.run_type == Run::RT_Aggregate && lauf.aggregate_name == "median";
             const std::string name = lauf.run_name.str();
             if (median || (lauf.run_type == Run::RT_Iteration && !medianGesehen.count(name)))
-                zeiten[name] = lauf.GetAdjustedRealTime() /
-                               benchmark::GetTimeUnitMultiplier(lauf.time_unit);
+                zeiten[name] =
+                    lauf.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(lauf.time_unit);
             if (median)
                 medianGesehen.insert(name);
         }
@@ -258,8 +259,7 @@ int main(int argc, char **argv)
     Berichter berichter;
     benchmark::RunSpecifiedBenchmarks(&berichter);
 
-    const auto verhaeltnis = [&](const char *was, const char *a, const char *b,
-                                 const char *ziel) {
+    const auto verhaeltnis = [&](const char *was, const char *a, const char *b, const char *ziel) {
         const auto ia = berichter.zeiten.find(a), ib = berichter.zeiten.find(b);
         if (ia == berichter.zeiten.end() || ib == berichter.zeiten.end())
             return;
