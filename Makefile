@@ -4,7 +4,7 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?=
 FUZZ_SECONDS ?= 60
 
-.PHONY: all setup configure build run test test-asan fuzz bench clean
+.PHONY: all setup configure build run test test-asan fuzz bench package clean
 
 all: build
 
@@ -49,6 +49,10 @@ bench:
 	build-bench/bench/bench_quelvarn --benchmark_repetitions=5 \
 		--benchmark_report_aggregates_only=true
 	bench/speicher build-bench
+
+# A Debian package of the program: build/quelvarn_<version>_<arch>.deb
+package: build
+	cd $(BUILD) && cpack -G DEB
 
 clean:
 	rm -rf $(BUILD) build-asan build-fuzz build-bench

@@ -31,9 +31,10 @@ HilfeFenster::HilfeFenster(QWidget *parent) : QWidget(parent, Qt::Window)
 
 QStringList HilfeFenster::Suchorte()
 {
-    QStringList orte{QDir::currentPath(), QCoreApplication::applicationDirPath()};
-#ifdef QUELVARN_DATADIR
-    orte << QStringLiteral(QUELVARN_DATADIR);
+    const QString programm = QCoreApplication::applicationDirPath();
+    QStringList orte{QDir::currentPath(), programm};
+#ifdef QUELVARN_DATADIR_RELATIV
+    orte << QDir::cleanPath(programm + u'/' + QStringLiteral(QUELVARN_DATADIR_RELATIV));
 #endif
     return orte;
 }
