@@ -110,6 +110,7 @@ void ReadLine(benchmark::State &state)
 }
 BENCHMARK(ReadLine)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
+// Arg 1: with the data on disk before close, which an atomic save must also wait for.
 void Baseline_Schreiben(benchmark::State &state)
 {
     const QByteArray bytes = Kodieren(tabelle(Voll), Kodierung::Windows1252);
@@ -118,26 +119,14 @@ void Baseline_Schreiben(benchmark::State &state)
         QFile f(name);
         f.open(QIODevice::WriteOnly);
         f.write(bytes);
+        if (state.range(0) == 1) {
+            f.flush();
+            fdatasync(f.handle());
+        }
         f.close();
     }
 }
-BENCHMARK(Baseline_Schreiben)->Unit(benchmark::kMicrosecond);
-
-// The same with the data on disk before close, which an atomic save must also wait for.
-void Baseline_SchreibenSync(benchmark::State &state)
-{
-    const QByteArray bytes = Kodieren(tabelle(Voll), Kodierung::Windows1252);
-    const QString name = ordner().filePath(u"baseline.txt"_s);
-    for (auto _ : state) {
-        QFile f(name);
-        f.open(QIODevice::WriteOnly);
-        f.write(bytes);
-        f.flush();
-        fdatasync(f.handle());
-        f.close();
-    }
-}
-BENCHMARK(Baseline_SchreibenSync)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Baseline_Schreiben)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void DateiSchreiben(benchmark::State &state)
 {
@@ -271,10 +260,10 @@ int main(int argc, char **argv)
     verhaeltnis("load UTF-8 vs read+decode", "DateiLesen/1", "Baseline_Lesen/1", "<= 2");
     verhaeltnis("load Windows-1252 vs QTextStream::readLine", "DateiLesen/0", "ReadLine/0", "< 1");
     verhaeltnis("load UTF-8 vs QTextStream::readLine", "DateiLesen/1", "ReadLine/1", "< 1");
-    verhaeltnis("atomic save vs plain QFile write", "DateiSchreiben", "Baseline_Schreiben",
+    verhaeltnis("atomic save vs plain QFile write", "DateiSchreiben", "Baseline_Schreiben/0",
                 "<= 1.5 + rename");
-    verhaeltnis("atomic save vs QFile write + fdatasync", "DateiSchreiben",
-                "Baseline_SchreibenSync", "<= 1.5 + rename");
+    verhaeltnis("atomic save vs QFile write + fdatasync", "DateiSchreiben", "Baseline_Schreiben/1",
+                "<= 1.5 + rename");
     verhaeltnis("quiz turn, 10000 vs 10 pairs", "Abfrage/10000", "Abfrage/10", "<= 2");
     verhaeltnis("deletion, 10000 vs 10 pairs", "Loeschen/10000", "Loeschen/10", "report");
     benchmark::Shutdown();

@@ -5,10 +5,7 @@
 #include <QElapsedTimer>
 #include <QRandomGenerator>
 
-#include <csignal>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
+#include "kindprozess.h"
 
 using namespace Qt::StringLiterals;
 
@@ -57,20 +54,12 @@ private slots:
         t.schritte({u"laden=gross.txt"_s, u"Speichern"_s, u"Name1="_s + name});
 
         if (dateigrenze) {
-            const pid_t kind = fork();
-            QVERIFY(kind >= 0);
-            if (kind == 0) {
-                std::signal(SIGXFSZ, SIG_IGN);
-                const rlimit grenze{4096, 4096};
-                setrlimit(RLIMIT_FSIZE, &grenze);
+            const auto speichern = [&t] {
                 t.schritt(u"Name1_KeyPress=13"_s);
-                const bool gemeldet = t.meldungen.hinweise == QStringList{u"Dateifehler!"_s};
-                _exit(gemeldet && t.trainer.Tabelle().PaarAnzahl() == 2000 ? 0 : 1);
-            }
-            int status = 0;
-            QCOMPARE(waitpid(kind, &status, 0), kind);
-            QVERIFY(WIFEXITED(status));
-            QCOMPARE(WEXITSTATUS(status), 0);
+                return t.meldungen.hinweise == QStringList{u"Dateifehler!"_s} &&
+                       t.trainer.Tabelle().PaarAnzahl() == 2000;
+            };
+            QCOMPARE(imKindprozess([] { dateigroesseBegrenzen(4096); }, speichern), 0);
         } else {
             t.schritt(u"Name1_KeyPress=13"_s);
             t.pruefen({u"Hinweise=Dateifehler!"_s, u"PaarAnzahl=2000"_s, u"Anzahl= 2000"_s});
@@ -146,17 +135,11 @@ private slots:
                                       QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                           QFileDevice::ExeOwner | QFileDevice::ReadOther |
                                           QFileDevice::ExeOther));
-        const pid_t kind = fork();
-        QVERIFY(kind >= 0);
-        if (kind == 0) {
+        const auto ohneRechte = [] {
             if (setgid(65534) != 0 || setuid(65534) != 0)
                 _exit(2);
-            _exit(laden() ? 0 : 1);
-        }
-        int status = 0;
-        QCOMPARE(waitpid(kind, &status, 0), kind);
-        QVERIFY(WIFEXITED(status));
-        QCOMPARE(WEXITSTATUS(status), 0);
+        };
+        QCOMPARE(imKindprozess(ohneRechte, laden), 0);
     }
 
     // A save killed at any moment leaves the old file or the complete new one, and the

@@ -7,10 +7,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <csignal>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
+#include "kindprozess.h"
 
 using namespace Qt::StringLiterals;
 
@@ -387,8 +384,7 @@ private slots:
         QVERIFY(!QFileInfo::exists(dir.filePath(u"fehlt"_s)));
     }
 
-    // A save that dies part-way must leave the previous file as it was: run it in a
-    // child whose file size limit stops the write (permissions stop nothing for root).
+    // A save that dies part-way must leave the previous file as it was.
     void fehlgeschlagenesSpeichernLaesstAlteDatei()
     {
         QTemporaryDir dir;
@@ -401,18 +397,10 @@ private slots:
         for (int r = 1; r <= 10000; ++r)
             gross.PaarHinzufuegen(u"neu%1"_s.arg(r), u"new%1"_s.arg(r));
 
-        const pid_t kind = fork();
-        QVERIFY(kind >= 0);
-        if (kind == 0) {
-            std::signal(SIGXFSZ, SIG_IGN);
-            const rlimit grenze{4096, 4096};
-            setrlimit(RLIMIT_FSIZE, &grenze);
-            _exit(DateiSchreiben(pfad, gross) ? 0 : 1);
-        }
-        int status = 0;
-        QCOMPARE(waitpid(kind, &status, 0), kind);
-        QVERIFY(WIFEXITED(status));
-        QCOMPARE(WEXITSTATUS(status), 1);
+        // Permissions stop nothing for root: a file size limit does.
+        QCOMPARE(imKindprozess([] { dateigroesseBegrenzen(4096); },
+                               [&] { return DateiSchreiben(pfad, gross); }),
+                 1);
         QCOMPARE(lesenDatei(pfad), alt);
         QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
                  QStringList{u"v.txt"_s});
