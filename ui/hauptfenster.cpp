@@ -262,8 +262,16 @@ void Hauptfenster::aufbauen()
     m_option2 = neu<QRadioButton>(frame1, "Option2", T_(4080, 480, 255, 195));
     m_option1->setText(u"Option1"_s);
     m_option2->setText(u"Option2"_s);
-    connect(m_option1, &QRadioButton::clicked, this, [this] { Ereignis(&T::Option1_Click); });
-    connect(m_option2, &QRadioButton::clicked, this, [this] { Ereignis(&T::Option2_Click); });
+    // An option button's click is its becoming selected, by mouse or by arrow key;
+    // clicking the selected one again changes nothing.
+    connect(m_option1, &QRadioButton::toggled, this, [this](bool an) {
+        if (an)
+            Ereignis(&T::Option1_Click);
+    });
+    connect(m_option2, &QRadioButton::toggled, this, [this](bool an) {
+        if (an)
+            Ereignis(&T::Option2_Click);
+    });
     m_bezeichnungen.emplace_back(&F::Sprache1, sprache1);
     m_bezeichnungen.emplace_back(&F::Sprache2, sprache2);
 

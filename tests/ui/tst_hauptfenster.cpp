@@ -260,6 +260,13 @@ private slots:
         QCOMPARE(a.w<QLineEdit>(u"Text2"_s)->text(), QString());
         a.klick(u"Abfragen"_s);
         QCOMPARE(a.w<QLineEdit>(u"Text1"_s)->text(), u"tree"_s);
+
+        // The selected one clicked again withdraws nothing.
+        QTest::mouseClick(option2, Qt::LeftButton);
+        QCOMPARE(a.w<QLineEdit>(u"Text1"_s)->text(), u"tree"_s);
+        QTest::mouseClick(a.w<QRadioButton>(u"Option1"_s), Qt::LeftButton);
+        QVERIFY(a.trainer.Zustand().Option1.Value);
+        QCOMPARE(a.w<QLineEdit>(u"Text1"_s)->text(), QString());
     }
 
     void eingabeUndNamen()
