@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSvgWidget>
 #include <QTimer>
 
@@ -108,6 +109,8 @@ Hauptfenster::Hauptfenster(Trainer &trainer, QWidget *parent) : QWidget(parent),
     resize(AusTwips(8610), AusTwips(5790));
     aufbauen();
     tabFolgeSetzen();
+    for (const auto &paar : m_textfelder)
+        einzeilig(paar.second);
 
     m_timer1 = new QTimer(this);
     m_timer1->setObjectName(u"Timer1"_s);
@@ -303,6 +306,17 @@ void Hauptfenster::aufbauen()
     m_textfelder.emplace_back(&F::Name1, m_name1);
     m_rahmen.emplace_back(&F::LadeFrame, lade);
     m_rahmen.emplace_back(&F::NamenFrame, namen);
+}
+
+void Hauptfenster::einzeilig(QLineEdit *feld)
+{
+    // The text boxes are single-line, as on the platform the program comes from: pasted
+    // text ends at its first line break. A line break in a cell would break the file.
+    connect(feld, &QLineEdit::textChanged, feld, [feld](const QString &text) {
+        const qsizetype umbruch = text.indexOf(QRegularExpression(u"[\\r\\n]"_s));
+        if (umbruch >= 0)
+            feld->setText(text.left(umbruch));
+    });
 }
 
 void Hauptfenster::tabFolgeSetzen()

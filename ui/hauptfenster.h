@@ -44,6 +44,7 @@ private:
     QLabel *bezeichnung(QWidget *eltern, const char *name, const QString &text, QRect ort);
     void aufbauen();
     void tabFolgeSetzen();
+    void einzeilig(QLineEdit *feld);
 
     Trainer &m_trainer;
     QTimer *m_timer1 = nullptr;

@@ -1,6 +1,7 @@
 #include "trainer/attrappen.h"
 #include "ui/hauptfenster.h"
 
+#include <QClipboard>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -287,6 +288,29 @@ private slots:
         a.klick(u"Übernehmen"_s);
         QCOMPARE(a.w<QLabel>(u"Anzahl"_s)->text(), u" 1"_s);
         QCOMPARE(a.trainer.Tabelle().Zelle(0, 1), u"chat"_s);
+    }
+
+    void textfelderSindEinzeilig_data()
+    {
+        QTest::addColumn<QString>("feld");
+        QTest::addColumn<QString>("eingefuegt");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("cr lf") << u"Text1"_s << u"Haus\r\nhouse"_s << u"Haus"_s;
+        QTest::newRow("lf") << u"Text2"_s << u"house\nHaus"_s << u"house"_s;
+        QTest::newRow("cr") << u"Sprachenname1"_s << u"Latein\rx"_s << u"Latein"_s;
+        QTest::newRow("ohne umbruch") << u"Name1"_s << u"neu.txt"_s << u"neu.txt"_s;
+    }
+    void textfelderSindEinzeilig()
+    {
+        QFETCH(QString, feld);
+        QFETCH(QString, eingefuegt);
+        QFETCH(QString, text);
+        Aufbau a;
+        auto *w = a.w<QLineEdit>(feld);
+        w->clear();
+        QApplication::clipboard()->setText(eingefuegt);
+        w->paste();
+        QCOMPARE(w->text(), text);
     }
 
     void tabulatorFolge()
