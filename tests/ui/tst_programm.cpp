@@ -62,6 +62,11 @@ private slots:
         QCOMPARE(p.haupt()->findChild<QLabel *>(u"Richtig"_s)->text(), u"0"_s);
         QVERIFY(p.haupt()->Timer1()->isActive());
         QCOMPARE(p.haupt()->Timer1()->interval(), 4000);
+        // Showing the model again does not restart the count.
+        const int rest = p.haupt()->Timer1()->remainingTime();
+        QTest::qWait(50);
+        p.haupt()->ModellAnzeigen();
+        QVERIFY(p.haupt()->Timer1()->remainingTime() < rest);
 
         QVERIFY(QMetaObject::invokeMethod(p.haupt()->Timer1(), "timeout"));
         QVERIFY(!p.splash());
