@@ -390,7 +390,9 @@ void Hauptfenster::ModellAnzeigen(bool mitFenster)
     if (m_file1->currentRow() != z.File1.ListIndex)
         m_file1->setCurrentRow(z.File1.ListIndex);
 
-    m_timer1->setInterval(z.Timer1.Interval);
+    // Setting the interval of a running QTimer may restart its count.
+    if (m_timer1->interval() != z.Timer1.Interval)
+        m_timer1->setInterval(z.Timer1.Interval);
     if (z.Timer1.Enabled && !m_timer1->isActive())
         m_timer1->start();
     else if (!z.Timer1.Enabled)

@@ -64,9 +64,9 @@ private slots:
         QCOMPARE(p.haupt()->Timer1()->interval(), 4000);
         // Showing the model again does not restart the count.
         const int rest = p.haupt()->Timer1()->remainingTime();
-        QTest::qWait(50);
+        QTest::qWait(100);
         p.haupt()->ModellAnzeigen();
-        QVERIFY(p.haupt()->Timer1()->remainingTime() < rest);
+        QVERIFY(p.haupt()->Timer1()->remainingTime() <= rest - 90);
 
         QVERIFY(QMetaObject::invokeMethod(p.haupt()->Timer1(), "timeout"));
         QVERIFY(!p.splash());
