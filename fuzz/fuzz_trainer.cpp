@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 
 using namespace Qt::StringLiterals;
 
@@ -73,14 +74,14 @@ private:
     int m_gezogen = 0;
 };
 
-const QStringList &ordner()
+// One folder for all runs, with a subfolder that a save must not replace.
+const QString &ordner()
 {
-    static QTemporaryDir *dir = [] {
-        auto *d = new QTemporaryDir;
-        QDir(d->path()).mkdir(u"ordner.txt"_s);
-        return d;
+    static QTemporaryDir dir;
+    static const QString pfad = [] {
+        QDir(dir.path()).mkdir(u"ordner.txt"_s);
+        return dir.path();
     }();
-    static const QStringList pfad{dir->path()};
     return pfad;
 }
 
@@ -115,7 +116,7 @@ const QStringList Meldungstexte{
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *daten, std::size_t groesse)
 {
-    const QString pfad = ordner().first();
+    const QString pfad = ordner();
     dateienAnlegen(pfad);
     QDir::setCurrent(pfad);
     Eingabe e(daten, groesse);
@@ -131,105 +132,64 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *daten, std::size_t gro
     t.Datei_Click();
     pruefen(t.Tabelle().PaarAnzahl() == 3, "the start vocabulary loads");
 
+    // Handlers without arguments, one per op code; the codes after them set inputs or
+    // call handlers that take one.
+    using Handler = void (Trainer::*)();
+    static constexpr Handler Klicks[] = {
+        &Trainer::Neu_Click,        &Trainer::OK2_Click,        &Trainer::Abbruch2_Click,
+        &Trainer::Laden_Click,      &Trainer::Speichern_Click,  &Trainer::File1_DblClick,
+        &Trainer::Datei_Click,      &Trainer::Abruch_Click,     &Trainer::Eingeben_Click,
+        &Trainer::Übernehmen_Click, &Trainer::Abbruch_Click,    &Trainer::Löschen_Click,
+        &Trainer::Abfragen_Click,   &Trainer::Automatik_Click,  &Trainer::Prüfen_Click,
+        &Trainer::Command1_Click,   &Trainer::Form_Load,        &Trainer::Timer1_Timer,
+        &Trainer::Help_Click,       &Trainer::StartwerteSetzen,
+    };
+    constexpr int AnzahlKlicks = int(std::size(Klicks));
+
     for (int schritt = 0; !e.leer() && schritt < 2000; ++schritt) {
         const int vorher = t.Tabelle().PaarAnzahl();
         meldungen.letzter.clear();
-        const std::uint8_t op = e.byte() % 30;
-        switch (op) {
-        case 0:
-            t.Neu_Click();
-            break;
-        case 1:
-            t.OK2_Click();
-            break;
-        case 2:
-            t.Abbruch2_Click();
-            break;
-        case 3:
-            t.Laden_Click();
-            break;
-        case 4:
-            t.Speichern_Click();
-            break;
-        case 5:
-            z.File1.ListIndex = int(e.byte() % (z.File1.Eintraege.size() + 1)) - 1;
-            t.File1_Click();
-            break;
-        case 6:
-            t.File1_DblClick();
-            break;
-        case 7:
-            t.Name1_KeyPress(e.byte() & 1 ? 13 : 'a');
-            break;
-        case 8:
-            t.Datei_Click();
-            break;
-        case 9:
-            t.Abruch_Click();
-            break;
-        case 10:
-            t.Eingeben_Click();
-            break;
-        case 11:
-            t.Übernehmen_Click();
-            break;
-        case 12:
-            t.Abbruch_Click();
-            break;
-        case 13:
-            t.Löschen_Click();
-            break;
-        case 14:
-            t.Abfragen_Click();
-            break;
-        case 15:
-            t.Automatik_Click();
-            break;
-        case 16:
-            z.RichtungWaehlen(true);
-            t.Option1_Click();
-            break;
-        case 17:
-            z.RichtungWaehlen(false);
-            t.Option2_Click();
-            break;
-        case 18:
-            t.Prüfen_Click();
-            break;
-        case 19:
-            t.Command1_Click();
-            break;
-        case 20:
-            t.Text2_KeyDown(e.byte() & 1 ? 13 : 65, 0);
-            break;
-        case 21:
-            z.Text1.Text = Texte.at(e.byte() % Texte.size());
-            break;
-        case 22:
-            z.Text2.Text = Texte.at(e.byte() % Texte.size());
-            break;
-        case 23:
-            z.Name1.Text = Namen.at(e.byte() % Namen.size());
-            break;
-        case 24:
-            z.Sprachenname1.Text = Texte.at(e.byte() % Texte.size());
-            break;
-        case 25:
-            // The answer of the current question, so that right answers happen too.
-            z.Text2.Text = t.Tabelle().Zelle(z.Option1.Value ? 1 : 0, t.AktuellerIndex());
-            break;
-        case 26:
-            t.Form_Load();
-            break;
-        case 27:
-            t.Timer1_Timer();
-            break;
-        case 28:
-            t.Help_Click();
-            break;
-        default:
-            t.StartwerteSetzen();
-            break;
+        const int op = e.byte() % (AnzahlKlicks + 10);
+        const Handler klick = op < AnzahlKlicks ? Klicks[op] : nullptr;
+        if (klick) {
+            (t.*klick)();
+        } else {
+            switch (op - AnzahlKlicks) {
+            case 0:
+                z.File1.ListIndex = int(e.byte() % (z.File1.Eintraege.size() + 1)) - 1;
+                t.File1_Click();
+                break;
+            case 1:
+                t.Name1_KeyPress(e.byte() & 1 ? 13 : 'a');
+                break;
+            case 2:
+                z.RichtungWaehlen(true);
+                t.Option1_Click();
+                break;
+            case 3:
+                z.RichtungWaehlen(false);
+                t.Option2_Click();
+                break;
+            case 4:
+                t.Text2_KeyDown(e.byte() & 1 ? 13 : 65, 0);
+                break;
+            case 5:
+                z.Text1.Text = Texte.at(e.byte() % Texte.size());
+                break;
+            case 6:
+                z.Text2.Text = Texte.at(e.byte() % Texte.size());
+                break;
+            case 7:
+                z.Name1.Text = Namen.at(e.byte() % Namen.size());
+                break;
+            case 8:
+                z.Sprachenname1.Text = Texte.at(e.byte() % Texte.size());
+                break;
+            default:
+                // The answer of the current question, so that right answers happen too.
+                z.Text2.Text = t.Tabelle().Zelle(z.Option1.Value ? 1 : 0, t.AktuellerIndex());
+                break;
+            }
         }
 
         const int anzahl = t.Tabelle().PaarAnzahl();
@@ -241,11 +201,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *daten, std::size_t gro
                 "a known message");
         // Every change of the count shows on screen, except that OK2 resets the count
         // and leaves the label alone.
-        if (anzahl != vorher && op != 1)
+        if (anzahl != vorher && klick != &Trainer::OK2_Click)
             pruefen(z.Anzahl.Caption == Zahlformat::AlsTextMitVorzeichenstelle(anzahl) ||
                         (anzahl == 0 && z.Anzahl.Caption == u"0"_s),
                     "Anzahl shows the count");
-        if (op == 14 && meldungen.letzter.isEmpty())
+        if (klick == &Trainer::Abfragen_Click && meldungen.letzter.isEmpty())
             pruefen(t.AktuellerIndex() >= 1 && t.AktuellerIndex() <= anzahl,
                     "Abfrage draws a row of the vocabulary");
     }

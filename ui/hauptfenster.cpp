@@ -313,7 +313,8 @@ void Hauptfenster::einzeilig(QLineEdit *feld)
     // The text boxes are single-line, as on the platform the program comes from: pasted
     // text ends at its first line break. A line break in a cell would break the file.
     connect(feld, &QLineEdit::textChanged, feld, [feld](const QString &text) {
-        const qsizetype umbruch = text.indexOf(QRegularExpression(u"[\\r\\n]"_s));
+        static const QRegularExpression zeilenumbruch(u"[\\r\\n]"_s);
+        const qsizetype umbruch = text.indexOf(zeilenumbruch);
         if (umbruch >= 0)
             feld->setText(text.left(umbruch));
     });
