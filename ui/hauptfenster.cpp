@@ -3,19 +3,25 @@
 #include "ui/deckenderrahmen.h"
 #include "ui/kontrast.h"
 #include "ui/kuerzendebezeichnung.h"
+#include "ui/kuerzendezeile.h"
 #include "ui/schriften.h"
 #include "ui/twips.h"
 
 #include <QGroupBox>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSvgWidget>
 #include <QTimer>
+
+#include <algorithm>
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -85,6 +91,40 @@ void Einfaerben(QWidget *w, const QColor &farbe)
     w->setPalette(p);
 }
 
+// How far the ink of a text reaches from its start, in logical pixels, as drawn at a
+// pixel ratio: hinting makes it differ a little from the font's metrics.
+double Tintenbreite(const QString &text, const QFont &schrift, qreal verhaeltnis)
+{
+    const QFontMetricsF fm(schrift);
+    const QSizeF logisch(fm.horizontalAdvance(text) + 2 * fm.height(), 2 * fm.height());
+    QImage bild((logisch * verhaeltnis).toSize(), QImage::Format_RGB32);
+    bild.setDevicePixelRatio(verhaeltnis);
+    bild.fill(Qt::white);
+    QPainter maler(&bild);
+    maler.setFont(schrift);
+    maler.setPen(Qt::black);
+    maler.drawText(QPointF(0, fm.ascent()), text);
+    maler.end();
+    for (int x = bild.width() - 1; x >= 0; --x)
+        for (int y = 0; y < bild.height(); ++y)
+            if (qRed(bild.pixel(x, y)) < 235)
+                return (x + 1) / verhaeltnis;
+    return 0;
+}
+
+// A fixed caption whose ink is wider than its label (the substitute font runs wider
+// than the one the sizes were made for) gets the pixels it lacks, to the right, for
+// the usual scale factors.
+void Einpassen(QLabel *l)
+{
+    double noetig = 0;
+    for (qreal verhaeltnis : {1.0, 1.25, 1.5, 2.0})
+        noetig = std::max(noetig, Tintenbreite(l->text(), l->font(), verhaeltnis));
+    const int fehlt = int(std::ceil(noetig)) - l->contentsRect().width();
+    if (fehlt > 0)
+        l->resize(l->width() + fehlt, l->height());
+}
+
 // A straight line from one point to another, drawn one pixel thick.
 class Linie : public QFrame
 {
@@ -112,6 +152,12 @@ Hauptfenster::Hauptfenster(Trainer &trainer, QWidget *parent) : QWidget(parent),
     resize(AusTwips(8610), AusTwips(5790));
     aufbauen();
     tabFolgeSetzen();
+    for (auto *l : findChildren<QLabel *>()) {
+        const bool gebunden = std::any_of(m_bezeichnungen.begin(), m_bezeichnungen.end(),
+                                          [l](const auto &paar) { return paar.second == l; });
+        if (!gebunden)
+            Einpassen(l);
+    }
     for (const auto &paar : m_textfelder) {
         einzeilig(paar.second);
         // A disabled box may hold the answer the user wants to read.
@@ -305,6 +351,7 @@ void Hauptfenster::aufbauen()
     // A long name ends in "…" within the list's width; its tooltip is the whole name.
     m_file1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_file1->setTextElideMode(Qt::ElideRight);
+    m_file1->setItemDelegate(new KuerzendeZeile(m_file1));
     connect(m_file1, &QListWidget::currentRowChanged, this, [this] {
         if (!m_zeigt)
             Ereignis(&T::File1_Click);
