@@ -1,6 +1,7 @@
 #include "ui/hauptfenster.h"
 
 #include "ui/deckenderrahmen.h"
+#include "ui/einpassen.h"
 #include "ui/kontrast.h"
 #include "ui/kuerzendebezeichnung.h"
 #include "ui/kuerzendezeile.h"
@@ -8,12 +9,10 @@
 #include "ui/twips.h"
 
 #include <QGroupBox>
-#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -21,7 +20,6 @@
 #include <QTimer>
 
 #include <algorithm>
-#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -91,40 +89,6 @@ void Einfaerben(QWidget *w, const QColor &farbe)
     w->setPalette(p);
 }
 
-// How far the ink of a text reaches from its start, in logical pixels, as drawn at a
-// pixel ratio: hinting makes it differ a little from the font's metrics.
-double Tintenbreite(const QString &text, const QFont &schrift, qreal verhaeltnis)
-{
-    const QFontMetricsF fm(schrift);
-    const QSizeF logisch(fm.horizontalAdvance(text) + 2 * fm.height(), 2 * fm.height());
-    QImage bild((logisch * verhaeltnis).toSize(), QImage::Format_RGB32);
-    bild.setDevicePixelRatio(verhaeltnis);
-    bild.fill(Qt::white);
-    QPainter maler(&bild);
-    maler.setFont(schrift);
-    maler.setPen(Qt::black);
-    maler.drawText(QPointF(0, fm.ascent()), text);
-    maler.end();
-    for (int x = bild.width() - 1; x >= 0; --x)
-        for (int y = 0; y < bild.height(); ++y)
-            if (qRed(bild.pixel(x, y)) < 235)
-                return (x + 1) / verhaeltnis;
-    return 0;
-}
-
-// A fixed caption whose ink is wider than its label (the substitute font runs wider
-// than the one the sizes were made for) gets the pixels it lacks, to the right, for
-// the usual scale factors.
-void Einpassen(QLabel *l)
-{
-    double noetig = 0;
-    for (qreal verhaeltnis : {1.0, 1.25, 1.5, 2.0})
-        noetig = std::max(noetig, Tintenbreite(l->text(), l->font(), verhaeltnis));
-    const int fehlt = int(std::ceil(noetig)) - l->contentsRect().width();
-    if (fehlt > 0)
-        l->resize(l->width() + fehlt, l->height());
-}
-
 // A straight line from one point to another, drawn one pixel thick.
 class Linie : public QFrame
 {
@@ -156,7 +120,7 @@ Hauptfenster::Hauptfenster(Trainer &trainer, QWidget *parent) : QWidget(parent),
         const bool gebunden = std::any_of(m_bezeichnungen.begin(), m_bezeichnungen.end(),
                                           [l](const auto &paar) { return paar.second == l; });
         if (!gebunden)
-            Einpassen(l);
+            BeschriftungEinpassen(l);
     }
     for (const auto &paar : m_textfelder) {
         einzeilig(paar.second);
@@ -460,8 +424,6 @@ void Hauptfenster::ModellAnzeigen(bool mitFenster)
     if (!gleich) {
         m_file1->clear();
         m_file1->addItems(z.File1.Eintraege);
-        for (int i = 0; i < m_file1->count(); ++i)
-            m_file1->item(i)->setToolTip(m_file1->item(i)->text());
     }
     if (m_file1->currentRow() != z.File1.ListIndex)
         m_file1->setCurrentRow(z.File1.ListIndex);

@@ -465,7 +465,6 @@ private slots:
         const auto treffer = liste->findItems(LangerDateiname, Qt::MatchExactly);
         QCOMPARE(treffer.size(), 1);
         liste->scrollToItem(treffer.first());
-        QCOMPARE(treffer.first()->toolTip(), LangerDateiname);
 
         // The row's text stops short of the list's edge: it ends in "…" and is not cut.
         const QRect zeile = liste->visualItemRect(treffer.first());
@@ -479,11 +478,19 @@ private slots:
         QVERIFY2(t.rechts < bild.width() - 2,
                  qPrintable(u"%1 %2"_s.arg(t.rechts).arg(bild.width())));
 
-        QHelpEvent frage(QEvent::ToolTip, zeile.center(),
-                         liste->viewport()->mapToGlobal(zeile.center()));
-        QCoreApplication::sendEvent(liste->viewport(), &frage);
-        QCOMPARE(QToolTip::text(), LangerDateiname);
-        QToolTip::hideText();
+        const auto tooltip = [liste](QListWidgetItem *eintrag) {
+            const QPoint ort = liste->visualItemRect(eintrag).center();
+            QHelpEvent frage(QEvent::ToolTip, ort, liste->viewport()->mapToGlobal(ort));
+            QCoreApplication::sendEvent(liste->viewport(), &frage);
+            const QString text = QToolTip::isVisible() ? QToolTip::text() : QString();
+            QToolTip::hideText(); // hides after a short delay
+            if (!QTest::qWaitFor([] { return !QToolTip::isVisible(); }))
+                return u"(the tooltip does not go away)"_s;
+            return text;
+        };
+        QCOMPARE(tooltip(treffer.first()), LangerDateiname);
+        // A name that fits needs none.
+        QCOMPARE(tooltip(liste->findItems(u"drei.txt"_s, Qt::MatchExactly).first()), QString());
     }
 
     // --- Message boxes ------------------------------------------------------------
