@@ -147,6 +147,10 @@ void herstellen(Sitzung &s, const QString &zustand)
     } else if (zustand == u"Speichern") {
         s.laden(u"drei.txt"_s);
         s.klick(u"Speichern"_s);
+    } else if (zustand == u"Langer Dateiname") {
+        s.laden(u"drei.txt"_s);
+        s.klick(u"Speichern"_s);
+        s.dateiWaehlen(LangerDateiname);
     } else if (zustand == u"Frage") {
         s.laden(u"lang.txt"_s);
         s.klick(u"Abfragen"_s);
@@ -353,6 +357,7 @@ private slots:
         QTest::newRow("Aufgelöst") << u"Aufgelöst"_s << u"Text2"_s;
         QTest::newRow("Lernen gegeben") << u"Lernen"_s << u"Text1"_s;
         QTest::newRow("Lernen Übersetzung") << u"Lernen"_s << u"Text2"_s;
+        QTest::newRow("Dateiname") << u"Langer Dateiname"_s << u"Name1"_s;
     }
     void langeWorteZeigenIhrenAnfang()
     {
