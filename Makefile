@@ -4,7 +4,7 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?=
 FUZZ_SECONDS ?= 60
 
-.PHONY: all setup configure build run test test-asan fuzz bench package clean
+.PHONY: all setup configure build run screenshot test test-asan fuzz bench package clean
 
 all: build
 
@@ -17,9 +17,15 @@ configure: setup
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-# Runs the program in examples/, which holds a sample vocabulary.
-run: build
+# Builds only the program and runs it in examples/, which holds a sample vocabulary.
+run: configure
+	cmake --build $(BUILD) -j $(JOBS) --target quelvarn
 	cd examples && ../$(BUILD)/app/quelvarn
+
+# Renders the README's screenshot from the real program, offscreen.
+screenshot: configure
+	cmake --build $(BUILD) -j $(JOBS) --target quelvarn_screenshot
+	QT_QPA_PLATFORM=offscreen $(BUILD)/app/quelvarn_screenshot examples "$(CURDIR)/docs/hauptfenster.png"
 
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)

@@ -1,5 +1,10 @@
 #include "ui/hauptfenster.h"
 
+#include "ui/deckenderrahmen.h"
+#include "ui/einpassen.h"
+#include "ui/kontrast.h"
+#include "ui/kuerzendebezeichnung.h"
+#include "ui/kuerzendezeile.h"
 #include "ui/schriften.h"
 #include "ui/twips.h"
 
@@ -13,6 +18,8 @@
 #include <QRegularExpression>
 #include <QSvgWidget>
 #include <QTimer>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -109,11 +116,21 @@ Hauptfenster::Hauptfenster(Trainer &trainer, QWidget *parent) : QWidget(parent),
     resize(AusTwips(8610), AusTwips(5790));
     aufbauen();
     tabFolgeSetzen();
-    for (const auto &paar : m_textfelder)
+    for (auto *l : findChildren<QLabel *>()) {
+        const bool gebunden = std::any_of(m_bezeichnungen.begin(), m_bezeichnungen.end(),
+                                          [l](const auto &paar) { return paar.second == l; });
+        if (!gebunden)
+            BeschriftungEinpassen(l);
+    }
+    for (const auto &paar : m_textfelder) {
         einzeilig(paar.second);
+        // A disabled box may hold the answer the user wants to read.
+        paar.second->setPalette(Kontrast::LesbarDeaktiviert(paar.second->palette()));
+    }
 
     m_timer1 = new QTimer(this);
     m_timer1->setObjectName(u"Timer1"_s);
+    m_timer1->setTimerType(Qt::PreciseTimer); // a coarse timer may fire 5 % off
     connect(m_timer1, &QTimer::timeout, this, [this] { Ereignis(&Trainer::Timer1_Timer); });
     ModellAnzeigen(false);
 }
@@ -138,7 +155,7 @@ QPushButton *Hauptfenster::knopf(QWidget *eltern, const char *name, const QStrin
 
 QGroupBox *Hauptfenster::rahmen(QWidget *eltern, const char *name, const QString &titel, QRect ort)
 {
-    auto *r = neu<QGroupBox>(eltern, name, ort);
+    auto *r = neu<DeckenderRahmen>(eltern, name, ort);
     r->setTitle(titel);
     return r;
 }
@@ -162,6 +179,12 @@ void Hauptfenster::aufbauen()
     picture1->setFocusPolicy(Qt::StrongFocus);
     auto *banner = new QSvgWidget(u":/quelvarn/banner.svg"_s, picture1);
     banner->setGeometry(picture1->contentsRect());
+    // The program's one mark, on the free square at the banner's left.
+    auto *zeichen = new QSvgWidget(u":/quelvarn/quelvarn.svg"_s, picture1);
+    zeichen->setObjectName(u"Zeichen"_s);
+    const QRect innen = picture1->contentsRect();
+    const int seite = innen.height() - 16;
+    zeichen->setGeometry(innen.left() + 8, innen.top() + 8, seite, seite);
 
     // The commands in the left column.
     const struct
@@ -254,9 +277,9 @@ void Hauptfenster::aufbauen()
                                               T_(4320, 240, 1215, 375), &T::Abbruch_Click));
 
     // Languages and direction.
-    auto *sprache1 = bezeichnung(frame1, "Sprache1", {}, T_(120, 240, 2175, 255));
+    auto *sprache1 = neu<KuerzendeBezeichnung>(frame1, "Sprache1", T_(120, 240, 2175, 255));
     new Linie(frame1, 2400, 360, 2760, 360);
-    auto *sprache2 = bezeichnung(frame1, "Sprache2", {}, T_(2880, 240, 2655, 255));
+    auto *sprache2 = neu<KuerzendeBezeichnung>(frame1, "Sprache2", T_(2880, 240, 2655, 255));
     for (QLabel *l : {sprache1, sprache2}) {
         l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         l->setFont(Schriften::Fett975());
@@ -289,6 +312,10 @@ void Hauptfenster::aufbauen()
     // File panel.
     auto *lade = rahmen(this, "LadeFrame", u"Bitte Datei auswählen."_s, T_(1680, 1200, 6855, 4455));
     m_file1 = neu<QListWidget>(lade, "File1", T_(360, 480, 2535, 3600));
+    // A long name ends in "…" within the list's width; its tooltip is the whole name.
+    m_file1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_file1->setTextElideMode(Qt::ElideRight);
+    m_file1->setItemDelegate(new KuerzendeZeile(m_file1));
     connect(m_file1, &QListWidget::currentRowChanged, this, [this] {
         if (!m_zeigt)
             Ereignis(&T::File1_Click);
@@ -366,8 +393,10 @@ void Hauptfenster::ModellAnzeigen(bool mitFenster)
     m_zeigt = true;
     for (const auto &[feld, w] : m_textfelder) {
         // Setting an unchanged text would move the cursor.
-        if (w->text() != (z.*feld).Text)
+        if (w->text() != (z.*feld).Text) {
             w->setText((z.*feld).Text);
+            w->setCursorPosition(0); // a long word shows its beginning
+        }
         w->setEnabled((z.*feld).Enabled);
     }
     for (const auto &[feld, w] : m_bezeichnungen)
@@ -376,8 +405,16 @@ void Hauptfenster::ModellAnzeigen(bool mitFenster)
         w->setVisible((z.*feld).Visible);
         w->setEnabled((z.*feld).Enabled);
     }
-    for (const auto &[feld, w] : m_rahmen)
-        w->setVisible((z.*feld).Visible);
+    // A frame that lies over a shown sibling is hidden behind it: its controls take
+    // neither focus nor input then.
+    for (const auto &[feld, w] : m_rahmen) {
+        bool verdeckt = false;
+        for (const auto &[oben, r] : m_rahmen) {
+            const auto *deckend = qobject_cast<const DeckenderRahmen *>(r);
+            verdeckt = verdeckt || ((z.*oben).Visible && deckend && deckend->Ueberdeckt(w));
+        }
+        w->setVisible((z.*feld).Visible && !verdeckt);
+    }
     m_option1->setChecked(z.Option1.Value);
     m_option2->setChecked(z.Option2.Value);
 

@@ -4,7 +4,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeySequence>
 #include <QListWidget>
+#include <QShortcut>
 #include <QSplitter>
 #include <QTextBrowser>
 #include <QVBoxLayout>
@@ -27,6 +29,14 @@ HilfeFenster::HilfeFenster(QWidget *parent) : QWidget(parent, Qt::Window)
     layout->addWidget(teiler);
     resize(760, 520);
     connect(m_index, &QListWidget::currentRowChanged, this, &HilfeFenster::themaZeigen);
+
+    // Esc and Ctrl+W close the window, as in desktop help viewers.
+    for (const QKeySequence &taste :
+         {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
+        auto *kuerzel = new QShortcut(taste, this);
+        kuerzel->setContext(Qt::WindowShortcut);
+        connect(kuerzel, &QShortcut::activated, this, &QWidget::close);
+    }
 }
 
 QStringList HilfeFenster::Suchorte()

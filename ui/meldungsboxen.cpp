@@ -1,5 +1,7 @@
 #include "ui/meldungsboxen.h"
 
+#include "ui/meldungsbox.h"
+
 #include <QAbstractButton>
 #include <QMessageBox>
 
@@ -7,7 +9,7 @@ using namespace Qt::StringLiterals;
 
 std::unique_ptr<QMessageBox> MeldungsBoxen::HinweisBox(const QString &text, QWidget *eltern)
 {
-    auto box = std::make_unique<QMessageBox>(QMessageBox::NoIcon, u"Quelvarn"_s, text,
+    auto box = std::make_unique<Meldungsbox>(QMessageBox::NoIcon, u"Quelvarn"_s, text,
                                              QMessageBox::Ok, eltern);
     box->button(QMessageBox::Ok)->setText(u"OK"_s);
     return box;
@@ -16,7 +18,7 @@ std::unique_ptr<QMessageBox> MeldungsBoxen::HinweisBox(const QString &text, QWid
 std::unique_ptr<QMessageBox> MeldungsBoxen::FrageBox(const QString &text, const QString &titel,
                                                      QWidget *eltern)
 {
-    auto box = std::make_unique<QMessageBox>(QMessageBox::Critical, titel, text,
+    auto box = std::make_unique<Meldungsbox>(QMessageBox::Critical, titel, text,
                                              QMessageBox::Yes | QMessageBox::No, eltern);
     box->button(QMessageBox::Yes)->setText(u"Ja"_s);
     box->button(QMessageBox::No)->setText(u"Nein"_s);

@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
+#include <QStyle>
 #include <QSvgWidget>
 
 using namespace Qt::StringLiterals;
@@ -29,6 +30,16 @@ QLabel *beschriftung(QWidget *eltern, const char *name, const QString &text, QRe
             ausrichtung.testFlag(Qt::AlignRight) ? ort.right() + 1 - groesse.width() : ort.left();
         l->setGeometry(links, ort.top(), groesse.width(), groesse.height());
     }
+    // A label grown to its text stays inside its frame: past the frame's border it
+    // moves left, and only a text wider than the whole frame is cut.
+    const int rand = eltern->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 2;
+    const QRect innen = eltern->rect().adjusted(rand, rand, -rand, -rand);
+    QRect lage = l->geometry();
+    if (lage.right() > innen.right())
+        lage.moveRight(innen.right());
+    if (lage.left() < innen.left())
+        lage.setLeft(innen.left());
+    l->setGeometry(lage);
     return l;
 }
 
@@ -57,12 +68,12 @@ SplashFenster::SplashFenster(QWidget *parent)
     frame1->setObjectName(u"Frame1"_s);
     frame1->setGeometry(TwipsRechteck(120, 0, 7200, 4170));
 
-    auto *logo = new QSvgWidget(u":/quelvarn/logo.svg"_s, frame1);
+    auto *logo = new QSvgWidget(u":/quelvarn/quelvarn.svg"_s, frame1);
     logo->setObjectName(u"imgLogo"_s);
     logo->setGeometry(TwipsRechteck(360, 600, 1455, 1470));
 
     auto *lizenz =
-        beschriftung(frame1, "lblLicenseTo", u"Frei verwendbar und weiterzugeben"_s,
+        beschriftung(frame1, "lblLicenseTo", u"Darf frei verwendet und weitergegeben werden"_s,
                      TwipsRechteck(120, 240, 6855, 495), Schriften::Arial(14.25), Qt::AlignRight);
     Einfaerben(lizenz, palette().color(QPalette::HighlightedText));
     Einfaerben(beschriftung(frame1, "lblCompanyProduct", u"Vom Quelvarn-Team"_s,

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -62,6 +63,7 @@ private slots:
         QCOMPARE(p.haupt()->findChild<QLabel *>(u"Richtig"_s)->text(), u"0"_s);
         QVERIFY(p.haupt()->Timer1()->isActive());
         QCOMPARE(p.haupt()->Timer1()->interval(), 4000);
+        QCOMPARE(p.haupt()->Timer1()->timerType(), Qt::PreciseTimer);
         // Showing the model again does not restart the count.
         const int rest = p.haupt()->Timer1()->remainingTime();
         QTest::qWait(100);
@@ -140,6 +142,34 @@ private slots:
         QVERIFY(p.hilfe()->AngezeigterText().contains(u"Vokabeltrainer"_s));
     }
 
+    void hilfeSchliessen_data()
+    {
+        QTest::addColumn<QKeySequence>("taste");
+        QTest::newRow("Esc") << QKeySequence(Qt::Key_Escape);
+        QTest::newRow("Strg+W") << QKeySequence(Qt::CTRL | Qt::Key_W);
+    }
+    void hilfeSchliessen()
+    {
+        QFETCH(QKeySequence, taste);
+        QVERIFY(QFile::copy(QStringLiteral(QUELVARN_QUELLEN "/app/Quelvarn.hlp"),
+                            m_ordner.filePath(u"Quelvarn.hlp"_s)));
+        MeldungsProtokoll meldungen;
+        Programm p(m_ordner.path(), &meldungen);
+        p.setzeHilfeOrte({m_ordner.path()});
+        p.Starten();
+        p.haupt()->Ereignis(&Trainer::Timer1_Timer);
+        QTest::mouseClick(p.haupt()->findChild<QPushButton *>(u"Help"_s), Qt::LeftButton);
+        QFile::remove(m_ordner.filePath(u"Quelvarn.hlp"_s));
+        QVERIFY(p.hilfe() && p.hilfe()->isVisible());
+        QVERIFY(QTest::qWaitForWindowActive(p.hilfe()));
+        // From the topic text, where the focus usually is while reading.
+        auto *thema = p.hilfe()->findChild<QWidget *>(u"Thema"_s);
+        thema->setFocus();
+        QTest::keySequence(thema, taste);
+        QVERIFY(!p.hilfe()->isVisible());
+        QVERIFY(p.haupt()->isVisible());
+    }
+
     void hilfeThemen()
     {
         const auto themen =
@@ -182,6 +212,21 @@ private slots:
         QCOMPARE(box->icon(), QMessageBox::Critical);
         QCOMPARE(knopfTexte(*box), (QStringList{u"Ja"_s, u"Nein"_s}));
         QCOMPARE(box->defaultButton()->text(), u"Nein"_s);
+    }
+
+    // A title longer than the screen is wide widens the box to the screen, no further.
+    void boxHoechstensSchirmbreit()
+    {
+        const QString titel = u"ACHTUNG: "_s + QString(u"sehr lange Warnung "_s).repeated(40);
+        auto box = MeldungsBoxen::FrageBox(u"Möchten Sie fortfahren ?"_s, titel, nullptr);
+        box->show();
+        const int schirm = box->screen()->availableGeometry().width();
+        QCOMPARE(box->width(), schirm);
+        box->close();
+
+        auto kurz = MeldungsBoxen::FrageBox(u"Möchten Sie fortfahren ?"_s, u"Kurz"_s, nullptr);
+        kurz->show();
+        QVERIFY(kurz->width() < schirm / 2);
     }
 
     void echteBoxenAntworten_data()
