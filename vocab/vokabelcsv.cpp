@@ -202,6 +202,13 @@ std::optional<QString> UnicodeDekodieren(QByteArrayView bytes, QStringConverter:
     QString text = decoder.decode(bytes);
     if (decoder.hasError())
         return std::nullopt;
+    // Half a surrogate pair is no character: the file is not UTF-16 after all.
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            ++i;
+        else if (text[i].isSurrogate())
+            return std::nullopt;
+    }
     return text;
 }
 

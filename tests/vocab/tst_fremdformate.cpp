@@ -239,6 +239,10 @@ private slots:
             << u"g.csv"_s << utf16(text, QStringConverter::Utf16BE) << griechisch;
         QTest::newRow("UTF-16, ein Byte zu viel")
             << u"g.csv"_s << utf16(text, QStringConverter::Utf16LE) + 'x' << QStringList();
+        QTest::newRow("UTF-16, halbes Surrogatpaar") << u"g.csv"_s
+                                                     << "\xFF\xFE"
+                                                        "a\0,\0\x3D\xD8\n\0"_ba
+                                                     << QStringList();
         QTest::newRow("UTF-8 ohne Marke") << u"g.csv"_s << text.toUtf8() << griechisch;
         QTest::newRow("zweite Marke bleibt Text")
             << u"g.csv"_s
