@@ -10,6 +10,7 @@
 #include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <QXmlStreamReader>
 
 #include <benchmark/benchmark.h>
 
@@ -92,6 +93,21 @@ void DateiLesen(benchmark::State &state)
     }
 }
 BENCHMARK(DateiLesen)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
+
+// The XML parser alone on the KVTML file: every token read, nothing kept.
+void Baseline_Xml(benchmark::State &state)
+{
+    QFile f(ordner().filePath(u"w.kvtml"_s));
+    f.open(QIODevice::ReadOnly);
+    const QByteArray bytes = f.readAll();
+    for (auto _ : state) {
+        QXmlStreamReader xml(bytes);
+        while (!xml.atEnd())
+            xml.readNext();
+        benchmark::DoNotOptimize(xml.hasError());
+    }
+}
+BENCHMARK(Baseline_Xml)->Unit(benchmark::kMicrosecond);
 
 // How most Qt code reads a line-based file.
 void ReadLine(benchmark::State &state)
@@ -272,6 +288,7 @@ int main(int argc, char **argv)
     verhaeltnis("load KVTML vs own format, Windows-1252", "DateiLesen/4", "DateiLesen/0",
                 "a few times");
     verhaeltnis("load KVTML vs own format, UTF-8", "DateiLesen/4", "DateiLesen/1", "a few times");
+    verhaeltnis("load KVTML vs the XML parser alone", "DateiLesen/4", "Baseline_Xml", "report");
     verhaeltnis("atomic save vs plain QFile write", "DateiSchreiben", "Baseline_Schreiben/0",
                 "<= 1.5 + rename");
     verhaeltnis("atomic save vs QFile write + fdatasync", "DateiSchreiben", "Baseline_Schreiben/1",

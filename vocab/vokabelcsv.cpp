@@ -44,7 +44,11 @@ template <class Rueckruf> bool Zerlegen(QStringView text, QChar trenner, Rueckru
                     ++i;
                 feld += u' ';
             } else {
-                feld += c;
+                qsizetype j = i + 1;
+                while (j < n && text[j] != u'"' && !IstZeilenende(text[j]))
+                    ++j;
+                feld += text.sliced(i, j - i);
+                i = j - 1;
             }
             continue;
         }
@@ -71,8 +75,13 @@ template <class Rueckruf> bool Zerlegen(QStringView text, QChar trenner, Rueckru
             datensatzBegonnen = true;
         } else {
             // A quote inside an unquoted field, or after a closing one, is kept as
-            // text, as spreadsheets do.
-            feld += c;
+            // text, as spreadsheets do. The run up to the next separator or line end
+            // goes in at once.
+            qsizetype j = i + 1;
+            while (j < n && text[j] != trenner && !IstZeilenende(text[j]))
+                ++j;
+            feld += text.sliced(i, j - i);
+            i = j - 1;
             feldBegonnen = true;
             datensatzBegonnen = true;
         }
@@ -158,6 +167,12 @@ Kopf KopfLesen(QStringView text)
     Kopf kopf;
     qsizetype pos = 0;
     const qsizetype n = text.size();
+    // Blank lines are no records, so header lines may follow them.
+    const auto leerzeilenUeberspringen = [&] {
+        while (pos < n && IstZeilenende(text[pos]))
+            ++pos;
+    };
+    leerzeilenUeberspringen();
     while (pos < n && text[pos] == u'#') {
         qsizetype ende = pos;
         while (ende < n && !IstZeilenende(text[ende]))
@@ -166,6 +181,7 @@ Kopf KopfLesen(QStringView text)
         if (ende < n && text[ende] == u'\r' && ende + 1 < n && text[ende + 1] == u'\n')
             ++ende;
         pos = std::min(ende + 1, n);
+        leerzeilenUeberspringen();
 
         const qsizetype doppelpunkt = zeile.indexOf(u':');
         if (doppelpunkt < 0)

@@ -279,6 +279,9 @@ private slots:
         QTest::newRow("Sonderspalten ohne #columns")
             << u"t.tsv"_s << "#separator:tab\n#notetype column:1\n#deck column:3\nT\ta\tD\tb\n"_ba
             << QStringList{u"Sprache 1|Sprache 2"_s, u"a|b"_s};
+        QTest::newRow("Leerzeilen vor und zwischen den Kopfzeilen")
+            << u"t.csv"_s << "\r\n\n#separator:;\n\n#columns:A;B\n\na,b;c\n"_ba
+            << QStringList{u"A|B"_s, u"a,b|c"_s};
         QTest::newRow("leere Datei")
             << u"t.csv"_s << QByteArray() << QStringList{u"Sprache 1|Sprache 2"_s};
     }
