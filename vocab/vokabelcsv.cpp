@@ -383,18 +383,13 @@ bool CsvLesen(QByteArrayView bytes, VokabelTabelle &tabelle, bool tabulatorVorga
         return i < felder.size() ? felder[i] : QString();
     };
 
-    VokabelTabelle neu;
-    std::array<QString, 2> namen;
+    Wortliste liste;
     if (kopf.spalten) {
         Zerlegen(*kopf.spalten, trenner, [&](const QList<QString> &felder) {
-            namen = {zelle(felder, 0), zelle(felder, 1)};
+            liste.namen = {zelle(felder, 0), zelle(felder, 1)};
             return false;
         });
     }
-    for (int k = 0; k < 2; ++k)
-        neu.SetzeZelle(k, 0, namen[k].isEmpty() ? ErsatzSprachname(k) : namen[k]);
-
-    int anzahl = 0;
     const bool ok = Zerlegen(rumpf, trenner, [&](const QList<QString> &felder) {
         QString a = zelle(felder, 0), b = zelle(felder, 1);
         if (kopf.html) {
@@ -403,17 +398,14 @@ bool CsvLesen(QByteArrayView bytes, VokabelTabelle &tabelle, bool tabulatorVorga
         }
         if (IstLeeresPaar(a, b))
             return true;
-        if (anzahl >= VokabelTabelle::MaxPaare)
+        if (liste.paare.size() >= VokabelTabelle::MaxPaare)
             return false;
-        ++anzahl;
-        neu.SetzeZelle(0, anzahl, std::move(a));
-        neu.SetzeZelle(1, anzahl, std::move(b));
+        liste.paare.push_back({std::move(a), std::move(b)});
         return true;
     });
     if (!ok)
         return false;
-    neu.SetzePaarAnzahl(anzahl);
-    tabelle = std::move(neu);
+    TabelleFuellen(tabelle, std::move(liste));
     return true;
 }
 

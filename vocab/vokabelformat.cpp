@@ -66,3 +66,18 @@ bool IstLeeresPaar(QStringView a, QStringView b)
 {
     return a.trimmed().isEmpty() && b.trimmed().isEmpty();
 }
+
+void TabelleFuellen(VokabelTabelle &tabelle, Wortliste &&liste)
+{
+    tabelle.AllesLeeren();
+    for (int k = 0; k < 2; ++k)
+        tabelle.SetzeZelle(
+            k, 0, liste.namen[k].isEmpty() ? ErsatzSprachname(k) : std::move(liste.namen[k]));
+    int zeile = 0;
+    for (auto &paar : liste.paare) {
+        ++zeile;
+        tabelle.SetzeZelle(0, zeile, std::move(paar[0]));
+        tabelle.SetzeZelle(1, zeile, std::move(paar[1]));
+    }
+    tabelle.SetzePaarAnzahl(zeile);
+}

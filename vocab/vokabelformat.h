@@ -9,7 +9,9 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <array>
 #include <functional>
+#include <vector>
 
 // Which format a file is read and written in, chosen by its name's extension
 // (case-insensitive). Every name not listed here is the program's own format.
@@ -34,3 +36,15 @@ QString ErsatzSprachname(int spalte);
 // A record with no visible text on either side is no pair; other trainers' readers
 // and writers skip it.
 bool IstLeeresPaar(QStringView a, QStringView b);
+
+// What a reader of another trainer's file collected: two names and the pairs.
+struct Wortliste
+{
+    std::array<QString, 2> namen;
+    std::vector<std::array<QString, 2>> paare;
+};
+
+// Replaces the table's content with the list; empty names become ErsatzSprachname.
+// Readers call it only once the whole file has been read, so that a failed read
+// leaves the table as it was.
+void TabelleFuellen(VokabelTabelle &tabelle, Wortliste &&liste);

@@ -31,9 +31,10 @@ public:
         : m_xml(QByteArray::fromRawData(bytes.data(), bytes.size()))
     {}
 
-    bool lesen(VokabelTabelle &neu)
+    // False on malformed XML, another root, or more than 10000 pairs.
+    bool lesen(Wortliste &liste)
     {
-        m_neu = &neu;
+        m_liste = &liste;
         if (!m_xml.readNextStartElement() || m_xml.name() != u"kvtml")
             return false;
         // Both versions under one root: 2.0 has identifiers and entries, 1.x its <e>s.
@@ -55,9 +56,7 @@ public:
         if (m_xml.hasError())
             return false;
         for (int k = 0; k < 2; ++k)
-            neu.SetzeZelle(
-                k, 0, m_namen[k].value_or(QString()).isEmpty() ? ErsatzSprachname(k) : *m_namen[k]);
-        neu.SetzePaarAnzahl(m_anzahl);
+            liste.namen[k] = m_namen[k].value_or(QString());
         return true;
     }
 
@@ -139,19 +138,16 @@ private:
     {
         if (m_xml.hasError() || IstLeeresPaar(a, b))
             return;
-        if (m_anzahl >= VokabelTabelle::MaxPaare) {
+        if (m_liste->paare.size() >= VokabelTabelle::MaxPaare) {
             m_ok = false;
             return;
         }
-        ++m_anzahl;
-        m_neu->SetzeZelle(0, m_anzahl, std::move(a));
-        m_neu->SetzeZelle(1, m_anzahl, std::move(b));
+        m_liste->paare.push_back({std::move(a), std::move(b)});
     }
 
     QXmlStreamReader m_xml;
-    VokabelTabelle *m_neu = nullptr;
+    Wortliste *m_liste = nullptr;
     std::array<std::optional<QString>, 2> m_namen;
-    int m_anzahl = 0;
     bool m_ok = true;
 };
 
@@ -179,10 +175,10 @@ QString XmlText(const QString &zelle)
 
 bool KvtmlLesen(QByteArrayView bytes, VokabelTabelle &tabelle)
 {
-    VokabelTabelle neu;
-    if (!Leser(bytes).lesen(neu))
+    Wortliste liste;
+    if (!Leser(bytes).lesen(liste))
         return false;
-    tabelle = std::move(neu);
+    TabelleFuellen(tabelle, std::move(liste));
     return true;
 }
 
