@@ -56,6 +56,10 @@ private slots:
         QTest::newRow("CSV mit offenem Anführungszeichen")
             << QStringList{u"laden=drei.txt"_s, u"laden=kaputt.csv"_s}
             << QStringList{u"Hinweise=Dateifehler!"_s, u"Anzahl= 3"_s, u"Zeile2=Baum|tree"_s};
+        QTest::newRow("KVTML mit 10001 Paaren")
+            << QStringList{u"laden=drei.txt"_s, u"laden=zuviel.kvtml"_s}
+            << QStringList{u"Hinweise=Dateifehler!"_s, u"Anzahl= 3"_s, u"PaarAnzahl=3"_s,
+                           u"Sprache2=Englisch"_s};
         // Names come with the file, so pairs can be entered at once.
         QTest::newRow("ohne Sprachnamen, dann Eingabe")
             << QStringList{u"laden=ohne-namen.tsv"_s, u"Eingeben"_s, u"Text1=Tür"_s,
@@ -73,6 +77,10 @@ private slots:
         t.datei(u"kaputt.kvtml"_s, Kvtml.left(Kvtml.size() - 10));
         t.datei(u"kaputt.csv"_s, "a,b\n\"c,d\n");
         t.datei(u"ohne-namen.tsv"_s, "Haus\thouse\n");
+        QByteArray zuviel = "<kvtml>";
+        for (int r = 1; r <= 10001; ++r)
+            zuviel += "<e><o>w</o><t>t</t></e>";
+        t.datei(u"zuviel.kvtml"_s, zuviel + "</kvtml>");
         t.schritte(schritte);
         t.pruefen(erwartet);
     }
