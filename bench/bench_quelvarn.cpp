@@ -10,6 +10,7 @@
 #include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <QXmlStreamReader>
 
 #include <benchmark/benchmark.h>
 
@@ -45,6 +46,9 @@ const QTemporaryDir &ordner()
         const VokabelTabelle t = tabelle(Voll);
         DateiSchreiben(dir.filePath(u"w1252.txt"_s), t, Kodierung::Windows1252);
         DateiSchreiben(dir.filePath(u"utf8.txt"_s), t, Kodierung::Utf8);
+        // Other trainers' formats, chosen by the name.
+        for (const QString &name : {u"w.csv"_s, u"w.tsv"_s, u"w.kvtml"_s})
+            DateiSchreiben(dir.filePath(name), t);
         for (int n : {10, Voll})
             DateiSchreiben(dir.filePath(u"paare%1.txt"_s.arg(n)), tabelle(n));
         fertig = true;
@@ -52,9 +56,12 @@ const QTemporaryDir &ordner()
     return dir;
 }
 
+// Arg 0 and 1: the own format in Windows-1252 and UTF-8; 2, 3, 4: CSV, TSV, KVTML.
 QString datei(const benchmark::State &state)
 {
-    return ordner().filePath(state.range(0) == 0 ? u"w1252.txt"_s : u"utf8.txt"_s);
+    static const QString Namen[] = {u"w1252.txt"_s, u"utf8.txt"_s, u"w.csv"_s, u"w.tsv"_s,
+                                    u"w.kvtml"_s};
+    return ordner().filePath(Namen[state.range(0)]);
 }
 
 void Baseline_Lesen(benchmark::State &state)
@@ -85,7 +92,22 @@ void DateiLesen(benchmark::State &state)
         benchmark::ClobberMemory();
     }
 }
-BENCHMARK(DateiLesen)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(DateiLesen)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
+
+// The XML parser alone on the KVTML file: every token read, nothing kept.
+void Baseline_Xml(benchmark::State &state)
+{
+    QFile f(ordner().filePath(u"w.kvtml"_s));
+    f.open(QIODevice::ReadOnly);
+    const QByteArray bytes = f.readAll();
+    for (auto _ : state) {
+        QXmlStreamReader xml(bytes);
+        while (!xml.atEnd())
+            xml.readNext();
+        benchmark::DoNotOptimize(xml.hasError());
+    }
+}
+BENCHMARK(Baseline_Xml)->Unit(benchmark::kMicrosecond);
 
 // How most Qt code reads a line-based file.
 void ReadLine(benchmark::State &state)
@@ -260,6 +282,13 @@ int main(int argc, char **argv)
     verhaeltnis("load UTF-8 vs read+decode", "DateiLesen/1", "Baseline_Lesen/1", "<= 2");
     verhaeltnis("load Windows-1252 vs QTextStream::readLine", "DateiLesen/0", "ReadLine/0", "< 1");
     verhaeltnis("load UTF-8 vs QTextStream::readLine", "DateiLesen/1", "ReadLine/1", "< 1");
+    verhaeltnis("load CSV vs own format, Windows-1252", "DateiLesen/2", "DateiLesen/0", "report");
+    verhaeltnis("load CSV vs own format, UTF-8", "DateiLesen/2", "DateiLesen/1", "report");
+    verhaeltnis("load TSV vs own format, UTF-8", "DateiLesen/3", "DateiLesen/1", "report");
+    verhaeltnis("load KVTML vs own format, Windows-1252", "DateiLesen/4", "DateiLesen/0",
+                "a few times");
+    verhaeltnis("load KVTML vs own format, UTF-8", "DateiLesen/4", "DateiLesen/1", "a few times");
+    verhaeltnis("load KVTML vs the XML parser alone", "DateiLesen/4", "Baseline_Xml", "report");
     verhaeltnis("atomic save vs plain QFile write", "DateiSchreiben", "Baseline_Schreiben/0",
                 "<= 1.5 + rename");
     verhaeltnis("atomic save vs QFile write + fdatasync", "DateiSchreiben", "Baseline_Schreiben/1",

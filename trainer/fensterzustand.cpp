@@ -1,5 +1,7 @@
 #include "trainer/fensterzustand.h"
 
+#include "vocab/vokabelformat.h"
+
 #include <QDir>
 
 QString Dateiliste::FileName() const
@@ -11,7 +13,8 @@ void Dateiliste::Refresh()
 {
     const QString gewaehlt = FileName();
     // Like the platform's file list: case-insensitive pattern, files only, by name.
-    Eintraege =
-        QDir(Path).entryList({Pattern}, QDir::Files | QDir::Hidden, QDir::Name | QDir::IgnoreCase);
+    // Other trainers' files are listed too, so that they can be loaded.
+    Eintraege = QDir(Path).entryList(QStringList{Pattern} + FremdformatMuster(),
+                                     QDir::Files | QDir::Hidden, QDir::Name | QDir::IgnoreCase);
     ListIndex = gewaehlt.isEmpty() ? -1 : int(Eintraege.indexOf(gewaehlt));
 }

@@ -4,7 +4,10 @@
 #include "trainer/meldungsdienst.h"
 #include "trainer/zufallsquelle.h"
 
+#include "vocab/vokabelformat.h"
+
 #include <QDir>
+#include <QFileInfo>
 
 #include <cmath>
 #include <memory>
@@ -215,11 +218,26 @@ void Trainer::DatenSpeichern()
 {
     m_fenster.LadeFrame.Visible = true;
     m_fenster.HauptFrame.Visible = false;
+    if (!fremdeDateiErsetzen())
+        return;
     if (!DateiSchreiben(m_dateiname, m_tabelle, m_kodierung)) {
         m_meldungen.Hinweis(Dateifehler);
         return;
     }
     m_fenster.File1.Refresh();
+}
+
+bool Trainer::fremdeDateiErsetzen()
+{
+    const QFileInfo datei(m_dateiname);
+    if (FormatNachName(m_dateiname) == Vokabelformat::Eigenes || !datei.isFile())
+        return true;
+    // Such a file may hold lessons, grades or more columns that are not read: ask even
+    // when it is the file just loaded.
+    return m_meldungen.FrageJaNein(u"Die Datei „%1“ ist schon vorhanden. Quelvarn speichert nur "
+                                   u"die Wortpaare; Lektionen, Noten und weitere Spalten gehen "
+                                   u"verloren. Möchten Sie sie ersetzen?"_s.arg(datei.fileName()),
+                                   u"Quelvarn"_s) == Meldungsdienst::Antwort::Ja;
 }
 
 // --- Entering and deleting pairs -----------------------------------------------

@@ -76,6 +76,8 @@ public:
 private:
     void DatenLaden();
     void DatenSpeichern();
+    // Asks before a save replaces another trainer's file; true when it may go on.
+    bool fremdeDateiErsetzen();
     void Auswertung();
     void Ziehen();
     bool sprache1Gegeben() const { return m_fenster.Option1.Value; }

@@ -1,5 +1,7 @@
 #include "vocab/vokabeldatei.h"
 
+#include "vocab/vokabelformat.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -222,14 +224,14 @@ bool DateiLesen(const QString &name, VokabelTabelle &tabelle,
     if (datei.error() != QFileDevice::NoError)
         return false;
     datei.close();
-    return BytesLesen(bytes, tabelle, beiDatensatz, gelesen);
+    return NachFormatLesen(name, bytes, tabelle, beiDatensatz, gelesen);
 }
 
 bool DateiSchreiben(const QString &name, const VokabelTabelle &tabelle, Kodierung kodierung)
 {
     if (!IstDateiname(name))
         return false;
-    const QByteArray bytes = Kodieren(tabelle, kodierung);
+    const QByteArray bytes = NachFormatKodieren(name, tabelle, kodierung);
     QSaveFile datei(name);
     if (!datei.open(QIODevice::WriteOnly))
         return false;

@@ -10,7 +10,8 @@
 #include <functional>
 
 // The vocabulary file: line 1 and 2 the language names, then two lines per pair,
-// every line ended by CR LF, no header and no escaping.
+// every line ended by CR LF, no header and no escaping. Names ending in .csv, .tsv or
+// .kvtml are read and written in those formats instead (vokabelformat.h).
 
 enum class Kodierung { Windows1252, Utf8, Utf8MitBom };
 

@@ -1,0 +1,89 @@
+// Any bytes through the CSV/TSV reader: a failed read leaves the table alone, a
+// successful one gives one-line cells, named languages and at most 10000 pairs, and
+// what it gives survives writing and reading back in both separators.
+#include "vocab/vokabelcsv.h"
+#include "vocab/vokabelformat.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+void pruefen(bool bedingung, const char *was)
+{
+    if (!bedingung) {
+        std::fprintf(stderr, "violated: %s\n", was);
+        std::abort();
+    }
+}
+
+VokabelTabelle &wache()
+{
+    static auto *t = [] {
+        auto *w = new VokabelTabelle;
+        w->SprachenSetzen(QStringLiteral("Wache"), QStringLiteral("guard"));
+        w->PaarHinzufuegen(QStringLiteral("bleibt"), QStringLiteral("stays"));
+        return w;
+    }();
+    return *t;
+}
+
+bool einzeilig(const QString &text)
+{
+    return !text.contains(QLatin1Char('\r')) && !text.contains(QLatin1Char('\n'));
+}
+
+void gleich(const VokabelTabelle &a, const VokabelTabelle &b, bool tabsAlsBlank, const char *was)
+{
+    pruefen(a.PaarAnzahl() == b.PaarAnzahl(), was);
+    for (int zeile = 0; zeile <= a.PaarAnzahl(); ++zeile)
+        for (int spalte = 0; spalte < VokabelTabelle::Spalten; ++spalte) {
+            QString erwartet = a.Zelle(spalte, zeile);
+            if (tabsAlsBlank)
+                erwartet.replace(QLatin1Char('\t'), QLatin1Char(' '));
+            pruefen(b.Zelle(spalte, zeile) == erwartet, was);
+        }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *daten, std::size_t groesse)
+{
+    static auto *gelesen = new VokabelTabelle;
+    static auto *zweite = new VokabelTabelle;
+    static auto *zurueck = new VokabelTabelle;
+
+    const QByteArrayView bytes(reinterpret_cast<const char *>(daten), qsizetype(groesse));
+    for (const bool tabulator : {false, true}) {
+        *gelesen = wache();
+        const bool ok = CsvLesen(bytes, *gelesen, tabulator);
+        if (!ok) {
+            pruefen(*gelesen == wache(), "a failed read changes nothing");
+            continue;
+        }
+        *zweite = wache();
+        pruefen(CsvLesen(bytes, *zweite, tabulator) && *zweite == *gelesen,
+                "the same result twice");
+
+        const int anzahl = gelesen->PaarAnzahl();
+        pruefen(anzahl >= 0 && anzahl <= VokabelTabelle::MaxPaare, "count in 0..10000");
+        pruefen(!gelesen->Zelle(0, 0).isEmpty() && !gelesen->Zelle(1, 0).isEmpty(),
+                "both languages named");
+        for (int zeile = 0; zeile <= anzahl; ++zeile) {
+            pruefen(einzeilig(gelesen->Zelle(0, zeile)) && einzeilig(gelesen->Zelle(1, zeile)),
+                    "cells hold one line");
+            pruefen(zeile == 0 ||
+                        !IstLeeresPaar(gelesen->Zelle(0, zeile), gelesen->Zelle(1, zeile)),
+                    "no empty pairs");
+        }
+        pruefen(gelesen->Zelle(0, anzahl + 1).isEmpty() && gelesen->Zelle(1, anzahl + 1).isEmpty(),
+                "nothing past the count");
+
+        pruefen(CsvLesen(CsvKodieren(*gelesen), *zurueck), "the written CSV reads");
+        gleich(*gelesen, *zurueck, false, "CSV round trip");
+        pruefen(CsvLesen(TsvKodieren(*gelesen), *zurueck, true), "the written TSV reads");
+        gleich(*gelesen, *zurueck, true, "TSV round trip");
+    }
+    return 0;
+}

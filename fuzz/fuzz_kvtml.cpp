@@ -1,0 +1,69 @@
+// Any bytes through the KVTML reader: a failed read leaves the table alone, a
+// successful one gives one-line cells, named languages and at most 10000 pairs, and
+// what it gives survives writing and reading back.
+#include "vocab/vokabelformat.h"
+#include "vocab/vokabelkvtml.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+void pruefen(bool bedingung, const char *was)
+{
+    if (!bedingung) {
+        std::fprintf(stderr, "violated: %s\n", was);
+        std::abort();
+    }
+}
+
+VokabelTabelle &wache()
+{
+    static auto *t = [] {
+        auto *w = new VokabelTabelle;
+        w->SprachenSetzen(QStringLiteral("Wache"), QStringLiteral("guard"));
+        w->PaarHinzufuegen(QStringLiteral("bleibt"), QStringLiteral("stays"));
+        return w;
+    }();
+    return *t;
+}
+
+bool einzeilig(const QString &text)
+{
+    return !text.contains(QLatin1Char('\r')) && !text.contains(QLatin1Char('\n'));
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *daten, std::size_t groesse)
+{
+    static auto *gelesen = new VokabelTabelle;
+    static auto *zweite = new VokabelTabelle;
+    static auto *zurueck = new VokabelTabelle;
+
+    const QByteArrayView bytes(reinterpret_cast<const char *>(daten), qsizetype(groesse));
+    *gelesen = wache();
+    if (!KvtmlLesen(bytes, *gelesen)) {
+        pruefen(*gelesen == wache(), "a failed read changes nothing");
+        return 0;
+    }
+    *zweite = wache();
+    pruefen(KvtmlLesen(bytes, *zweite) && *zweite == *gelesen, "the same result twice");
+
+    const int anzahl = gelesen->PaarAnzahl();
+    pruefen(anzahl >= 0 && anzahl <= VokabelTabelle::MaxPaare, "count in 0..10000");
+    pruefen(!gelesen->Zelle(0, 0).isEmpty() && !gelesen->Zelle(1, 0).isEmpty(),
+            "both languages named");
+    for (int zeile = 0; zeile <= anzahl; ++zeile) {
+        pruefen(einzeilig(gelesen->Zelle(0, zeile)) && einzeilig(gelesen->Zelle(1, zeile)),
+                "cells hold one line");
+        pruefen(zeile == 0 || !IstLeeresPaar(gelesen->Zelle(0, zeile), gelesen->Zelle(1, zeile)),
+                "no empty pairs");
+    }
+
+    pruefen(KvtmlLesen(KvtmlKodieren(*gelesen, QStringLiteral("Lektion")), *zurueck),
+            "the written file reads");
+    pruefen(*zurueck == *gelesen, "the same names and pairs back");
+    return 0;
+}

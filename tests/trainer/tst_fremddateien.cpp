@@ -1,0 +1,153 @@
+// Other trainers' files through the file panel: listing, loading, and the question
+// before a save replaces one.
+#include "treiber.h"
+
+namespace {
+
+const QString Frage = u"Quelvarn | Die Datei „%1“ ist schon vorhanden. Quelvarn speichert nur die "
+                      u"Wortpaare; Lektionen, Noten und weitere Spalten gehen verloren. Möchten "
+                      u"Sie sie ersetzen?"_s;
+
+const QByteArray Csv = "#separator:comma\r\n#columns:Deutsch,Spanisch\r\nHaus,casa\r\n"
+                       "\"Brot, das\",pan\r\n";
+const QByteArray Kvtml =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<kvtml version=\"2.0\"><identifiers>"
+    "<identifier id=\"0\"><name>Deutsch</name></identifier><identifier id=\"1\"><name>Italienisch"
+    "</name></identifier></identifiers><entries><entry id=\"0\"><translation id=\"0\"><text>Haus"
+    "</text></translation><translation id=\"1\"><text>casa</text></translation></entry></entries>"
+    "<lessons><container><name>L1</name><entry id=\"0\"/></container></lessons></kvtml>\n";
+
+} // namespace
+
+class TestFremddateien : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void dateilisteZeigtFremdeFormate()
+    {
+        Treiber t;
+        for (const QString &name :
+             {u"a.CSV"_s, u"b.tsv"_s, u"c.Kvtml"_s, u"d.xml"_s, u"e.csv.bak"_s, u"fcsv"_s})
+            t.datei(name, "x");
+        QVERIFY(QDir(t.ordner.path()).mkdir(u"ordner.kvtml"_s));
+        t.schritt(u"Laden"_s);
+        t.pruefen({u"Dateien=a.CSV,b.tsv,c.Kvtml,drei.txt,eins.txt,leer.txt,ohne_ende.txt,"
+                   u"utf8.txt,zuviel.txt,zwei.txt"_s});
+    }
+
+    void laden_data()
+    {
+        szenarioSpalten();
+        QTest::newRow("CSV") << QStringList{u"laden=w.csv"_s}
+                             << QStringList{u"Hinweise="_s,         u"Sprache1=Deutsch"_s,
+                                            u"Sprache2=Spanisch"_s, u"Anzahl= 2"_s,
+                                            u"PaarAnzahl=2"_s,      u"Zeile2=Brot, das|pan"_s};
+        QTest::newRow("KVTML") << QStringList{u"laden=w.kvtml"_s}
+                               << QStringList{u"Hinweise="_s, u"Sprache2=Italienisch"_s,
+                                              u"Anzahl= 1"_s, u"Zeile1=Haus|casa"_s};
+        // A failed import leaves the vocabulary there was, and its labels.
+        QTest::newRow("kaputtes KVTML")
+            << QStringList{u"laden=drei.txt"_s, u"laden=kaputt.kvtml"_s}
+            << QStringList{u"Hinweise=Dateifehler!"_s, u"Sprache1=Deutsch"_s,
+                           u"Sprache2=Englisch"_s,     u"Anzahl= 3"_s,
+                           u"PaarAnzahl=3"_s,          u"Zeile1=Haus|house"_s,
+                           u"Zeile3=Hund|dog"_s};
+        QTest::newRow("CSV mit offenem Anführungszeichen")
+            << QStringList{u"laden=drei.txt"_s, u"laden=kaputt.csv"_s}
+            << QStringList{u"Hinweise=Dateifehler!"_s, u"Anzahl= 3"_s, u"Zeile2=Baum|tree"_s};
+        QTest::newRow("KVTML mit 10001 Paaren")
+            << QStringList{u"laden=drei.txt"_s, u"laden=zuviel.kvtml"_s}
+            << QStringList{u"Hinweise=Dateifehler!"_s, u"Anzahl= 3"_s, u"PaarAnzahl=3"_s,
+                           u"Sprache2=Englisch"_s};
+        // Names come with the file, so pairs can be entered at once.
+        QTest::newRow("ohne Sprachnamen, dann Eingabe")
+            << QStringList{u"laden=ohne-namen.tsv"_s, u"Eingeben"_s, u"Text1=Tür"_s,
+                           u"Text2=door"_s, u"Übernehmen"_s}
+            << QStringList{u"Hinweise="_s, u"Sprache1=Sprache 1"_s, u"Sprache2=Sprache 2"_s,
+                           u"PaarAnzahl=2"_s, u"Zeile2=Tür|door"_s};
+    }
+    void laden()
+    {
+        QFETCH(QStringList, schritte);
+        QFETCH(QStringList, erwartet);
+        Treiber t;
+        t.datei(u"w.csv"_s, Csv);
+        t.datei(u"w.kvtml"_s, Kvtml);
+        t.datei(u"kaputt.kvtml"_s, Kvtml.left(Kvtml.size() - 10));
+        t.datei(u"kaputt.csv"_s, "a,b\n\"c,d\n");
+        t.datei(u"ohne-namen.tsv"_s, "Haus\thouse\n");
+        QByteArray zuviel = "<kvtml>";
+        for (int r = 1; r <= 10001; ++r)
+            zuviel += "<e><o>w</o><t>t</t></e>";
+        t.datei(u"zuviel.kvtml"_s, zuviel + "</kvtml>");
+        t.schritte(schritte);
+        t.pruefen(erwartet);
+    }
+
+    // Saving over another trainer's file asks, even right after loading it; "Nein"
+    // writes nothing.
+    void ueberschreibenFragtVorher_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("schritte");
+        QTest::addColumn<bool>("gefragt");
+        QTest::addColumn<bool>("geschrieben");
+        QTest::newRow("geladene CSV, Nein")
+            << u"w.csv"_s << QStringList{u"laden=w.csv"_s, u"Nein"_s} << true << false;
+        QTest::newRow("geladene CSV, Ja")
+            << u"w.csv"_s << QStringList{u"laden=w.csv"_s, u"Ja"_s} << true << true;
+        QTest::newRow("andere KVTML, Nein")
+            << u"w.kvtml"_s << QStringList{u"laden=drei.txt"_s, u"Nein"_s} << true << false;
+        QTest::newRow("andere KVTML, Ja")
+            << u"w.kvtml"_s << QStringList{u"laden=drei.txt"_s, u"Ja"_s} << true << true;
+        QTest::newRow("TSV in Großbuchstaben, Nein")
+            << u"W.TSV"_s << QStringList{u"laden=drei.txt"_s, u"Nein"_s} << true << false;
+        QTest::newRow("neue KVTML")
+            << u"neu.kvtml"_s << QStringList{u"laden=drei.txt"_s} << false << true;
+    }
+    void ueberschreibenFragtVorher()
+    {
+        QFETCH(QString, name);
+        QFETCH(QStringList, schritte);
+        QFETCH(bool, gefragt);
+        QFETCH(bool, geschrieben);
+        Treiber t;
+        t.datei(u"w.csv"_s, Csv);
+        t.datei(u"w.kvtml"_s, Kvtml);
+        t.datei(u"W.TSV"_s, "a\tb\n");
+        const QByteArray vorher = t.inhalt(name);
+        t.schritte(schritte);
+        t.schritte({u"Speichern"_s, u"Name1="_s + name, u"Name1_KeyPress=13"_s});
+
+        QCOMPARE(t.meldungen.fragen, gefragt ? QStringList{Frage.arg(name)} : QStringList());
+        QCOMPARE(t.meldungen.hinweise, QStringList());
+        QCOMPARE(t.inhalt(name) != vorher, geschrieben);
+        if (!geschrieben)
+            t.pruefen({u"LadeFrame.Visible=ja"_s, u"HauptFrame.Visible=nein"_s});
+        if (geschrieben) {
+            // What was written reads back as what the trainer holds.
+            VokabelTabelle zurueck;
+            QVERIFY(DateiLesen(t.ordner.filePath(name), zurueck));
+            QVERIFY(zurueck == t.trainer.Tabelle());
+        }
+    }
+
+    void speichernImFremdformat()
+    {
+        Treiber t;
+        t.schritte({u"laden=drei.txt"_s, u"Speichern"_s, u"Name1=aus.csv"_s, u"Datei"_s,
+                    u"Speichern"_s, u"Name1=aus.kvtml"_s, u"Datei"_s});
+        QCOMPARE(t.inhalt(u"aus.csv"_s), "\xEF\xBB\xBF#separator:comma\r\n#columns:Deutsch,"
+                                         "Englisch\r\nHaus,house\r\nBaum,tree\r\nHund,dog\r\n"_ba);
+        QVERIFY(t.inhalt(u"aus.kvtml"_s).contains("<name>aus</name>"));
+        t.pruefen({u"Hinweise="_s, u"Fragen="_s});
+
+        // Loaded from such a file, a save in the own format is the design's bytes.
+        t.schritte({u"laden=aus.kvtml"_s, u"Speichern"_s, u"Name1=zurueck.txt"_s, u"Datei"_s});
+        QCOMPARE(t.inhalt(u"zurueck.txt"_s), t.inhalt(u"drei.txt"_s));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestFremddateien)
+#include "tst_fremddateien.moc"

@@ -1,0 +1,441 @@
+// Other trainers' formats: the corpus as those programs write it, broken variants of
+// it, round trips, and the choice by extension.
+#include "vocab/vokabelcsv.h"
+#include "vocab/vokabeldatei.h"
+#include "vocab/vokabelformat.h"
+#include "vocab/vokabelkvtml.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStringEncoder>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+Q_DECLARE_METATYPE(Vokabelformat)
+
+namespace {
+
+QByteArray korpus(const QString &name)
+{
+    QFile f(QString::fromUtf8(KORPUS_ORDNER) + u'/' + name);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<fehlt: " + name.toUtf8() + '>');
+}
+
+// Row 0 and the pairs as "a|b".
+QStringList zeilen(const VokabelTabelle &t)
+{
+    QStringList z;
+    for (int r = 0; r <= t.PaarAnzahl(); ++r)
+        z << t.Zelle(0, r) + u'|' + t.Zelle(1, r);
+    return z;
+}
+
+VokabelTabelle tabelleAus(const QStringList &zeilen)
+{
+    VokabelTabelle t;
+    for (int r = 0; r < zeilen.size(); ++r) {
+        const qsizetype strich = zeilen[r].indexOf(u'|');
+        t.SetzeZelle(0, r, zeilen[r].left(strich));
+        t.SetzeZelle(1, r, zeilen[r].mid(strich + 1));
+    }
+    t.SetzePaarAnzahl(int(zeilen.size()) - 1);
+    return t;
+}
+
+// A table that no reader would produce, to see that a failed read leaves it alone.
+VokabelTabelle vorher()
+{
+    return tabelleAus({u"Alt1|Alt2"_s, u"bleibt|stays"_s});
+}
+
+QByteArray paareCsv(int paare, const QByteArray &trenner)
+{
+    QByteArray b = "#separator:" + trenner + "\n";
+    for (int r = 1; r <= paare; ++r)
+        b += "w" + QByteArray::number(r) + (trenner == "tab" ? "\t" : ",") + "t" +
+             QByteArray::number(r) + "\n";
+    return b;
+}
+
+QByteArray paareKvtml2(int paare)
+{
+    QByteArray b = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<kvtml version=\"2.0\"><entries>\n";
+    for (int r = 1; r <= paare; ++r)
+        b += "<entry id=\"" + QByteArray::number(r) + "\"><translation id=\"0\"><text>w" +
+             QByteArray::number(r) + "</text></translation><translation id=\"1\"><text>t" +
+             QByteArray::number(r) + "</text></translation></entry>\n";
+    return b + "</entries></kvtml>\n";
+}
+
+QByteArray paareKvtml1(int paare)
+{
+    QByteArray b = "<?xml version=\"1.0\"?>\n<kvtml>\n";
+    for (int r = 1; r <= paare; ++r)
+        b += "<e><o>w" + QByteArray::number(r) + "</o><t>t" + QByteArray::number(r) + "</t></e>\n";
+    return b + "</kvtml>\n";
+}
+
+// The expected rows of a generated file of `paare` pairs.
+QStringList paarZeilen(int paare)
+{
+    QStringList z{u"Sprache 1|Sprache 2"_s};
+    for (int r = 1; r <= paare; ++r)
+        z << u"w%1|t%1"_s.arg(r);
+    return z;
+}
+
+// The bytes without the last occurrence of `teil`, which must be there.
+QByteArray ohne(QByteArray bytes, const QByteArray &teil)
+{
+    const qsizetype i = bytes.lastIndexOf(teil);
+    if (i < 0)
+        qFatal("nicht in den Bytes: %s", teil.constData());
+    return bytes.remove(i, teil.size());
+}
+
+QByteArray utf16(const QString &text, QStringConverter::Encoding kodierung)
+{
+    QStringEncoder enc(kodierung, QStringConverter::Flag::WriteBom);
+    return enc.encode(text);
+}
+
+} // namespace
+
+class TestFremdformate : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void formatNachName_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<Vokabelformat>("format");
+        QTest::newRow("csv") << u"w.csv"_s << Vokabelformat::Csv;
+        QTest::newRow("CSV") << u"W.CSV"_s << Vokabelformat::Csv;
+        QTest::newRow("Tsv") << u"ordner/w.Tsv"_s << Vokabelformat::Tsv;
+        QTest::newRow("KVTML") << u"w.KVTML"_s << Vokabelformat::Kvtml;
+        QTest::newRow("txt") << u"w.txt"_s << Vokabelformat::Eigenes;
+        QTest::newRow("csv dann txt") << u"w.csv.txt"_s << Vokabelformat::Eigenes;
+        QTest::newRow("ohne Punkt") << u"csv"_s << Vokabelformat::Eigenes;
+        QTest::newRow("xml") << u"w.xml"_s << Vokabelformat::Eigenes;
+        QTest::newRow("ohne Endung") << u"abc"_s << Vokabelformat::Eigenes;
+        QTest::newRow("csv-Ordner") << u"w.csv/x"_s << Vokabelformat::Eigenes;
+    }
+    void formatNachName()
+    {
+        QFETCH(QString, name);
+        QFETCH(Vokabelformat, format);
+        QCOMPARE(FormatNachName(name), format);
+    }
+
+    // Each row: bytes as a program writes them (or a broken variant), the name that
+    // chooses the format, and the rows expected; no rows means the read fails.
+    void lesen_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("erwartet");
+
+        const QByteArray anki = korpus(u"anki-export.tsv"_s);
+        QTest::newRow("Anki-Export") << u"a.tsv"_s << anki
+                                     << QStringList{u"Deutsch|Englisch"_s,
+                                                    u"Haus|house"_s,
+                                                    u"Straße|street road"_s,
+                                                    u"Bäume & Sträucher|trees & bushes"_s,
+                                                    u"Er sagte \"Hallo\"|he said \"hello\""_s,
+                                                    u"Grüß Gott|"_s};
+        QTest::newRow("Anki-Export, offenes Anführungszeichen")
+            << u"a.tsv"_s << ohne(anki, "</div>\"") << QStringList();
+        QTest::newRow("Anki-Export als .csv: Kopf gibt den Trenner")
+            << u"a.csv"_s << anki.left(anki.indexOf("q7Lm2"))
+            << QStringList{u"Deutsch|Englisch"_s, u"Haus|house"_s};
+        QTest::newRow("Anki ohne #columns, ohne HTML")
+            << u"a.txt.tsv"_s << "#separator:Tab\n#html:false\n<b>fett</b>\t&amp;\n"_ba
+            << QStringList{u"Sprache 1|Sprache 2"_s, u"<b>fett</b>|&amp;"_s};
+        QTest::newRow("Anki, Trenner als Zeichen")
+            << u"a.csv"_s << "#separator:|\n#columns:Eins|Zwei\na|b,c\n"_ba
+            << QStringList{u"Eins|Zwei"_s, u"a|b,c"_s};
+        QTest::newRow("Anki, Trenner mit Blank und Großschreibung")
+            << u"a.csv"_s << "#separator: Semicolon\r\n#deck:Alles\r\na;b,c\r\n"_ba
+            << QStringList{u"Sprache 1|Sprache 2"_s, u"a|b,c"_s};
+
+        const QByteArray libre = korpus(u"libreoffice.csv"_s);
+        QTest::newRow("LibreOffice, Semikolon, Windows-1252")
+            << u"l.csv"_s << libre
+            << QStringList{u"Sprache 1|Sprache 2"_s,
+                           u"Deutsch|Französisch"_s,
+                           u"Haus|maison"_s,
+                           u"Guten Tag; Herr|Bonjour; Monsieur"_s,
+                           u"zwei Zeilen|deux lignes"_s,
+                           u"Er sagte \"ja\"|Il a dit \"oui\""_s,
+                           u"Käse|fromage"_s,
+                           u"€ Euro|euro"_s};
+        QTest::newRow("LibreOffice, offenes Anführungszeichen")
+            << u"l.csv"_s << ohne(libre, "\"\"\";") << QStringList();
+
+        const QByteArray komma = korpus(u"komma.csv"_s);
+        QTest::newRow("Komma, UTF-8 mit Marke")
+            << u"k.csv"_s << komma
+            << QStringList{u"Sprache 1|Sprache 2"_s, u"Haus, das|house"_s, u"Baum|tree, the"_s,
+                           u"a,b,c|x, y, z"_s, u"Äpfel|apples"_s};
+        QTest::newRow("Komma, offenes Anführungszeichen")
+            << u"k.csv"_s << ohne(komma, "z\"") << QStringList();
+        QTest::newRow("Komma, ungültiges UTF-8 nach der Marke")
+            << u"k.csv"_s << komma + "\xC3(" << QStringList();
+
+        const QByteArray kvtml2 = korpus(u"kvtml2-lektionen.kvtml"_s);
+        QTest::newRow("KVTML 2, Lektionen, Noten, drei Sprachen")
+            << u"v.kvtml"_s << kvtml2
+            << QStringList{u"Deutsch|Englisch"_s, u"Haus|house"_s, u"gehen|to go"_s,
+                           u"Fisch <Tier>|"_s, u"Straße|street road"_s};
+        QTest::newRow("KVTML 2 ohne </kvtml>")
+            << u"v.kvtml"_s << ohne(kvtml2, "</kvtml>") << QStringList();
+        QTest::newRow("KVTML 2 ohne ein </entry>")
+            << u"v.kvtml"_s << ohne(kvtml2, "</entry>") << QStringList();
+        QTest::newRow("KVTML 2, Fehler nach den Einträgen")
+            << u"v.kvtml"_s << ohne(kvtml2, "</wordtypes>") << QStringList();
+        QTest::newRow("KVTML 2, offenes Attribut")
+            << u"v.kvtml"_s << ohne(kvtml2, "7\">") << QStringList();
+
+        const QByteArray kvtml1 = korpus(u"kvtml1.kvtml"_s);
+        QTest::newRow("KVTML 1") << u"v.kvtml"_s << kvtml1
+                                 << QStringList{u"Deutsch|Latein"_s, u"Haus|domus"_s,
+                                                u"Hund & Katze|canis & feles"_s, u"Tür|porta"_s};
+        QTest::newRow("KVTML 1 ohne ein </e>")
+            << u"v.kvtml"_s << ohne(kvtml1, "</e>") << QStringList();
+
+        QTest::newRow("XML, aber kein KVTML")
+            << u"v.kvtml"_s << "<?xml version=\"1.0\"?><html><e><o>a</o><t>b</t></e></html>"_ba
+            << QStringList();
+        QTest::newRow("leere .kvtml") << u"v.kvtml"_s << QByteArray() << QStringList();
+        QTest::newRow("KVTML, unbekannte Kodierung")
+            << u"v.kvtml"_s
+            << "<?xml version=\"1.0\" encoding=\"x-gibt-es-nicht\"?><kvtml><e><o>a</o></e></kvtml>"_ba
+            << QStringList();
+        QTest::newRow("KVTML, ungültiges UTF-8")
+            << u"v.kvtml"_s << "<?xml version=\"1.0\"?><kvtml><e><o>\xC3(</o></e></kvtml>"_ba
+            << QStringList();
+
+        for (int paare : {10000, 10001}) {
+            const QStringList erwartet = paare == 10000 ? paarZeilen(paare) : QStringList();
+            QTest::addRow("CSV, %d Paare", paare)
+                << u"p.csv"_s << paareCsv(paare, "comma") << erwartet;
+            QTest::addRow("TSV, %d Paare", paare)
+                << u"p.tsv"_s << paareCsv(paare, "tab") << erwartet;
+            QTest::addRow("KVTML 2, %d Paare", paare)
+                << u"p.kvtml"_s << paareKvtml2(paare) << erwartet;
+            QTest::addRow("KVTML 1, %d Paare", paare)
+                << u"p.kvtml"_s << paareKvtml1(paare) << erwartet;
+        }
+
+        // Encodings.
+        const QString text = u"#columns:Deutsch,Griechisch\r\nÄrger,θυμός\r\n"_s;
+        const QStringList griechisch{u"Deutsch|Griechisch"_s, u"Ärger|θυμός"_s};
+        QTest::newRow("UTF-16 LE mit Marke")
+            << u"g.csv"_s << utf16(text, QStringConverter::Utf16LE) << griechisch;
+        QTest::newRow("UTF-16 BE mit Marke")
+            << u"g.csv"_s << utf16(text, QStringConverter::Utf16BE) << griechisch;
+        QTest::newRow("UTF-16, ein Byte zu viel")
+            << u"g.csv"_s << utf16(text, QStringConverter::Utf16LE) + 'x' << QStringList();
+        QTest::newRow("UTF-16, halbes Surrogatpaar") << u"g.csv"_s
+                                                     << "\xFF\xFE"
+                                                        "a\0,\0\x3D\xD8\n\0"_ba
+                                                     << QStringList();
+        QTest::newRow("UTF-8 ohne Marke") << u"g.csv"_s << text.toUtf8() << griechisch;
+        QTest::newRow("zweite Marke bleibt Text")
+            << u"g.csv"_s
+            << "\xEF\xBB\xBF\xEF\xBB\xBF"
+               "a,b\n"_ba
+            << QStringList{u"Sprache 1|Sprache 2"_s, u"\uFEFFa|b"_s};
+
+        // Records and separators.
+        QTest::newRow("Tab vor Semikolon und Komma")
+            << u"t.csv"_s << "a;1\tb,2\nc;3\td,4\n"_ba
+            << QStringList{u"Sprache 1|Sprache 2"_s, u"a;1|b,2"_s, u"c;3|d,4"_s};
+        QTest::newRow("Trenner auf den meisten Zeilen")
+            << u"t.csv"_s << "Haus,Dach;house\nBaum;tree\nHund;dog\n"_ba
+            << QStringList{u"Sprache 1|Sprache 2"_s, u"Haus,Dach|house"_s, u"Baum|tree"_s,
+                           u"Hund|dog"_s};
+        QTest::newRow("Trenner in Anführungszeichen zählt nicht")
+            << u"t.csv"_s << "\"a;b\",c\n\"d;e\",f\n"_ba
+            << QStringList{u"Sprache 1|Sprache 2"_s, u"a;b|c"_s, u"d;e|f"_s};
+        QTest::newRow("eine Spalte")
+            << u"t.csv"_s << "Haus\nBaum"_ba
+            << QStringList{u"Sprache 1|Sprache 2"_s, u"Haus|"_s, u"Baum|"_s};
+        QTest::newRow("nur CR, leere Zeilen, leere Paare")
+            << u"t.csv"_s << "a,b\r\r\n,\r ,  \rc,\r,d"_ba
+            << QStringList{u"Sprache 1|Sprache 2"_s, u"a|b"_s, u"c|"_s, u"|d"_s};
+        QTest::newRow("# nur vor dem ersten Datensatz ein Kopf")
+            << u"t.csv"_s << "#Kommentar\na,b\n#c,d\n"_ba
+            << QStringList{u"Sprache 1|Sprache 2"_s, u"a|b"_s, u"#c|d"_s};
+        QTest::newRow("Anführungszeichen mitten im Feld bleibt")
+            << u"t.csv"_s << "a\"b,\"c\"d\n"_ba
+            << QStringList{u"Sprache 1|Sprache 2"_s, u"a\"b|cd"_s};
+        QTest::newRow("Zeilenumbrüche im Feld, je ein Blank")
+            << u"t.csv"_s << "\"a\r\nb\nc\rd\",e"_ba
+            << QStringList{u"Sprache 1|Sprache 2"_s, u"a b c d|e"_s};
+        QTest::newRow("Sonderspalten ohne #columns")
+            << u"t.tsv"_s << "#separator:tab\n#notetype column:1\n#deck column:3\nT\ta\tD\tb\n"_ba
+            << QStringList{u"Sprache 1|Sprache 2"_s, u"a|b"_s};
+        QTest::newRow("Leerzeilen vor und zwischen den Kopfzeilen")
+            << u"t.csv"_s << "\r\n\n#separator:;\n\n#columns:A;B\n\na,b;c\n"_ba
+            << QStringList{u"A|B"_s, u"a,b|c"_s};
+        QTest::newRow("leere Datei")
+            << u"t.csv"_s << QByteArray() << QStringList{u"Sprache 1|Sprache 2"_s};
+    }
+    void lesen()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, erwartet);
+        VokabelTabelle t = vorher();
+        const bool ok = NachFormatLesen(name, bytes, t);
+        if (erwartet.isEmpty()) {
+            QVERIFY(!ok);
+            QVERIFY(t == vorher());
+        } else {
+            QVERIFY(ok);
+            QCOMPARE(zeilen(t), erwartet);
+        }
+    }
+
+    void html_data()
+    {
+        QTest::addColumn<QString>("html");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("Tags") << u"<b>fett</b> und <i class=\"x\">schräg</i>"_s
+                              << u"fett und schräg"_s;
+        QTest::newRow("br") << u"eins<br>zwei<BR/>drei<br />vier"_s << u"eins zwei drei vier"_s;
+        QTest::newRow("Blöcke") << u"<div>eins</div><div>zwei</div>"_s << u"eins zwei"_s;
+        QTest::newRow("Entitäten") << u"&lt;a&gt; &amp;&quot;&apos;&nbsp;x"_s << u"<a> &\"' x"_s;
+        QTest::newRow("Zahlen") << u"&#228;&#xFC;&#x1F600;"_s << u"äü\U0001F600"_s;
+        QTest::newRow("keine Entität") << u"a & b &foo; &#0; &#xD800; &#x110000;"_s
+                                       << u"a & b &foo; &#0; &#xD800; &#x110000;"_s;
+        QTest::newRow("kein Tag") << u"1 < 2 > 0"_s << u"1 < 2 > 0"_s;
+        QTest::newRow("offener Tag") << u"a <b"_s << u"a <b"_s;
+        QTest::newRow("Kommentar") << u"a<!-- x -->b"_s << u"ab"_s;
+        QTest::newRow("Blanks am Rand") << u"<br> a <br>"_s << u"a"_s;
+    }
+    void html()
+    {
+        QFETCH(QString, html);
+        QFETCH(QString, text);
+        QCOMPARE(HtmlAlsText(html), text);
+    }
+
+    // Write, then read: the same names and pairs, through files and the choice by name.
+    void rundreise_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("zeilen");
+        const QStringList schwierig{
+            u"Deutsch, mit Komma|\"Englisch\""_s,
+            u"Haus|house"_s,
+            u"Straße, die|\"the\" street"_s,
+            u"#Raute|# am Anfang"_s,
+            u"\"zitiert\" und mehr|a\"b"_s,
+            u"<b>kein Tag</b> &amp;|1 < 2"_s,
+            u" Blank am Rand |\U0001F600 θυμός €"_s,
+            u"nur links|"_s,
+            u"|nur rechts"_s,
+            u"Semikolon; hier|Tab\there"_s,
+        };
+        for (const QString &endung : {u"csv"_s, u"kvtml"_s}) {
+            QTest::addRow("%s", qPrintable(endung)) << u"w."_s + endung << schwierig;
+            QTest::addRow("%s, leer", qPrintable(endung))
+                << u"w."_s + endung << QStringList{u"A|B"_s};
+        }
+        // Tabs become blanks in a tab-separated file; all else stays.
+        QStringList tsv = schwierig;
+        tsv.last() = u"Semikolon; hier|Tab here"_s;
+        QTest::newRow("tsv") << u"w.tsv"_s << tsv;
+        QTest::newRow("tsv, Tab im Namen")
+            << u"w.tsv"_s << QStringList{u"De\tutsch|\"En\""_s, u"a|b"_s};
+        QTest::newRow("CSV, 10000 Paare") << u"w.csv"_s << paarZeilen(10000);
+        QTest::newRow("KVTML, 10000 Paare") << u"w.kvtml"_s << paarZeilen(10000);
+    }
+    void rundreise()
+    {
+        QFETCH(QString, name);
+        QFETCH(QStringList, zeilen);
+        QTemporaryDir ordner;
+        const QString pfad = ordner.filePath(name);
+        QVERIFY(DateiSchreiben(pfad, tabelleAus(zeilen)));
+        VokabelTabelle zurueck;
+        QVERIFY(DateiLesen(pfad, zurueck));
+        QStringList erwartet = zeilen;
+        // A tab in a name becomes a blank as in a cell.
+        if (name.endsWith(u".tsv"_s))
+            erwartet.first().replace(u'\t', u' ');
+        QCOMPARE(::zeilen(zurueck), erwartet);
+    }
+
+    void geschriebeneDateien()
+    {
+        const VokabelTabelle t =
+            tabelleAus({u"Deutsch|Englisch"_s, u"Käse, alt|old cheese"_s, u"#1|one"_s});
+        QCOMPARE(CsvKodieren(t), "\xEF\xBB\xBF#separator:comma\r\n#columns:Deutsch,Englisch\r\n"
+                                 "\"K\xC3\xA4se, alt\",old cheese\r\n\"#1\",one\r\n"_ba);
+        QCOMPARE(TsvKodieren(t), "#separator:tab\n#columns:Deutsch\tEnglisch\n"
+                                 "K\xC3\xA4se, alt\told cheese\n\"#1\"\tone\n"_ba);
+
+        // Another program lists only entries that belong to a lesson.
+        const QString xml = QString::fromUtf8(KvtmlKodieren(t, u"Lektion <1>"_s));
+        QVERIFY(xml.startsWith(u"<?xml version=\"1.0\" encoding=\"UTF-8\"?>"_s));
+        QVERIFY(xml.contains(u"<kvtml version=\"2.0\">"_s));
+        QVERIFY(xml.contains(u"<identifier id=\"1\">\n   <name>Englisch</name>"_s));
+        QVERIFY(xml.contains(u"<translation id=\"0\">\n    <text>Käse, alt</text>"_s));
+        QVERIFY(xml.contains(u"<lessons>\n  <container>\n   <name>Lektion &lt;1&gt;</name>"_s));
+        QVERIFY(xml.contains(u"<entry id=\"0\"/>\n   <entry id=\"1\"/>\n  </container>"_s));
+        QCOMPARE(xml.count(u"<entry "_s), 4);
+    }
+
+    void kvtmlLektionHeisstWieDieDatei()
+    {
+        QTemporaryDir ordner;
+        const QString pfad = ordner.filePath(u"Meine Wörter.Kvtml"_s);
+        QVERIFY(DateiSchreiben(pfad, tabelleAus({u"A|B"_s, u"a|b"_s})));
+        QFile f(pfad);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QVERIFY(QString::fromUtf8(f.readAll())
+                    .contains(u"<container>\n   <name>Meine Wörter</name>"_s));
+    }
+
+    // Characters XML cannot hold would make the file unreadable.
+    void kvtmlOhneUnerlaubteZeichen()
+    {
+        const VokabelTabelle t = tabelleAus({u"A\x01|B"_s, u"a\x1F"
+                                                           u"b|\uFFFE"_s});
+        VokabelTabelle zurueck;
+        QVERIFY(KvtmlLesen(KvtmlKodieren(t, u"x"_s), zurueck));
+        QCOMPARE(zeilen(zurueck), (QStringList{u"A\uFFFD|B"_s, u"a\uFFFDb|\uFFFD"_s}));
+    }
+
+    // A pair without text on either side is no pair; no writer writes it.
+    void leerePaareWerdenNichtGeschrieben()
+    {
+        const VokabelTabelle t = tabelleAus({u"A|B"_s, u"a|b"_s, u" | "_s, u"c|d"_s});
+        for (const QString &name : {u"w.csv"_s, u"w.tsv"_s, u"w.kvtml"_s}) {
+            VokabelTabelle zurueck;
+            QVERIFY(NachFormatLesen(name, NachFormatKodieren(name, t, Kodierung::Utf8), zurueck));
+            QCOMPARE(zeilen(zurueck), (QStringList{u"A|B"_s, u"a|b"_s, u"c|d"_s}));
+        }
+    }
+
+    // The own format stays for every other name.
+    void eigenesFormatFuerAndereNamen()
+    {
+        const VokabelTabelle t = tabelleAus({u"A|B"_s, u"a|b"_s});
+        for (const QString &name : {u"w.txt"_s, u"w"_s, u"w.csv.bak"_s})
+            QCOMPARE(NachFormatKodieren(name, t, Kodierung::Windows1252),
+                     "A\r\nB\r\na\r\nb\r\n"_ba);
+        VokabelTabelle gelesen;
+        QVERIFY(NachFormatLesen(u"w.txt"_s, "a,b\r\nc,d\r\n", gelesen));
+        QCOMPARE(zeilen(gelesen), QStringList{u"a,b|c,d"_s});
+    }
+};
+
+QTEST_GUILESS_MAIN(TestFremdformate)
+#include "tst_fremdformate.moc"

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "vocab/vokabeltabelle.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <QStringView>
+
+#include <optional>
+
+// Spreadsheet and flash-card exports: one pair per record from its first two fields,
+// RFC 4180 quoting, optional header lines of the form "#key:value" at the top.
+
+// Fills the table from the bytes, or returns false and leaves it as it was (an
+// unclosed quote, an undecodable text, more than 10000 pairs). `tabulatorVorgabe`
+// picks tab over comma when the content shows no separator at all.
+bool CsvLesen(QByteArrayView bytes, VokabelTabelle &tabelle, bool tabulatorVorgabe = false);
+
+// Comma-separated, quoted where needed, UTF-8 with its mark, CR LF.
+QByteArray CsvKodieren(const VokabelTabelle &tabelle);
+// Tab-separated, UTF-8 without mark, LF; a tab or line break in a cell becomes a blank.
+QByteArray TsvKodieren(const VokabelTabelle &tabelle);
+
+// UTF-8 with or without its mark, UTF-16 with its mark, otherwise Windows-1252; no
+// value when the bytes do not decode in the encoding their mark names.
+std::optional<QString> CsvTextDekodieren(QByteArrayView bytes);
+
+// A field marked up as HTML as plain text: tags removed, <br> a blank, entities decoded.
+QString HtmlAlsText(QStringView html);

@@ -1,0 +1,241 @@
+#include "vocab/vokabelkvtml.h"
+
+#include "vocab/vokabelformat.h"
+
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+
+#include <array>
+#include <optional>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A cell is one line; XML has already made every line end a LF.
+QString Einzeilig(QString text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
+            text.remove(i + 1, 1);
+        if (text[i] == u'\r' || text[i] == u'\n')
+            text[i] = u' ';
+    }
+    return text;
+}
+
+class Leser
+{
+public:
+    explicit Leser(QByteArrayView bytes)
+        : m_xml(QByteArray::fromRawData(bytes.data(), bytes.size()))
+    {}
+
+    // False on malformed XML, another root, or more than 10000 pairs.
+    bool lesen(Wortliste &liste)
+    {
+        m_liste = &liste;
+        if (!m_xml.readNextStartElement() || m_xml.name() != u"kvtml")
+            return false;
+        // Both versions under one root: 2.0 has identifiers and entries, 1.x its <e>s.
+        while (m_ok && m_xml.readNextStartElement()) {
+            if (m_xml.name() == u"identifiers")
+                kennungen();
+            else if (m_xml.name() == u"entries")
+                eintraege();
+            else if (m_xml.name() == u"e")
+                eintrag1();
+            else
+                m_xml.skipCurrentElement();
+        }
+        if (!m_ok)
+            return false;
+        // Whatever follows must still be well-formed, up to the end of the document.
+        while (!m_xml.atEnd())
+            m_xml.readNext();
+        if (m_xml.hasError())
+            return false;
+        for (int k = 0; k < 2; ++k)
+            liste.namen[k] = m_namen[k].value_or(QString());
+        return true;
+    }
+
+private:
+    int kennung()
+    {
+        bool ok = false;
+        const int id = m_xml.attributes().value(u"id"_s).toInt(&ok);
+        return ok ? id : -1;
+    }
+
+    QString text()
+    {
+        return Einzeilig(m_xml.readElementText(QXmlStreamReader::IncludeChildElements));
+    }
+
+    void kennungen()
+    {
+        while (m_xml.readNextStartElement()) {
+            const int id = m_xml.name() == u"identifier" ? kennung() : -1;
+            if (id != 0 && id != 1) {
+                m_xml.skipCurrentElement();
+                continue;
+            }
+            while (m_xml.readNextStartElement()) {
+                if (m_xml.name() == u"name" && !m_namen[id])
+                    m_namen[id] = text();
+                else
+                    m_xml.skipCurrentElement();
+            }
+        }
+    }
+
+    void eintraege()
+    {
+        while (m_ok && m_xml.readNextStartElement()) {
+            if (m_xml.name() != u"entry") {
+                m_xml.skipCurrentElement();
+                continue;
+            }
+            std::array<std::optional<QString>, 2> paar;
+            while (m_xml.readNextStartElement()) {
+                const int id = m_xml.name() == u"translation" ? kennung() : -1;
+                if (id != 0 && id != 1) {
+                    m_xml.skipCurrentElement();
+                    continue;
+                }
+                // Only the translation's own text: conjugations and examples hold
+                // texts of their own further down.
+                while (m_xml.readNextStartElement()) {
+                    if (m_xml.name() == u"text" && !paar[id])
+                        paar[id] = text();
+                    else
+                        m_xml.skipCurrentElement();
+                }
+            }
+            hinzufuegen(paar[0].value_or(QString()), paar[1].value_or(QString()));
+        }
+    }
+
+    // <e><o l="Name">…</o><t l="Name">…</t></e>: the first <t> is the second language.
+    void eintrag1()
+    {
+        std::array<std::optional<QString>, 2> paar;
+        while (m_xml.readNextStartElement()) {
+            const int k = m_xml.name() == u"o" ? 0 : m_xml.name() == u"t" ? 1 : -1;
+            if (k < 0 || paar[k]) {
+                m_xml.skipCurrentElement();
+                continue;
+            }
+            if (!m_namen[k] && m_xml.attributes().hasAttribute(u"l"_s))
+                m_namen[k] = Einzeilig(m_xml.attributes().value(u"l"_s).toString());
+            paar[k] = text();
+        }
+        hinzufuegen(paar[0].value_or(QString()), paar[1].value_or(QString()));
+    }
+
+    void hinzufuegen(QString a, QString b)
+    {
+        if (m_xml.hasError() || IstLeeresPaar(a, b))
+            return;
+        if (m_liste->paare.size() >= VokabelTabelle::MaxPaare) {
+            m_ok = false;
+            return;
+        }
+        m_liste->paare.push_back({std::move(a), std::move(b)});
+    }
+
+    QXmlStreamReader m_xml;
+    Wortliste *m_liste = nullptr;
+    std::array<std::optional<QString>, 2> m_namen;
+    bool m_ok = true;
+};
+
+// XML 1.0 allows no other control characters and no lone surrogates; such a
+// character becomes the replacement character, a line break a blank.
+QString XmlText(const QString &zelle)
+{
+    QString text = Einzeilig(zelle);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (QChar::isHighSurrogate(c) && i + 1 < text.size() &&
+            QChar::isLowSurrogate(text[i + 1].unicode())) {
+            ++i;
+            continue;
+        }
+        const bool erlaubt =
+            c == u'\t' || (c >= 0x20 && !QChar::isSurrogate(c) && c != 0xFFFE && c != 0xFFFF);
+        if (!erlaubt)
+            text[i] = QChar(QChar::ReplacementCharacter);
+    }
+    return text;
+}
+
+} // namespace
+
+bool KvtmlLesen(QByteArrayView bytes, VokabelTabelle &tabelle)
+{
+    Wortliste liste;
+    if (!Leser(bytes).lesen(liste))
+        return false;
+    TabelleFuellen(tabelle, std::move(liste));
+    return true;
+}
+
+QByteArray KvtmlKodieren(const VokabelTabelle &tabelle, const QString &lektion)
+{
+    QByteArray bytes;
+    QXmlStreamWriter xml(&bytes);
+    xml.setAutoFormatting(true);
+    xml.setAutoFormattingIndent(1);
+    xml.writeStartDocument();
+    xml.writeDTD(
+        u"<!DOCTYPE kvtml PUBLIC \"kvtml2.dtd\" \"http://edu.kde.org/kvtml/kvtml2.dtd\">"_s);
+    xml.writeStartElement(u"kvtml"_s);
+    xml.writeAttribute(u"version"_s, u"2.0"_s);
+
+    xml.writeStartElement(u"information"_s);
+    xml.writeTextElement(u"generator"_s, u"Quelvarn"_s);
+    xml.writeTextElement(u"title"_s, XmlText(lektion));
+    xml.writeEndElement();
+
+    xml.writeStartElement(u"identifiers"_s);
+    for (int k = 0; k < 2; ++k) {
+        xml.writeStartElement(u"identifier"_s);
+        xml.writeAttribute(u"id"_s, QString::number(k));
+        xml.writeTextElement(u"name"_s, XmlText(tabelle.Zelle(k, 0)));
+        xml.writeEndElement();
+    }
+    xml.writeEndElement();
+
+    int eintraege = 0;
+    xml.writeStartElement(u"entries"_s);
+    for (int zeile = 1; zeile <= tabelle.PaarAnzahl(); ++zeile) {
+        if (IstLeeresPaar(tabelle.Zelle(0, zeile), tabelle.Zelle(1, zeile)))
+            continue;
+        xml.writeStartElement(u"entry"_s);
+        xml.writeAttribute(u"id"_s, QString::number(eintraege++));
+        for (int k = 0; k < 2; ++k) {
+            xml.writeStartElement(u"translation"_s);
+            xml.writeAttribute(u"id"_s, QString::number(k));
+            xml.writeTextElement(u"text"_s, XmlText(tabelle.Zelle(k, zeile)));
+            xml.writeEndElement();
+        }
+        xml.writeEndElement();
+    }
+    xml.writeEndElement();
+
+    xml.writeStartElement(u"lessons"_s);
+    xml.writeStartElement(u"container"_s);
+    xml.writeTextElement(u"name"_s, XmlText(lektion));
+    xml.writeTextElement(u"inpractice"_s, u"true"_s);
+    for (int id = 0; id < eintraege; ++id) {
+        xml.writeEmptyElement(u"entry"_s);
+        xml.writeAttribute(u"id"_s, QString::number(id));
+    }
+    xml.writeEndElement();
+    xml.writeEndElement();
+
+    xml.writeEndDocument();
+    return bytes;
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "vocab/vokabeltabelle.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+
+// The XML vocabulary format of flash-card programs: version 2.0 with identifiers and
+// entries, and the older 1.x with one <e><o>…</o><t>…</t></e> per pair.
+
+// Fills the table from the bytes, or returns false and leaves it as it was (malformed
+// XML, an undecodable text, no <kvtml> root, more than 10000 pairs).
+bool KvtmlLesen(QByteArrayView bytes, VokabelTabelle &tabelle);
+
+// Version 2.0: two identifiers named after the languages, one entry per pair and one
+// lesson named `lektion` that holds every entry, as the other programs list only
+// entries that belong to a lesson.
+QByteArray KvtmlKodieren(const VokabelTabelle &tabelle, const QString &lektion);
