@@ -98,14 +98,15 @@ void Barrierefreiheit::ansageBeenden()
 void Barrierefreiheit::nameSetzen(QWidget *w)
 {
     // Buttons keep their caption as their name.
-    const QString name = m_namen.value(w);
-    if (w != m_ansageZiel) {
-        w->setAccessibleName(name);
-        return;
+    QString name = m_namen.value(w);
+    if (w == m_ansageZiel) {
+        if (auto *knopf = qobject_cast<QAbstractButton *>(w); knopf && name.isEmpty())
+            name = knopf->text();
+        const bool satzende = m_ansage.endsWith(u'.') || m_ansage.endsWith(u'!');
+        name = m_ansage + (satzende ? u" "_s : u". "_s) + name;
     }
-    QString basis = name;
-    if (auto *knopf = qobject_cast<QAbstractButton *>(w); knopf && basis.isEmpty())
-        basis = knopf->text();
-    const bool satzende = m_ansage.endsWith(u'.') || m_ansage.endsWith(u'!');
-    w->setAccessibleName(m_ansage + (satzende ? u" "_s : u". "_s) + basis);
+    // Qt reports every call as a change, and a screen reader reads out every change of
+    // the focused control's name.
+    if (w->accessibleName() != name)
+        w->setAccessibleName(name);
 }
