@@ -4,6 +4,8 @@
 #include <QShortcut>
 #include <QWidget>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 const QList<Tastenkuerzel::Befehl> &Tastenkuerzel::Befehle()

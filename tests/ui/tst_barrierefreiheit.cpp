@@ -19,6 +19,13 @@ QString zugangsname(QWidget *w)
     return iface ? iface->text(QAccessible::Name) : u"<keine Schnittstelle>"_s;
 }
 
+// QTestAccessibility::clearEvents() forgets the recorded events without freeing them.
+void ereignisseLeeren()
+{
+    qDeleteAll(QTestAccessibility::events());
+    QTestAccessibility::clearEvents();
+}
+
 // How often the name of `w` was reported changed since the events were cleared.
 int zahlDerNamensaenderungen(QWidget *w)
 {
@@ -47,7 +54,12 @@ private slots:
         QVERIFY(QAccessible::isActive());
     }
 
-    void cleanupTestCase() { QTestAccessibility::cleanup(); }
+    void cleanup() { ereignisseLeeren(); }
+    void cleanupTestCase()
+    {
+        ereignisseLeeren();
+        QTestAccessibility::cleanup();
+    }
 
     // Every control that can take the focus has a role and a name.
     void jedesFokussierbareElement()
@@ -145,7 +157,7 @@ private slots:
         QCOMPARE(zugangsname(text2), u"Gegeben: Haus. Übersetzung: Englisch"_s);
 
         const auto pruefen = [&](const QString &antwort, const QString &erwartet) {
-            QTestAccessibility::clearEvents();
+            ereignisseLeeren();
             t.tippen(antwort);
             t.taste(u"Return"_s);
             QAccessibleEvent namensaenderung(text2, QAccessible::NameChanged);
@@ -160,20 +172,20 @@ private slots:
 
         // Typing the next answer says nothing new.
         t.taste(u"Return"_s); // the next question
-        QTestAccessibility::clearEvents();
+        ereignisseLeeren();
         t.tippen(u"tre"_s);
         QCOMPARE(zahlDerNamensaenderungen(text2), 0);
         QCOMPARE(zugangsname(text2), u"Gegeben: Baum. Übersetzung: Englisch"_s);
 
         // "Auflösen": the focus goes on to "Abfrage", which says the answer.
-        QTestAccessibility::clearEvents();
+        ereignisseLeeren();
         t.taste(u"Ctrl+R"_s);
         QCOMPARE(t.fokusName(), u"Abfragen"_s);
         QCOMPARE(zugangsname(t.w(u"Abfragen"_s)), u"Lösung: tree. Abfrage"_s);
         QCOMPARE(zugangsname(text2), u"Übersetzung: Englisch"_s);
 
         // Leaving the button takes the announcement off its name.
-        QTestAccessibility::clearEvents();
+        ereignisseLeeren();
         t.taste(u"Tab"_s);
         QCOMPARE(zugangsname(t.w(u"Abfragen"_s)), u"Abfrage"_s);
         QCOMPARE(zahlDerNamensaenderungen(t.w(u"Abfragen"_s)), 1);
