@@ -434,13 +434,19 @@ void Trainer::Command1_Click()
     auto &f = m_fenster;
     f.Prüfen.Visible = false;
     f.Text2.Enabled = false;
-    if (m_tabelle.Zelle(0, m_aktuellerIndex) == f.Text1.Text)
+    bool geloest = false;
+    if (m_tabelle.Zelle(0, m_aktuellerIndex) == f.Text1.Text) {
         f.Text2.Text = m_tabelle.Zelle(1, m_aktuellerIndex);
-    if (m_tabelle.Zelle(1, m_aktuellerIndex) == f.Text1.Text)
+        geloest = true;
+    }
+    if (m_tabelle.Zelle(1, m_aktuellerIndex) == f.Text1.Text) {
         f.Text2.Text = m_tabelle.Zelle(0, m_aktuellerIndex);
-    // The answer box is closed now; the next step is the next question.
+        geloest = true;
+    }
+    // The answer box is closed now; the next step is the next question. Only an answer
+    // the reveal put there is said, never what the user typed.
     f.Fokus = u"Abfragen"_s;
-    if (!f.Text2.Text.isEmpty())
+    if (geloest && !f.Text1.Text.isEmpty())
         f.Ansage = u"Lösung: "_s + f.Text2.Text;
 }
 

@@ -523,6 +523,9 @@ private slots:
         QTest::newRow("Auflösen nach richtiger Antwort")
             << (abfrage + QStringList{u"Text2=house"_s, u"Text2_KeyDown=13"_s, u"Command1"_s})
             << QStringList{u"Ansage="_s};
+        QTest::newRow("Auflösen, Gegeben geändert")
+            << (abfrage + QStringList{u"Text1=Hau"_s, u"Text2=hause"_s, u"Command1"_s})
+            << QStringList{u"Ansage="_s, u"Text2=hause"_s};
         QTest::newRow("Lernen") << QStringList{u"laden=drei.txt"_s, u"Option2"_s, u"Automatik"_s}
                                 << QStringList{u"Ansage=Gegeben: house"_s};
         QTest::newRow("Eingabe sagt nichts")
