@@ -207,6 +207,8 @@ private slots:
         QTest::newRow("Neu") << QStringList{u"Ctrl+N"_s} << u"Sprachenname1"_s << u"Deutsch"_s;
         QTest::newRow("Namen mit Enter")
             << QStringList{u"Ctrl+N"_s, u"Shift+Tab"_s, u"Return"_s} << u"Neu"_s << QString();
+        QTest::newRow("Namen mit Enter im ersten Feld")
+            << QStringList{u"Ctrl+N"_s, u"tippe=Latein"_s, u"Return"_s} << u"Neu"_s << QString();
         QTest::newRow("Namen mit Esc")
             << QStringList{u"Ctrl+N"_s, u"Esc"_s} << u"Neu"_s << QString();
         QTest::newRow("Laden") << QStringList{u"Ctrl+O"_s} << u"File1"_s << QString();
