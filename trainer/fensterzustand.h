@@ -106,6 +106,13 @@ struct Fensterzustand
     Zeitgeber Timer1;
     Hilfedialog CommonDialog1;
 
+    // For the keyboard and screen readers: the control (by name) that should take the
+    // focus after a handler, empty to leave it where it is, and what a screen reader
+    // should say after it. The window applies both after each event and clears them
+    // before the next.
+    QString Fokus;
+    QString Ansage;
+
     // The option buttons are one group: selecting one clears the other.
     void RichtungWaehlen(bool sprache1Gegeben)
     {

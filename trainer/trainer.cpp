@@ -96,6 +96,7 @@ void Trainer::Neu_Click()
     m_fenster.Anzahl.Caption = u"0"_s;
     m_kodierung = Kodierung::Windows1252;
     m_lernPaarGezeigt = false;
+    m_fenster.Fokus = u"Sprachenname1"_s;
 }
 
 void Trainer::OK2_Click()
@@ -107,6 +108,7 @@ void Trainer::OK2_Click()
     m_fenster.Sprachenframe.Visible = false;
     m_fenster.LadeFrame.Visible = false;
     m_lernPaarGezeigt = false;
+    m_fenster.Fokus = u"Neu"_s;
 }
 
 void Trainer::Abbruch2_Click()
@@ -114,6 +116,7 @@ void Trainer::Abbruch2_Click()
     m_fenster.Sprachenframe.Visible = false;
     m_fenster.HauptFrame.Visible = true;
     m_fenster.LadeFrame.Visible = false;
+    m_fenster.Fokus = u"Neu"_s;
 }
 
 void Trainer::Laden_Click()
@@ -128,6 +131,7 @@ void Trainer::Laden_Click()
     m_fenster.HauptFrame.Visible = false;
     m_fenster.LadeFrame.Visible = true;
     m_fenster.NamenFrame.Visible = false;
+    m_fenster.Fokus = u"File1"_s;
     // Listed names are bare: they must resolve against the folder the list shows.
     QDir::setCurrent(m_ordner);
 }
@@ -141,6 +145,7 @@ void Trainer::Speichern_Click()
     m_fenster.NamenFrame.Visible = true;
     m_fenster.HauptFrame.Visible = false;
     m_fenster.File1.Refresh();
+    m_fenster.Fokus = u"Name1"_s;
 }
 
 void Trainer::File1_Click()
@@ -183,6 +188,7 @@ void Trainer::Abruch_Click()
 {
     m_fenster.LadeFrame.Visible = false;
     m_fenster.HauptFrame.Visible = true;
+    m_fenster.Fokus = OeffnerDesDateifelds();
 }
 
 void Trainer::DatenLaden()
@@ -190,6 +196,7 @@ void Trainer::DatenLaden()
     m_fenster.File1.Refresh();
     m_fenster.LadeFrame.Visible = false;
     m_fenster.HauptFrame.Visible = true;
+    m_fenster.Fokus = OeffnerDesDateifelds();
 
     // Read into a fresh table so that a failed load keeps the vocabulary there is.
     const QString anzahlVorher = m_fenster.Anzahl.Caption;
@@ -256,6 +263,7 @@ void Trainer::Eingeben_Click()
     m_fenster.Text2.Enabled = true;
     m_fenster.EingabeFrame.Visible = true;
     m_fenster.WertungsFrame.Visible = false;
+    m_fenster.Fokus = u"Text1"_s;
 }
 
 void Trainer::Übernehmen_Click()
@@ -264,8 +272,11 @@ void Trainer::Übernehmen_Click()
     const QString &uebersetzung = m_fenster.Text2.Text;
     if (gegeben.isEmpty() || uebersetzung.isEmpty()) {
         m_meldungen.Hinweis(u"Bitte erst beide Textfelder ausfüllen!"_s);
+        // Straight to the box that still needs typing.
+        m_fenster.Fokus = gegeben.isEmpty() ? u"Text1"_s : u"Text2"_s;
         return;
     }
+    m_fenster.Fokus = u"Text1"_s;
     if (m_tabelle.PaarAnzahl() >= VokabelTabelle::MaxPaare) {
         m_meldungen.Hinweis(u"Es können keine weiteren Daten eingegeben werden! Erstellen Sie "
                             u"für weitere Eingaben eine neue Datei."_s);
@@ -283,6 +294,7 @@ void Trainer::Übernehmen_Click()
 void Trainer::Abbruch_Click()
 {
     m_fenster.EingabeFrame.Visible = false;
+    m_fenster.Fokus = u"Eingeben"_s;
 }
 
 void Trainer::Löschen_Click()
@@ -330,6 +342,8 @@ void Trainer::Abfragen_Click()
     Ziehen();
     m_fenster.Text1.Text = m_tabelle.Zelle(sprache1Gegeben() ? 0 : 1, m_aktuellerIndex);
     m_vorigerIndex = m_aktuellerIndex;
+    m_fenster.Fokus = u"Text2"_s;
+    m_fenster.Ansage = u"Gegeben: "_s + m_fenster.Text1.Text;
 }
 
 void Trainer::Automatik_Click()
@@ -348,6 +362,8 @@ void Trainer::Automatik_Click()
     m_fenster.Text2.Text = m_tabelle.Zelle(1 - gegeben, m_aktuellerIndex);
     m_vorigerIndex = m_aktuellerIndex;
     m_lernPaarGezeigt = true;
+    m_fenster.Fokus = u"Text2"_s;
+    m_fenster.Ansage = u"Gegeben: "_s + m_fenster.Text1.Text;
 }
 
 // --- Direction -------------------------------------------------------------------
@@ -366,16 +382,36 @@ void Trainer::Option2_Click()
 
 // --- Evaluation ------------------------------------------------------------------
 
+bool Trainer::FrageGezeigt() const
+{
+    const auto &f = m_fenster;
+    return f.WertungsFrame.Visible && !f.Text1.Text.isEmpty() && m_aktuellerIndex >= 1 &&
+           f.Text1.Text == m_tabelle.Zelle(sprache1Gegeben() ? 0 : 1, m_aktuellerIndex);
+}
+
 void Trainer::Text2_KeyDown(int KeyCode, int /*Shift*/)
 {
-    if (KeyCode == TasteEnter)
+    // A disabled box takes no keys.
+    if (KeyCode != TasteEnter || !m_fenster.Text2.Enabled)
+        return;
+    // Enter does the next step of the work at hand, so that it never scores an answer
+    // nobody gave: it stores the typed pair, shows the next pair to learn, checks the
+    // answer to the question on screen, or asks the next question.
+    if (m_fenster.EingabeFrame.Visible)
+        Übernehmen_Click();
+    else if (m_lernModus == true)
+        Automatik_Click();
+    else if (FrageGezeigt())
         Auswertung();
+    else if (m_fenster.WertungsFrame.Visible)
+        Abfragen_Click();
 }
 
 void Trainer::Prüfen_Click()
 {
     if (m_fenster.Text2.Text.isEmpty()) {
         m_meldungen.Hinweis(u"Bitte geben Sie eine Lösung ein!"_s);
+        m_fenster.Fokus = u"Text2"_s;
         return;
     }
     Auswertung();
@@ -404,6 +440,11 @@ void Trainer::Auswertung()
         f.Text1.Text.clear();
         f.Text2.Text.clear();
     }
+    // The score makes each verdict differ from the last, so that a repeated "Falsch"
+    // is heard again. The answer itself is not said: it shows only after "Auflösen".
+    f.Fokus = u"Text2"_s;
+    f.Ansage = u"%1! %2 richtig, %3 falsch."_s.arg(korrekt ? u"Richtig"_s : u"Falsch"_s,
+                                                   f.Richtig.Caption, f.Falsch.Caption);
 }
 
 void Trainer::Command1_Click()
@@ -411,8 +452,23 @@ void Trainer::Command1_Click()
     auto &f = m_fenster;
     f.Prüfen.Visible = false;
     f.Text2.Enabled = false;
-    if (m_tabelle.Zelle(0, m_aktuellerIndex) == f.Text1.Text)
+    bool geloest = false;
+    if (m_tabelle.Zelle(0, m_aktuellerIndex) == f.Text1.Text) {
         f.Text2.Text = m_tabelle.Zelle(1, m_aktuellerIndex);
-    if (m_tabelle.Zelle(1, m_aktuellerIndex) == f.Text1.Text)
+        geloest = true;
+    }
+    if (m_tabelle.Zelle(1, m_aktuellerIndex) == f.Text1.Text) {
         f.Text2.Text = m_tabelle.Zelle(0, m_aktuellerIndex);
+        geloest = true;
+    }
+    // The answer box is closed now; the next step is the next question. Only an answer
+    // the reveal put there is said, never what the user typed.
+    f.Fokus = u"Abfragen"_s;
+    if (geloest && !f.Text1.Text.isEmpty())
+        f.Ansage = u"Lösung: "_s + f.Text2.Text;
+}
+
+QString Trainer::OeffnerDesDateifelds() const
+{
+    return m_speicherModus == 1 ? u"Speichern"_s : u"Laden"_s;
 }

@@ -80,6 +80,10 @@ private:
     bool fremdeDateiErsetzen();
     void Auswertung();
     void Ziehen();
+    // True while the score panel shows the word of the last draw as the question.
+    bool FrageGezeigt() const;
+    // The command that opened the file panel, which takes the focus when it closes.
+    QString OeffnerDesDateifelds() const;
     bool sprache1Gegeben() const { return m_fenster.Option1.Value; }
 
     Meldungsdienst &m_meldungen;

@@ -1,11 +1,14 @@
 #include "ui/hauptfenster.h"
 
+#include "ui/barrierefreiheit.h"
 #include "ui/deckenderrahmen.h"
 #include "ui/einpassen.h"
+#include "ui/fokusrahmen.h"
 #include "ui/kontrast.h"
 #include "ui/kuerzendebezeichnung.h"
 #include "ui/kuerzendezeile.h"
 #include "ui/schriften.h"
+#include "ui/tastenkuerzel.h"
 #include "ui/twips.h"
 
 #include <QGroupBox>
@@ -20,6 +23,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -127,6 +131,9 @@ Hauptfenster::Hauptfenster(Trainer &trainer, QWidget *parent) : QWidget(parent),
         // A disabled box may hold the answer the user wants to read.
         paar.second->setPalette(Kontrast::LesbarDeaktiviert(paar.second->palette()));
     }
+    new Fokusrahmen(findChild<QWidget *>(u"Picture1"_s));
+    m_kuerzel = new Tastenkuerzel(this);
+    m_zugang = new Barrierefreiheit(this);
 
     m_timer1 = new QTimer(this);
     m_timer1->setObjectName(u"Timer1"_s);
@@ -230,6 +237,8 @@ void Hauptfenster::aufbauen()
     auto *name1 = neu<QLineEdit>(sprachen, "Sprachenname1", T_(2040, 1680, 4095, 285));
     bezeichnung(sprachen, "Label11", u"Sprache 2 :"_s, T_(960, 2400, 975, 255));
     auto *name2 = neu<QLineEdit>(sprachen, "Sprachenname2", T_(2040, 2400, 4095, 285));
+    name1->installEventFilter(this);
+    name2->installEventFilter(this);
     m_textfelder.emplace_back(&F::Sprachenname1, name1);
     m_textfelder.emplace_back(&F::Sprachenname2, name2);
     m_knoepfe.emplace_back(
@@ -316,6 +325,7 @@ void Hauptfenster::aufbauen()
     m_file1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_file1->setTextElideMode(Qt::ElideRight);
     m_file1->setItemDelegate(new KuerzendeZeile(m_file1));
+    m_file1->installEventFilter(this);
     connect(m_file1, &QListWidget::currentRowChanged, this, [this] {
         if (!m_zeigt)
             Ereignis(&T::File1_Click);
@@ -372,9 +382,27 @@ void Hauptfenster::Ereignis(const std::function<void(Trainer &)> &handler)
 {
     if (m_zeigt)
         return;
+    auto &z = m_trainer.Zustand();
+    z.Fokus.clear();
+    z.Ansage.clear();
     EingabenUebernehmen();
     handler(m_trainer);
+    const QString fokus = std::exchange(z.Fokus, {});
+    const QString ansage = std::exchange(z.Ansage, {});
     ModellAnzeigen();
+    FokusSetzen(fokus, ansage);
+}
+
+void Hauptfenster::FokusSetzen(const QString &name, const QString &ansage)
+{
+    auto *ziel = name.isEmpty() ? nullptr : findChild<QWidget *>(name);
+    if (ziel && ziel->isVisibleTo(this) && ziel->isEnabled()) {
+        ziel->setFocus(Qt::OtherFocusReason);
+        // Typing replaces what the box holds, a wrong answer for one.
+        if (auto *feld = qobject_cast<QLineEdit *>(ziel))
+            feld->selectAll();
+    }
+    m_zugang->Ansagen(ansage, focusWidget() ? focusWidget() : ziel);
 }
 
 void Hauptfenster::EingabenUebernehmen()
@@ -438,6 +466,10 @@ void Hauptfenster::ModellAnzeigen(bool mitFenster)
 
     if (mitFenster)
         setVisible(z.Form1.Visible);
+    if (m_zugang)
+        m_zugang->Aktualisieren(z);
+    if (m_kuerzel)
+        m_kuerzel->Aktualisieren();
     m_zeigt = false;
 }
 
@@ -446,7 +478,19 @@ bool Hauptfenster::eventFilter(QObject *objekt, QEvent *ereignis)
     if (ereignis->type() != QEvent::KeyPress)
         return QWidget::eventFilter(objekt, ereignis);
     const auto *taste = static_cast<QKeyEvent *>(ereignis);
-    if (objekt == m_text2) {
+    const bool enter = taste->key() == Qt::Key_Return || taste->key() == Qt::Key_Enter;
+    if (objekt == m_file1) {
+        // Enter on the chosen file is the panel's "OK".
+        if (enter && m_file1->currentRow() >= 0) {
+            Ereignis(&Trainer::Datei_Click);
+            return true;
+        }
+    } else if (objekt->objectName().startsWith(u"Sprachenname"_s)) {
+        if (enter) {
+            Ereignis(&Trainer::OK2_Click);
+            return true;
+        }
+    } else if (objekt == m_text2) {
         const int code = TastenCode(taste);
         const int shift = Umschaltzustand(taste->modifiers());
         Ereignis([code, shift](Trainer &t) { t.Text2_KeyDown(code, shift); });

@@ -6,6 +6,7 @@
 
 #include <functional>
 
+class Barrierefreiheit;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -13,6 +14,7 @@ class QListWidget;
 class QPushButton;
 class QRadioButton;
 class QTimer;
+class Tastenkuerzel;
 
 // The main window: every control at its place, showing the trainer's window model
 // and forwarding each event to its handler. It holds no logic of its own.
@@ -32,6 +34,7 @@ public:
     void EingabenUebernehmen();
 
     QTimer *Timer1() const { return m_timer1; }
+    Barrierefreiheit *Zugang() const { return m_zugang; }
 
 protected:
     bool eventFilter(QObject *objekt, QEvent *ereignis) override;
@@ -45,6 +48,8 @@ private:
     void aufbauen();
     void tabFolgeSetzen();
     void einzeilig(QLineEdit *feld);
+    // Moves the focus to the named control as a handler asked, and says `ansage` there.
+    void FokusSetzen(const QString &name, const QString &ansage);
 
     Trainer &m_trainer;
     QTimer *m_timer1 = nullptr;
@@ -62,4 +67,6 @@ private:
     QRadioButton *m_option1 = nullptr;
     QRadioButton *m_option2 = nullptr;
     QListWidget *m_file1 = nullptr;
+    Tastenkuerzel *m_kuerzel = nullptr;
+    Barrierefreiheit *m_zugang = nullptr;
 };

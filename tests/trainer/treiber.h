@@ -117,6 +117,9 @@ inline void Treiber::schritt(const QString &s)
         {u"Command1"_s, &Trainer::Command1_Click},
     };
     auto &z = trainer.Zustand();
+    // As the window does before each event: focus and announcement are per handler.
+    z.Fokus.clear();
+    z.Ansage.clear();
     const qsizetype gleich = s.indexOf(u'=');
     const QString name = s.left(gleich);
     const QString wert = gleich < 0 ? QString() : s.mid(gleich + 1);
@@ -189,6 +192,8 @@ inline QString Treiber::lesen(const QString &was) const
         {u"Hinweise"_s, meldungen.hinweise.join(u" / ")},
         {u"Fragen"_s, meldungen.fragen.join(u" / ")},
         {u"Dateien"_s, z.File1.Eintraege.join(u',')},
+        {u"Fokus"_s, z.Fokus},
+        {u"Ansage"_s, z.Ansage},
     };
     if (const auto it = werte.find(was); it != werte.end())
         return it.value();

@@ -377,13 +377,161 @@ private slots:
             << QStringList{u"laden=drei.txt"_s, u"Option2"_s, u"Abfragen"_s, u"Text2=house"_s,
                            u"Text2_KeyDown=13"_s}
             << QStringList{u"Falsch=1"_s};
-        QTest::newRow("Enter bei der Eingabe wertet die letzte Ziehung")
-            << (abfrage + QStringList{u"Text2=house"_s, u"Text2_KeyDown=13"_s, u"Eingeben"_s,
-                                      u"Text1=Katze"_s, u"Text2=cat"_s, u"Text2_KeyDown=13"_s})
-            << QStringList{u"Richtig=1"_s, u"Falsch=1"_s, u"Prozent=50"_s, u"PaarAnzahl=3"_s,
-                           u"Text1=Katze"_s};
     }
     void auswertung() { szenario(); }
+
+    // Enter in the answer box does the next step of the work at hand and scores only an
+    // answer to the question on screen.
+    void enterImAntwortfeld_data()
+    {
+        szenarioSpalten();
+        const QStringList abfrage{u"laden=drei.txt"_s, u"Abfragen"_s}; // asks Haus/house
+        const QStringList eingabe{u"laden=drei.txt"_s, u"Eingeben"_s};
+        QTest::newRow("Eingabe: übernimmt das Paar")
+            << (abfrage + QStringList{u"Text2=house"_s, u"Text2_KeyDown=13"_s, u"Eingeben"_s,
+                                      u"Text1=Katze"_s, u"Text2=cat"_s, u"Text2_KeyDown=13"_s})
+            << QStringList{u"Richtig=1"_s,    u"Falsch=0"_s,  u"Prozent=100"_s,
+                           u"PaarAnzahl=4"_s, u"Anzahl= 4"_s, u"Zeile4=Katze|cat"_s,
+                           u"Text1="_s,       u"Text2="_s,    u"Fokus=Text1"_s,
+                           u"Hinweise="_s};
+        QTest::newRow("Eingabe: mit Option2 wie Übernehmen")
+            << QStringList{u"laden=drei.txt"_s, u"Option2"_s,     u"Eingeben"_s,
+                           u"Text1=cat"_s,      u"Text2=Katze"_s, u"Text2_KeyDown=13"_s}
+            << QStringList{u"Zeile4=Katze|cat"_s};
+        QTest::newRow("Eingabe: leeres Feld wie Übernehmen")
+            << (eingabe + QStringList{u"Text1=Katze"_s, u"Text2_KeyDown=13"_s})
+            << QStringList{u"PaarAnzahl=3"_s, u"Text1=Katze"_s, u"Falsch=0"_s,
+                           u"Hinweise=Bitte erst beide Textfelder ausfüllen!"_s, u"Fokus=Text2"_s};
+        QTest::newRow("Eingabe: beide leer")
+            << (eingabe + QStringList{u"Text2_KeyDown=13"_s})
+            << QStringList{u"PaarAnzahl=3"_s, u"Fokus=Text1"_s,
+                           u"Hinweise=Bitte erst beide Textfelder ausfüllen!"_s};
+        QTest::newRow("nach richtiger Antwort: nächste Frage")
+            << (abfrage +
+                QStringList{u"Text2=house"_s, u"Text2_KeyDown=13"_s, u"Text2_KeyDown=13"_s})
+            << QStringList{u"Richtig=1"_s,        u"Falsch=0"_s, u"Text1=Baum"_s,
+                           u"AktuellerIndex=2"_s, u"Text2="_s,   u"Prüfen.Visible=ja"_s,
+                           u"Fokus=Text2"_s};
+        QTest::newRow("nach richtiger Antwort mit Text: nächste Frage")
+            << (abfrage + QStringList{u"Text2=house"_s, u"Text2_KeyDown=13"_s, u"Text2=tree"_s,
+                                      u"Text2_KeyDown=13"_s})
+            << QStringList{u"Richtig=1"_s, u"Falsch=0"_s, u"Text1=Baum"_s, u"Text2="_s};
+        QTest::newRow("falsche Antwort: zählt bei jedem Enter")
+            << (abfrage +
+                QStringList{u"Text2=home"_s, u"Text2_KeyDown=13"_s, u"Text2_KeyDown=13"_s})
+            << QStringList{u"Falsch=2"_s, u"Text1=Haus"_s, u"Text2=home"_s, u"Fokus=Text2"_s};
+        QTest::newRow("nach Richtungswechsel: nächste Frage")
+            << (abfrage + QStringList{u"Option2"_s, u"Text2_KeyDown=13"_s})
+            << QStringList{u"Falsch=0"_s, u"Text1=tree"_s};
+        QTest::newRow("Gegeben geändert: keine Frage mehr")
+            << (abfrage + QStringList{u"Text1=Hau"_s, u"Text2=house"_s, u"Text2_KeyDown=13"_s})
+            << QStringList{u"Richtig=0"_s, u"Falsch=0"_s, u"Text1=Baum"_s};
+        QTest::newRow("Lernen: nächstes Paar")
+            << QStringList{u"laden=drei.txt"_s, u"Automatik"_s, u"Text2_KeyDown=13"_s}
+            << QStringList{u"Richtig=0"_s,  u"Falsch=0"_s,     u"Text1=Baum"_s,
+                           u"Text2=tree"_s, u"LernModus=ja"_s, u"Fokus=Text2"_s};
+        QTest::newRow("Lernen nach Löschen: nächstes Paar")
+            << QStringList{u"laden=drei.txt"_s, u"Automatik"_s, u"Löschen"_s, u"Text2_KeyDown=13"_s}
+            << QStringList{u"PaarAnzahl=2"_s, u"Falsch=0"_s, u"Text1=Hund"_s};
+        QTest::newRow("ohne Frage und Tafel: nichts")
+            << QStringList{u"laden=drei.txt"_s, u"Text2=house"_s, u"Text2_KeyDown=13"_s}
+            << QStringList{u"Richtig=0"_s,
+                           u"Falsch=0"_s,
+                           u"Text1="_s,
+                           u"AktuellerIndex=0"_s,
+                           u"WertungsFrame.Visible=nein"_s,
+                           u"Hinweise="_s};
+        QTest::newRow("nach Auflösen gesperrt: nichts")
+            << (abfrage + QStringList{u"Command1"_s, u"Text2_KeyDown=13"_s})
+            << QStringList{u"Richtig=0"_s, u"Falsch=0"_s, u"Text1=Haus"_s};
+        QTest::newRow("nach Neu: keine Frage")
+            << (abfrage +
+                QStringList{u"Ja"_s, u"Neu"_s, u"Abbruch2"_s, u"Text2=x"_s, u"Text2_KeyDown=13"_s})
+            << QStringList{u"Falsch=0"_s, u"Hinweise="_s};
+    }
+    void enterImAntwortfeld() { szenario(); }
+
+    // Where the keyboard focus goes after each command.
+    void fokus_data()
+    {
+        szenarioSpalten();
+        const QStringList geladen{u"laden=drei.txt"_s};
+        QTest::newRow("Abfrage") << (geladen + QStringList{u"Abfragen"_s})
+                                 << QStringList{u"Fokus=Text2"_s};
+        QTest::newRow("Abfrage ohne Paare")
+            << QStringList{u"Abfragen"_s} << QStringList{u"Fokus="_s};
+        QTest::newRow("falsche Antwort")
+            << (geladen + QStringList{u"Abfragen"_s, u"Text2=x"_s, u"Text2_KeyDown=13"_s})
+            << QStringList{u"Fokus=Text2"_s};
+        QTest::newRow("Prüfen") << (geladen + QStringList{u"Abfragen"_s, u"Text2=x"_s, u"Prüfen"_s})
+                                << QStringList{u"Fokus=Text2"_s};
+        QTest::newRow("Prüfen ohne Antwort")
+            << (geladen + QStringList{u"Abfragen"_s, u"Prüfen"_s}) << QStringList{u"Fokus=Text2"_s};
+        QTest::newRow("Auflösen") << (geladen + QStringList{u"Abfragen"_s, u"Command1"_s})
+                                  << QStringList{u"Fokus=Abfragen"_s};
+        QTest::newRow("Lernen") << (geladen + QStringList{u"Automatik"_s})
+                                << QStringList{u"Fokus=Text2"_s};
+        QTest::newRow("Eingabe") << (geladen + QStringList{u"Eingeben"_s})
+                                 << QStringList{u"Fokus=Text1"_s};
+        QTest::newRow("Übernehmen")
+            << (geladen + QStringList{u"Eingeben"_s, u"Text1=a"_s, u"Text2=b"_s, u"Übernehmen"_s})
+            << QStringList{u"Fokus=Text1"_s};
+        QTest::newRow("Abbruch der Eingabe") << (geladen + QStringList{u"Eingeben"_s, u"Abbruch"_s})
+                                             << QStringList{u"Fokus=Eingeben"_s};
+        QTest::newRow("Neu mit Ja")
+            << QStringList{u"Ja"_s, u"Neu"_s} << QStringList{u"Fokus=Sprachenname1"_s};
+        QTest::newRow("Neu mit Nein")
+            << QStringList{u"Nein"_s, u"Neu"_s} << QStringList{u"Fokus="_s};
+        QTest::newRow("OK der Sprachnamen")
+            << QStringList{u"Ja"_s, u"Neu"_s, u"OK2"_s} << QStringList{u"Fokus=Neu"_s};
+        QTest::newRow("Abbruch der Sprachnamen")
+            << QStringList{u"Ja"_s, u"Neu"_s, u"Abbruch2"_s} << QStringList{u"Fokus=Neu"_s};
+        QTest::newRow("Laden") << QStringList{u"Laden"_s} << QStringList{u"Fokus=File1"_s};
+        QTest::newRow("Speichern") << QStringList{u"Speichern"_s} << QStringList{u"Fokus=Name1"_s};
+        QTest::newRow("Abbruch nach Laden")
+            << QStringList{u"Laden"_s, u"Abruch"_s} << QStringList{u"Fokus=Laden"_s};
+        QTest::newRow("Abbruch nach Speichern")
+            << QStringList{u"Speichern"_s, u"Abruch"_s} << QStringList{u"Fokus=Speichern"_s};
+        QTest::newRow("geladen") << geladen << QStringList{u"Fokus=Laden"_s};
+        QTest::newRow("Ladefehler")
+            << QStringList{u"laden=zuviel.txt"_s} << QStringList{u"Fokus=Laden"_s};
+        QTest::newRow("Doppelklick beim Speichern lädt")
+            << QStringList{u"Speichern"_s, u"File1=drei.txt"_s, u"File1_DblClick"_s}
+            << QStringList{u"Fokus=Speichern"_s, u"PaarAnzahl=3"_s};
+        QTest::newRow("Speichern lässt das Feld offen")
+            << QStringList{u"Speichern"_s, u"Name1=neu.txt"_s, u"Name1_KeyPress=13"_s}
+            << QStringList{u"Fokus="_s, u"LadeFrame.Visible=ja"_s};
+    }
+    void fokus() { szenario(); }
+
+    // What a screen reader is told after a command; the answer only after "Auflösen".
+    void ansage_data()
+    {
+        szenarioSpalten();
+        const QStringList abfrage{u"laden=drei.txt"_s, u"Abfragen"_s}; // asks Haus/house
+        QTest::newRow("Abfrage") << abfrage << QStringList{u"Ansage=Gegeben: Haus"_s};
+        QTest::newRow("richtig") << (abfrage + QStringList{u"Text2=house"_s, u"Text2_KeyDown=13"_s})
+                                 << QStringList{u"Ansage=Richtig! 1 richtig, 0 falsch."_s};
+        QTest::newRow("falsch") << (abfrage + QStringList{u"Text2=hous"_s, u"Prüfen"_s})
+                                << QStringList{u"Ansage=Falsch! 0 richtig, 1 falsch."_s};
+        QTest::newRow("zweimal falsch")
+            << (abfrage +
+                QStringList{u"Text2=hous"_s, u"Text2_KeyDown=13"_s, u"Text2_KeyDown=13"_s})
+            << QStringList{u"Ansage=Falsch! 0 richtig, 2 falsch."_s};
+        QTest::newRow("Auflösen") << (abfrage + QStringList{u"Command1"_s})
+                                  << QStringList{u"Ansage=Lösung: house"_s};
+        QTest::newRow("Auflösen nach richtiger Antwort")
+            << (abfrage + QStringList{u"Text2=house"_s, u"Text2_KeyDown=13"_s, u"Command1"_s})
+            << QStringList{u"Ansage="_s};
+        QTest::newRow("Auflösen, Gegeben geändert")
+            << (abfrage + QStringList{u"Text1=Hau"_s, u"Text2=hause"_s, u"Command1"_s})
+            << QStringList{u"Ansage="_s, u"Text2=hause"_s};
+        QTest::newRow("Lernen") << QStringList{u"laden=drei.txt"_s, u"Option2"_s, u"Automatik"_s}
+                                << QStringList{u"Ansage=Gegeben: house"_s};
+        QTest::newRow("Eingabe sagt nichts")
+            << QStringList{u"laden=drei.txt"_s, u"Eingeben"_s} << QStringList{u"Ansage="_s};
+    }
+    void ansage() { szenario(); }
 
     void prozent_data()
     {
@@ -404,12 +552,18 @@ private slots:
         QFETCH(int, richtig);
         QFETCH(int, falsch);
         QFETCH(QString, prozent);
-        Treiber t({0.0f}, QLocale(locale));
+        Treiber t({0.0f, 0.5f}, QLocale(locale)); // rows 1 and 2 in turn
         t.schritte({u"laden=drei.txt"_s, u"Abfragen"_s});
         for (int i = 0; i < falsch; ++i)
             t.schritte({u"Text2=falsch"_s, u"Text2_KeyDown=13"_s});
-        for (int i = 0; i < richtig; ++i)
-            t.schritte({u"Text2=house"_s, u"Text2_KeyDown=13"_s});
+        // After a right answer, Enter in the empty box asks the next question.
+        for (int i = 0; i < richtig; ++i) {
+            t.schritte({u"Text2="_s +
+                            t.lesen(u"Zeile%1"_s.arg(t.trainer.AktuellerIndex())).section(u'|', 1),
+                        u"Text2_KeyDown=13"_s});
+            if (i + 1 < richtig)
+                t.schritt(u"Text2_KeyDown=13"_s);
+        }
         t.pruefen({u"Richtig="_s + QString::number(richtig), u"Falsch="_s + QString::number(falsch),
                    u"Prozent="_s + prozent});
     }

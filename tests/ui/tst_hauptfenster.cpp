@@ -197,6 +197,8 @@ private slots:
         QTest::keyClick(text2, Qt::Key_Return);
         QCOMPARE(a.w<QLabel>(u"Falsch"_s)->text(), u"1"_s);
         QCOMPARE(text2->text(), u"hous"_s);
+        QCOMPARE(text2->selectedText(), u"hous"_s); // typing replaces the wrong answer
+        QTest::keyClick(text2, Qt::Key_End);
         QTest::keyClick(text2, Qt::Key_E);
         QTest::keyClick(text2, Qt::Key_Enter, Qt::KeypadModifier);
         QCOMPARE(a.w<QLabel>(u"Richtig"_s)->text(), u"1"_s);

@@ -1,0 +1,229 @@
+#include "fenstertreiber.h"
+#include "ui/barrierefreiheit.h"
+#include "ui/tastenkuerzel.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QTestAccessibility>
+#include <QtGui/private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString zugangsname(QWidget *w)
+{
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(w);
+    return iface ? iface->text(QAccessible::Name) : u"<keine Schnittstelle>"_s;
+}
+
+// QTestAccessibility::clearEvents() forgets the recorded events without freeing them.
+void ereignisseLeeren()
+{
+    qDeleteAll(QTestAccessibility::events());
+    QTestAccessibility::clearEvents();
+}
+
+// How often the name of `w` was reported changed since the events were cleared.
+int zahlDerNamensaenderungen(QWidget *w)
+{
+    int n = 0;
+    for (const QAccessibleEvent *e : QTestAccessibility::events())
+        n += e->type() == QAccessible::NameChanged && e->object() == w;
+    return n;
+}
+
+} // namespace
+
+class TestBarrierefreiheit : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        // As Qt's own accessibility tests do: switch accessibility on through the
+        // platform integration and record the events it would send.
+        QPlatformIntegration *plattform = QGuiApplicationPrivate::platformIntegration();
+        if (!plattform || !plattform->accessibility())
+            QSKIP("This platform has no accessibility");
+        plattform->accessibility()->setActive(true);
+        QTestAccessibility::initialize();
+        QVERIFY(QAccessible::isActive());
+    }
+
+    void cleanup() { ereignisseLeeren(); }
+    void cleanupTestCase()
+    {
+        ereignisseLeeren();
+        QTestAccessibility::cleanup();
+    }
+
+    // Every control that can take the focus has a role and a name.
+    void jedesFokussierbareElement()
+    {
+        Fenstertreiber t;
+        int geprueft = 0;
+        for (QWidget *w : t.fenster.findChildren<QWidget *>()) {
+            if (w->focusPolicy() == Qt::NoFocus || w->focusProxy())
+                continue;
+            QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(w);
+            QVERIFY2(iface, qPrintable(w->objectName()));
+            QVERIFY2(iface->role() != QAccessible::NoRole, qPrintable(w->objectName()));
+            QVERIFY2(!iface->text(QAccessible::Name).trimmed().isEmpty(),
+                     qPrintable(w->objectName()));
+            ++geprueft;
+        }
+        // The design's tab order lists 26 such controls; the list's viewport and
+        // scroll bars may add their own.
+        QVERIFY(geprueft >= 26);
+    }
+
+    // Each command: its caption as its name, what it does as its description.
+    void befehle()
+    {
+        Fenstertreiber t;
+        for (const auto &b : Tastenkuerzel::Befehle()) {
+            auto *knopf = t.w<QAbstractButton>(QString::fromUtf8(b.knopf));
+            QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(knopf);
+            QVERIFY(iface);
+            if (!knopf->objectName().startsWith(u"Option"_s))
+                QCOMPARE(iface->text(QAccessible::Name), knopf->text());
+            QCOMPARE(iface->text(QAccessible::Description), b.beschreibung);
+        }
+    }
+
+    void namen_data()
+    {
+        QTest::addColumn<QStringList>("schritte");
+        QTest::addColumn<QStringList>("namen"); // "Control=Name"
+        QTest::newRow("Start")
+            << QStringList{}
+            << QStringList{u"Text1=Gegeben: Sprache 1"_s,  u"Text2=Übersetzung: Sprache 2"_s,
+                           u"Option1=Sprache 1 gegeben"_s, u"Richtig=Richtig: 0"_s,
+                           u"Anzahl=Anzahl: 0"_s,          u"File1=Vokabeldateien"_s,
+                           u"Name1=Dateiname"_s,           u"Sprachenname1=Sprache 1"_s,
+                           u"Picture1=Quelvarn"_s,         u"Neu=Neu"_s,
+                           u"Automatik=Lernen"_s};
+        QTest::newRow("nach dem Laden")
+            << QStringList{u"Ctrl+O"_s, u"Home"_s, u"Return"_s}
+            << QStringList{u"Text1=Gegeben: Deutsch"_s,       u"Text2=Übersetzung: Englisch"_s,
+                           u"Option1=Deutsch gegeben"_s,      u"Option2=Englisch gegeben"_s,
+                           u"Sprache2=Sprache 2: Englisch"_s, u"Anzahl=Anzahl: 3"_s};
+        QTest::newRow("nach einem Richtungswechsel")
+            << QStringList{u"Ctrl+O"_s, u"Home"_s, u"Return"_s, u"Ctrl+2"_s}
+            << QStringList{u"Text1=Gegeben: Englisch"_s, u"Text2=Übersetzung: Deutsch"_s,
+                           u"Option1=Deutsch gegeben"_s};
+        QTest::newRow("Punkte") << QStringList{u"Ctrl+O"_s, u"Home"_s,        u"Return"_s,
+                                               u"Ctrl+F"_s, u"tippe=house"_s, u"Return"_s,
+                                               u"Return"_s, u"tippe=x"_s,     u"Return"_s,
+                                               u"Ctrl+F"_s, u"tippe=dog"_s,   u"Return"_s,
+                                               u"Return"_s, u"tippe=house"_s, u"Return"_s}
+                                << QStringList{u"Richtig=Richtig: 3"_s, u"Falsch=Falsch: 1"_s,
+                                               u"Prozent=Prozent: 75"_s};
+        QTest::newRow("neue Sprachen")
+            << QStringList{u"Ctrl+O"_s,       u"Home"_s,      u"Return"_s,        u"Ctrl+N"_s,
+                           u"tippe=Latein"_s, u"Shift+Tab"_s, u"tippe=Deutsch"_s, u"Return"_s}
+            << QStringList{u"Text1=Gegeben: Latein"_s, u"Text2=Übersetzung: Deutsch"_s,
+                           u"Option2=Deutsch gegeben"_s, u"Anzahl=Anzahl: 0"_s};
+    }
+    void namen()
+    {
+        QFETCH(QStringList, schritte);
+        QFETCH(QStringList, namen);
+        Fenstertreiber t({0.0f, 0.5f, 0.9f});
+        QVERIFY(t.aktiv);
+        t.meldungen.antworten << Meldungsdienst::Antwort::Ja;
+        t.schritte(schritte);
+        // Tab away, so that no announcement stands in front of a name.
+        t.w(u"Beenden"_s)->setFocus();
+        for (const QString &e : namen) {
+            const QString control = e.section(u'=', 0, 0);
+            QCOMPARE(control + u'=' + zugangsname(t.w(control)), e);
+        }
+    }
+
+    // Each verdict changes the name of the box with the focus, which a screen reader
+    // reads out; the answer is said only after "Auflösen".
+    void urteil()
+    {
+        Fenstertreiber t;
+        QVERIFY(t.aktiv);
+        t.schritte({u"Ctrl+O"_s, u"Home"_s, u"Return"_s, u"Ctrl+F"_s});
+        auto *text2 = t.w(u"Text2"_s);
+        QCOMPARE(t.fokusName(), u"Text2"_s);
+        QCOMPARE(zugangsname(text2), u"Gegeben: Haus. Übersetzung: Englisch"_s);
+
+        const auto pruefen = [&](const QString &antwort, const QString &erwartet) {
+            ereignisseLeeren();
+            t.tippen(antwort);
+            t.taste(u"Return"_s);
+            QAccessibleEvent namensaenderung(text2, QAccessible::NameChanged);
+            QVERIFY(QTestAccessibility::containsEvent(&namensaenderung));
+            QCOMPARE(zugangsname(text2), erwartet);
+            QVERIFY(!zugangsname(text2).contains(u"house"_s));
+        };
+        pruefen(u"hous"_s, u"Falsch! 0 richtig, 1 falsch. Übersetzung: Englisch"_s);
+        // The same verdict again is a change again.
+        pruefen(u"x"_s, u"Falsch! 0 richtig, 2 falsch. Übersetzung: Englisch"_s);
+        pruefen(u"house"_s, u"Richtig! 1 richtig, 2 falsch. Übersetzung: Englisch"_s);
+
+        // Typing the next answer says nothing new.
+        t.taste(u"Return"_s); // the next question
+        ereignisseLeeren();
+        t.tippen(u"tre"_s);
+        QCOMPARE(zahlDerNamensaenderungen(text2), 0);
+        QCOMPARE(zugangsname(text2), u"Gegeben: Baum. Übersetzung: Englisch"_s);
+
+        // "Auflösen": the focus goes on to "Abfrage", which says the answer.
+        ereignisseLeeren();
+        t.taste(u"Ctrl+R"_s);
+        QCOMPARE(t.fokusName(), u"Abfragen"_s);
+        QCOMPARE(zugangsname(t.w(u"Abfragen"_s)), u"Lösung: tree. Abfrage"_s);
+        QCOMPARE(zugangsname(text2), u"Übersetzung: Englisch"_s);
+
+        // Leaving the button takes the announcement off its name.
+        ereignisseLeeren();
+        t.taste(u"Tab"_s);
+        QCOMPARE(zugangsname(t.w(u"Abfragen"_s)), u"Abfrage"_s);
+        QCOMPARE(zahlDerNamensaenderungen(t.w(u"Abfragen"_s)), 1);
+    }
+
+    void namenOhneFenster_data()
+    {
+        QTest::addColumn<QString>("sprache1");
+        QTest::addColumn<QString>("sprache2");
+        QTest::addColumn<bool>("option1");
+        QTest::addColumn<QString>("text1");
+        QTest::addColumn<QString>("text2");
+        QTest::newRow("Platzhalter") << u"- - - - - - - "_s << u"- - - - - - -"_s << true
+                                     << u"Gegeben: Sprache 1"_s << u"Übersetzung: Sprache 2"_s;
+        QTest::newRow("leere Namen") << QString() << QString() << false << u"Gegeben: Sprache 2"_s
+                                     << u"Übersetzung: Sprache 1"_s;
+        QTest::newRow("Option2") << u"Deutsch"_s << u"Englisch"_s << false << u"Gegeben: Englisch"_s
+                                 << u"Übersetzung: Deutsch"_s;
+        QTest::newRow("Bindestrich im Namen")
+            << u"Schweizer-Deutsch"_s << u"- Latein"_s << true << u"Gegeben: Schweizer-Deutsch"_s
+            << u"Übersetzung: - Latein"_s;
+    }
+    void namenOhneFenster()
+    {
+        QFETCH(QString, sprache1);
+        QFETCH(QString, sprache2);
+        QFETCH(bool, option1);
+        QFETCH(QString, text1);
+        QFETCH(QString, text2);
+        Fensterzustand z;
+        z.Sprache1.Caption = sprache1;
+        z.Sprache2.Caption = sprache2;
+        z.RichtungWaehlen(option1);
+        const auto namen = Barrierefreiheit::Namen(z);
+        QCOMPARE(namen.value(u"Text1"_s), text1);
+        QCOMPARE(namen.value(u"Text2"_s), text2);
+    }
+};
+
+QTEST_MAIN(TestBarrierefreiheit)
+#include "tst_barrierefreiheit.moc"

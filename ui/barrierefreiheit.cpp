@@ -1,0 +1,112 @@
+#include "ui/barrierefreiheit.h"
+
+#include "ui/tastenkuerzel.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QRegularExpression>
+#include <QWidget>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The language label's caption, or "Sprache 1" while it shows only its dashes.
+QString sprache(const QString &caption, int nummer)
+{
+    static const QRegularExpression platzhalter(u"^[-\\s]*$"_s);
+    return platzhalter.match(caption).hasMatch() ? u"Sprache %1"_s.arg(nummer) : caption.trimmed();
+}
+
+} // namespace
+
+QHash<QString, QString> Barrierefreiheit::Namen(const Fensterzustand &z)
+{
+    const QString sprache1 = sprache(z.Sprache1.Caption, 1);
+    const QString sprache2 = sprache(z.Sprache2.Caption, 2);
+    const bool eins = z.Option1.Value;
+    return {
+        {u"Text1"_s, u"Gegeben: "_s + (eins ? sprache1 : sprache2)},
+        {u"Text2"_s, u"Übersetzung: "_s + (eins ? sprache2 : sprache1)},
+        {u"Option1"_s, sprache1 + u" gegeben"_s},
+        {u"Option2"_s, sprache2 + u" gegeben"_s},
+        {u"Sprache1"_s, u"Sprache 1: "_s + sprache1},
+        {u"Sprache2"_s, u"Sprache 2: "_s + sprache2},
+        {u"Richtig"_s, u"Richtig: "_s + z.Richtig.Caption},
+        {u"Falsch"_s, u"Falsch: "_s + z.Falsch.Caption},
+        {u"Prozent"_s, u"Prozent: "_s + z.Prozent.Caption},
+        {u"Anzahl"_s, u"Anzahl: "_s + z.Anzahl.Caption.trimmed()},
+    };
+}
+
+Barrierefreiheit::Barrierefreiheit(QWidget *fenster) : QObject(fenster), m_fenster(fenster)
+{
+    const std::pair<const char *, QString> fest[] = {
+        {"Picture1", u"Quelvarn"_s},       {"File1", u"Vokabeldateien"_s},
+        {"Name1", u"Dateiname"_s},         {"Sprachenname1", u"Sprache 1"_s},
+        {"Sprachenname2", u"Sprache 2"_s},
+    };
+    for (const auto &[objekt, name] : fest) {
+        auto *w = fenster->findChild<QWidget *>(QString::fromUtf8(objekt));
+        Q_ASSERT(w);
+        m_namen.insert(w, name);
+        nameSetzen(w);
+    }
+    for (const auto &b : Tastenkuerzel::Befehle()) {
+        auto *w = fenster->findChild<QWidget *>(QString::fromUtf8(b.knopf));
+        Q_ASSERT(w);
+        w->setAccessibleDescription(b.beschreibung);
+    }
+    // An announcement ends when the focus leaves its control.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *alt, QWidget *) {
+        if (alt && alt == m_ansageZiel)
+            ansageBeenden();
+    });
+}
+
+void Barrierefreiheit::Aktualisieren(const Fensterzustand &z)
+{
+    const auto namen = Namen(z);
+    for (auto it = namen.begin(); it != namen.end(); ++it) {
+        auto *w = m_fenster->findChild<QWidget *>(it.key());
+        Q_ASSERT(w);
+        m_namen.insert(w, it.value());
+        nameSetzen(w);
+    }
+}
+
+void Barrierefreiheit::Ansagen(const QString &text, QWidget *ziel)
+{
+    if (text.isEmpty() || !ziel)
+        return;
+    if (ziel != m_ansageZiel)
+        ansageBeenden();
+    m_ansageZiel = ziel;
+    m_ansage = text;
+    nameSetzen(ziel);
+}
+
+void Barrierefreiheit::ansageBeenden()
+{
+    QWidget *alt = m_ansageZiel;
+    m_ansageZiel = nullptr;
+    m_ansage.clear();
+    if (alt)
+        nameSetzen(alt);
+}
+
+void Barrierefreiheit::nameSetzen(QWidget *w)
+{
+    // Buttons keep their caption as their name.
+    QString name = m_namen.value(w);
+    if (w == m_ansageZiel) {
+        if (auto *knopf = qobject_cast<QAbstractButton *>(w); knopf && name.isEmpty())
+            name = knopf->text();
+        const bool satzende = m_ansage.endsWith(u'.') || m_ansage.endsWith(u'!');
+        name = m_ansage + (satzende ? u" "_s : u". "_s) + name;
+    }
+    // Qt reports every call as a change, and a screen reader reads out every change of
+    // the focused control's name.
+    if (w->accessibleName() != name)
+        w->setAccessibleName(name);
+}

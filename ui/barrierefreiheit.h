@@ -1,0 +1,40 @@
+#pragma once
+
+#include "trainer/fensterzustand.h"
+
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+class QWidget;
+
+// What a screen reader learns of the main window: names that say what each control is
+// for in the current vocabulary, a description for each command, and announcements.
+// Qt 6.4 has no announcement event, so an announcement goes in front of the name of
+// the control with the focus, whose name changes a screen reader reads out; it stays
+// there until the focus leaves that control or the next announcement comes.
+class Barrierefreiheit : public QObject
+{
+public:
+    // The accessible names, by object name, that follow the model: the language
+    // names, the direction, the score and the count.
+    static QHash<QString, QString> Namen(const Fensterzustand &z);
+
+    // Gives the fixed names and the commands' descriptions.
+    explicit Barrierefreiheit(QWidget *fenster);
+
+    // Names after the model has changed.
+    void Aktualisieren(const Fensterzustand &z);
+    // Says `text` through `ziel`, which should hold the focus; an empty text says nothing.
+    void Ansagen(const QString &text, QWidget *ziel);
+
+private:
+    void nameSetzen(QWidget *w);
+    void ansageBeenden();
+
+    QWidget *m_fenster;
+    QHash<QWidget *, QString> m_namen; // names without announcement
+    QPointer<QWidget> m_ansageZiel;
+    QString m_ansage;
+};
