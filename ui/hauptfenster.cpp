@@ -398,9 +398,12 @@ void Hauptfenster::FokusSetzen(const QString &name, const QString &ansage)
     auto *ziel = name.isEmpty() ? nullptr : findChild<QWidget *>(name);
     if (ziel && ziel->isVisibleTo(this) && ziel->isEnabled()) {
         ziel->setFocus(Qt::OtherFocusReason);
-        // Typing replaces what the box holds, a wrong answer for one.
-        if (auto *feld = qobject_cast<QLineEdit *>(ziel))
-            feld->selectAll();
+        // Typing replaces what the box holds, a wrong answer for one. Selected from its
+        // end back to its start, so that the cursor and the view stay at the beginning.
+        if (auto *feld = qobject_cast<QLineEdit *>(ziel)) {
+            const int laenge = int(feld->text().size());
+            feld->setSelection(laenge, -laenge);
+        }
     }
     m_zugang->Ansagen(ansage, focusWidget() ? focusWidget() : ziel);
 }

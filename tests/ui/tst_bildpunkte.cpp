@@ -368,6 +368,9 @@ private slots:
         auto *box = s.w<QLineEdit>(feld);
         const QString wort = box->text();
         QVERIFY(box->fontMetrics().horizontalAdvance(wort) > box->width()); // it is long
+        // A box that takes the focus has its text selected; the highlight is not what is
+        // compared here, where the view starts is.
+        box->deselect();
         const QRect innen = innenflaeche(box);
         const QImage gezeigt = Bild::ausschnitt(Bild::von(box), innen);
         ablegen(gezeigt, zustand + u'-' + feld);
