@@ -5,9 +5,11 @@
 #include "trainer/zufallsquelle.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include <cmath>
 #include <memory>
+#include <new>
 
 using namespace Qt::StringLiterals;
 
@@ -93,6 +95,8 @@ void Trainer::Neu_Click()
     m_fenster.Anzahl.Caption = u"0"_s;
     m_kodierung = Kodierung::Windows1252;
     m_lernPaarGezeigt = false;
+    // The new vocabulary is no file's content: saving over the old file asks.
+    m_letzteDatei.clear();
 }
 
 void Trainer::OK2_Click()
@@ -190,14 +194,20 @@ void Trainer::DatenLaden()
 
     // Read into a fresh table so that a failed load keeps the vocabulary there is.
     const QString anzahlVorher = m_fenster.Anzahl.Caption;
-    auto neu = std::make_unique<VokabelTabelle>();
+    std::unique_ptr<VokabelTabelle> neu;
     Kodierung kodierung = Kodierung::Windows1252;
-    const bool ok = DateiLesen(
-        m_dateiname, *neu,
-        [this](int datensaetze) {
-            m_fenster.Anzahl.Caption = Zahlformat::AlsTextMitVorzeichenstelle(datensaetze - 1);
-        },
-        &kodierung);
+    bool ok = false;
+    try {
+        neu = std::make_unique<VokabelTabelle>();
+        ok = DateiLesen(
+            m_dateiname, *neu,
+            [this](int datensaetze) {
+                m_fenster.Anzahl.Caption = Zahlformat::AlsTextMitVorzeichenstelle(datensaetze - 1);
+            },
+            &kodierung);
+    } catch (const std::bad_alloc &) {
+        ok = false;
+    }
     if (!ok) {
         m_fenster.Anzahl.Caption = anzahlVorher;
         m_meldungen.Hinweis(Dateifehler);
@@ -205,6 +215,7 @@ void Trainer::DatenLaden()
     }
     m_tabelle = std::move(*neu);
     m_kodierung = kodierung;
+    m_letzteDatei = QFileInfo(m_dateiname).canonicalFilePath();
     m_lernPaarGezeigt = false;
     m_fenster.Anzahl.Caption = Zahlformat::AlsTextMitVorzeichenstelle(m_tabelle.PaarAnzahl());
     m_fenster.Sprache1.Caption = m_tabelle.Zelle(0, 0);
@@ -215,11 +226,24 @@ void Trainer::DatenSpeichern()
 {
     m_fenster.LadeFrame.Visible = true;
     m_fenster.HauptFrame.Visible = false;
+    if (!ErsetzenBestaetigt())
+        return;
     if (!DateiSchreiben(m_dateiname, m_tabelle, m_kodierung)) {
         m_meldungen.Hinweis(Dateifehler);
         return;
     }
+    m_letzteDatei = QFileInfo(m_dateiname).canonicalFilePath();
     m_fenster.File1.Refresh();
+}
+
+bool Trainer::ErsetzenBestaetigt()
+{
+    const QFileInfo ziel(m_dateiname);
+    if (!ziel.isFile() || ziel.canonicalFilePath() == m_letzteDatei)
+        return true;
+    return m_meldungen.FrageJaNein(
+               u"Die Datei „%1“ ist schon vorhanden. Möchten Sie sie ersetzen?"_s.arg(m_dateiname),
+               u"Quelvarn"_s) == Meldungsdienst::Antwort::Ja;
 }
 
 // --- Entering and deleting pairs -----------------------------------------------

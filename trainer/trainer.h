@@ -76,6 +76,9 @@ public:
 private:
     void DatenLaden();
     void DatenSpeichern();
+    // True when the save may go ahead: the name is no existing file, or the one last
+    // loaded or saved, or the user agreed to replace it.
+    bool ErsetzenBestaetigt();
     void Auswertung();
     void Ziehen();
     bool sprache1Gegeben() const { return m_fenster.Option1.Value; }
@@ -95,6 +98,8 @@ private:
     int m_aktuellerIndex = 0;
     int m_vorigerIndex = 0;
     Kodierung m_kodierung = Kodierung::Windows1252;
+    // The canonical path of the file last loaded or saved; empty after "Neu".
+    QString m_letzteDatei;
     // True only while the pair that "Lernen" drew is the one on screen, so that
     // "Löschen" never removes a pair the user has not seen.
     bool m_lernPaarGezeigt = false;
