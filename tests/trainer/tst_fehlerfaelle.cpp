@@ -69,6 +69,7 @@ private slots:
         QTest::newRow("fehlender Ordner") << 2000 << u"fehlt/neu.txt"_s << -1;
         QTest::newRow("Ordner dieses Namens") << 2000 << u"ordner.txt"_s << -1;
         QTest::newRow("Platzhalter") << 2000 << u"?.txt"_s << -1;
+        QTest::newRow("FIFO") << 3 << u"fifo.txt"_s << -1;
     }
     void speichernScheitert()
     {
@@ -77,6 +78,8 @@ private slots:
         QFETCH(int, dateigrenze);
         Treiber t;
         QVERIFY(QDir(t.ordner.path()).mkdir(u"ordner.txt"_s));
+        QCOMPARE(::mkfifo(QFile::encodeName(t.ordner.filePath(u"fifo.txt"_s)).constData(), 0600),
+                 0);
         t.datei(u"gross.txt"_s, paare(anzahl, "neu"));
         const QStringList dateienVorher = eintraege(t.ordner.path());
         // The saved table differs from every file, so that a save that got through
@@ -104,6 +107,10 @@ private slots:
         }
         t.pruefen({u"Geändert="_s});
         QCOMPARE(eintraege(t.ordner.path()), dateienVorher);
+        struct stat fifo;
+        QVERIFY(::lstat(QFile::encodeName(t.ordner.filePath(u"fifo.txt"_s)).constData(), &fifo) ==
+                    0 &&
+                S_ISFIFO(fifo.st_mode));
     }
 
     void ladenScheitertOderLiestNachRegeln_data()
