@@ -242,7 +242,8 @@ bool Trainer::ErsetzenBestaetigt()
     if (!ziel.isFile() || ziel.canonicalFilePath() == m_letzteDatei)
         return true;
     return m_meldungen.FrageJaNein(
-               u"Die Datei „%1“ ist schon vorhanden. Möchten Sie sie ersetzen?"_s.arg(m_dateiname),
+               u"Die Datei „%1“ ist schon vorhanden. Möchten Sie sie ersetzen?"_s.arg(
+                   ziel.fileName()),
                u"Quelvarn"_s) == Meldungsdienst::Antwort::Ja;
 }
 

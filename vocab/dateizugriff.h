@@ -12,10 +12,11 @@
 
 // The largest file that is read or written, in bytes. A full table of 10000 pairs with
 // 40 characters in every cell is 0.8 MB as 8-bit text and 1.6 MB as UTF-16, so no real
-// vocabulary comes near 16 MiB; yet a file at the limit loads in well under a second
-// and with about 100 MB at the peak (see `make bench`), so a wrong file chosen by
-// mistake can neither exhaust memory nor freeze the window. A table that would need a
-// larger file is not written, as it could never be loaded again.
+// vocabulary comes near 16 MiB, not even one of long phrases in a script of 3-byte
+// UTF-8. Yet loading a file at the limit takes a fraction of a second and holds about
+// five times the file at its peak (bytes, decoded text, cells), so a wrong file chosen
+// by mistake can neither exhaust memory nor freeze the window. A table that would need
+// a larger file is not written, as it could never be loaded again.
 inline constexpr qint64 GroessteDatei = qint64(16) * 1024 * 1024;
 
 // Empty names, names with the wildcards * or ?, and folders name no vocabulary file.

@@ -150,6 +150,10 @@ private slots:
             << QStringList{u"laden=drei.txt"_s, u"Speichern"_s, u"Name1=zwei.txt"_s,
                            u"Name1_KeyPress=13"_s}
             << QStringList{ersetzenFrage(u"zwei.txt"_s), u"Geändert="_s};
+        QTest::newRow("die Frage nennt die Datei ohne Ordner")
+            << QStringList{u"laden=drei.txt"_s, u"Speichern"_s, u"Name1=./eins.txt"_s,
+                           u"Name1_KeyPress=13"_s}
+            << QStringList{ersetzenFrage(u"eins.txt"_s), u"Geändert="_s};
         QTest::newRow("neu gestartet: die Beispieldatei wird nicht leer überschrieben")
             << QStringList{u"Speichern"_s, u"File1=drei.txt"_s, u"Datei"_s}
             << QStringList{ersetzenFrage(u"drei.txt"_s), u"Geändert="_s};
