@@ -1,11 +1,13 @@
 // The real program's main window, offscreen, with an empty vocabulary or after loading
-// 10000 pairs; run under `/usr/bin/time -v` for the peak memory.
+// 10000 pairs, or a file at the size limit (10000 pairs of long words, or one line);
+// run under `/usr/bin/time -v` for the peak memory.
 #include "ui/hauptfenster.h"
 #include "ui/programm.h"
 #include "vocab/vokabeldatei.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -17,7 +19,10 @@ int main(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const bool voll = argc > 1 && std::strcmp(argv[1], "voll") == 0;
+    const char *modus = argc > 1 ? argv[1] : "leer";
+    const bool voll = std::strcmp(modus, "voll") == 0;
+    const bool grenze = std::strcmp(modus, "grenze") == 0;
+    const bool zeile = std::strcmp(modus, "zeile") == 0;
     QTemporaryDir ordner;
     VokabelTabelle t;
     t.SprachenSetzen(u"Deutsch"_s, u"Englisch"_s);
@@ -27,19 +32,37 @@ int main(int argc, char *argv[])
     if (voll && !DateiSchreiben(ordner.filePath(u"voll.txt"_s), t))
         return 1;
     t = VokabelTabelle();
+    // Files at the limit are written a line at a time, so that no table of their size
+    // is ever held before loading.
+    if (grenze || zeile) {
+        QFile f(ordner.filePath(u"voll.txt"_s));
+        if (!f.open(QIODevice::WriteOnly))
+            return 1;
+        // The first name takes what the pairs leave; with no pairs it is one long line.
+        const qint64 laenge = grenze ? GroessteDatei / 20000 - 4 : 0;
+        const qint64 paare = grenze ? 10000 : 0;
+        const qint64 rest = GroessteDatei - paare * (2 * laenge + 4) - 19;
+        f.write("Deutsch" + QByteArray(rest, 'h') + "\r\nEnglisch\r\n");
+        for (int r = 1; r <= paare; ++r)
+            f.write(QByteArray(laenge, 'w') + "\r\n" + QByteArray(laenge, 't') + "\r\n");
+        if (!f.flush() || f.size() != GroessteDatei)
+            return 1;
+    }
     QDir::setCurrent(ordner.path());
 
     Programm programm(ordner.path());
     programm.Starten();
     programm.haupt()->Ereignis(&Trainer::Timer1_Timer);
-    if (voll) {
+    if (voll || grenze || zeile) {
         programm.haupt()->Ereignis(&Trainer::Laden_Click);
         auto &z = programm.trainer().Zustand();
         z.File1.ListIndex = int(z.File1.Eintraege.indexOf(u"voll.txt"_s));
         programm.haupt()->ModellAnzeigen();
         programm.haupt()->Ereignis(&Trainer::File1_Click);
         programm.haupt()->Ereignis(&Trainer::Datei_Click);
-        programm.haupt()->Ereignis(&Trainer::Abfragen_Click);
+        // Without pairs it would wait for the message box's answer.
+        if (!zeile)
+            programm.haupt()->Ereignis(&Trainer::Abfragen_Click);
     }
     QApplication::processEvents();
     std::printf("pairs: %d\n", int(programm.trainer().Tabelle().PaarAnzahl()));

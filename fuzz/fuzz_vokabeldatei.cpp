@@ -1,5 +1,8 @@
 // Any bytes through the file reader: the count stays in range, a second read gives the
-// same table, and what a successful read gives survives writing and reading back.
+// same table, and what a successful read gives survives writing and reading back. The
+// same bytes also build a file of the writer's shape in one of the encodings (the first
+// byte picks it), which must load and save back byte for byte.
+#include "tests/vocab/erzeugtedatei.h"
 #include "vocab/vokabeldatei.h"
 
 #include <cstdint>
@@ -56,6 +59,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *daten, std::size_t gro
             pruefen(zurueck->Zelle(0, zeile) == erste->Zelle(0, zeile) &&
                         zurueck->Zelle(1, zeile) == erste->Zelle(1, zeile),
                     "the same rows back");
+    }
+
+    if (groesse > 0) {
+        const ErzeugteDatei datei =
+            DateiErzeugen(bytes.sliced(1), Erzeugt(daten[0] % ErzeugtArten));
+        const char *verletzt = VersprechenVerletzt(datei, *zurueck);
+        if (verletzt)
+            std::fprintf(stderr, "file: %s\n", datei.bytes.toHex(' ').constData());
+        pruefen(!verletzt, verletzt ? verletzt : "");
     }
     return 0;
 }

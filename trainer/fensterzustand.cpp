@@ -12,9 +12,10 @@ QString Dateiliste::FileName() const
 void Dateiliste::Refresh()
 {
     const QString gewaehlt = FileName();
-    // Like the platform's file list: case-insensitive pattern, files only, by name.
-    // Other trainers' files are listed too, so that they can be loaded.
-    Eintraege = QDir(Path).entryList(QStringList{Pattern} + FremdformatMuster(),
-                                     QDir::Files | QDir::Hidden, QDir::Name | QDir::IgnoreCase);
+    // Like a desktop file list: case-insensitive pattern, files only, by name, and no
+    // hidden files (a name typed into the name box still reaches them). Other trainers'
+    // files are listed too, so that they can be loaded.
+    Eintraege = QDir(Path).entryList(QStringList{Pattern} + FremdformatMuster(), QDir::Files,
+                                     QDir::Name | QDir::IgnoreCase);
     ListIndex = gewaehlt.isEmpty() ? -1 : int(Eintraege.indexOf(gewaehlt));
 }

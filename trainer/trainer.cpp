@@ -11,6 +11,7 @@
 
 #include <cmath>
 #include <memory>
+#include <new>
 
 using namespace Qt::StringLiterals;
 
@@ -97,6 +98,8 @@ void Trainer::Neu_Click()
     m_kodierung = Kodierung::Windows1252;
     m_lernPaarGezeigt = false;
     m_fenster.Fokus = u"Sprachenname1"_s;
+    // The new vocabulary is no file's content: saving over the old file asks.
+    m_letzteDatei.clear();
 }
 
 void Trainer::OK2_Click()
@@ -200,14 +203,20 @@ void Trainer::DatenLaden()
 
     // Read into a fresh table so that a failed load keeps the vocabulary there is.
     const QString anzahlVorher = m_fenster.Anzahl.Caption;
-    auto neu = std::make_unique<VokabelTabelle>();
+    std::unique_ptr<VokabelTabelle> neu;
     Kodierung kodierung = Kodierung::Windows1252;
-    const bool ok = DateiLesen(
-        m_dateiname, *neu,
-        [this](int datensaetze) {
-            m_fenster.Anzahl.Caption = Zahlformat::AlsTextMitVorzeichenstelle(datensaetze - 1);
-        },
-        &kodierung);
+    bool ok = false;
+    try {
+        neu = std::make_unique<VokabelTabelle>();
+        ok = DateiLesen(
+            m_dateiname, *neu,
+            [this](int datensaetze) {
+                m_fenster.Anzahl.Caption = Zahlformat::AlsTextMitVorzeichenstelle(datensaetze - 1);
+            },
+            &kodierung);
+    } catch (const std::bad_alloc &) {
+        ok = false;
+    }
     if (!ok) {
         m_fenster.Anzahl.Caption = anzahlVorher;
         m_meldungen.Hinweis(Dateifehler);
@@ -215,6 +224,7 @@ void Trainer::DatenLaden()
     }
     m_tabelle = std::move(*neu);
     m_kodierung = kodierung;
+    m_letzteDatei = QFileInfo(m_dateiname).canonicalFilePath();
     m_lernPaarGezeigt = false;
     m_fenster.Anzahl.Caption = Zahlformat::AlsTextMitVorzeichenstelle(m_tabelle.PaarAnzahl());
     m_fenster.Sprache1.Caption = m_tabelle.Zelle(0, 0);
@@ -225,12 +235,17 @@ void Trainer::DatenSpeichern()
 {
     m_fenster.LadeFrame.Visible = true;
     m_fenster.HauptFrame.Visible = false;
+    // One question at most: another trainer's file is always asked for, our own only
+    // when it is not the file in hand.
     if (!fremdeDateiErsetzen())
+        return;
+    if (FormatNachName(m_dateiname) == Vokabelformat::Eigenes && !ErsetzenBestaetigt())
         return;
     if (!DateiSchreiben(m_dateiname, m_tabelle, m_kodierung)) {
         m_meldungen.Hinweis(Dateifehler);
         return;
     }
+    m_letzteDatei = QFileInfo(m_dateiname).canonicalFilePath();
     m_fenster.File1.Refresh();
 }
 
@@ -245,6 +260,17 @@ bool Trainer::fremdeDateiErsetzen()
                                    u"die Wortpaare; Lektionen, Noten und weitere Spalten gehen "
                                    u"verloren. Möchten Sie sie ersetzen?"_s.arg(datei.fileName()),
                                    u"Quelvarn"_s) == Meldungsdienst::Antwort::Ja;
+}
+
+bool Trainer::ErsetzenBestaetigt()
+{
+    const QFileInfo ziel(m_dateiname);
+    if (!ziel.isFile() || ziel.canonicalFilePath() == m_letzteDatei)
+        return true;
+    return m_meldungen.FrageJaNein(
+               u"Die Datei „%1“ ist schon vorhanden. Möchten Sie sie ersetzen?"_s.arg(
+                   ziel.fileName()),
+               u"Quelvarn"_s) == Meldungsdienst::Antwort::Ja;
 }
 
 // --- Entering and deleting pairs -----------------------------------------------

@@ -78,6 +78,9 @@ private:
     void DatenSpeichern();
     // Asks before a save replaces another trainer's file; true when it may go on.
     bool fremdeDateiErsetzen();
+    // True when the save may go ahead: the name is no existing file, or the one last
+    // loaded or saved, or the user agreed to replace it.
+    bool ErsetzenBestaetigt();
     void Auswertung();
     void Ziehen();
     // True while the score panel shows the word of the last draw as the question.
@@ -101,6 +104,8 @@ private:
     int m_aktuellerIndex = 0;
     int m_vorigerIndex = 0;
     Kodierung m_kodierung = Kodierung::Windows1252;
+    // The canonical path of the file last loaded or saved; empty after "Neu".
+    QString m_letzteDatei;
     // True only while the pair that "Lernen" drew is the one on screen, so that
     // "Löschen" never removes a pair the user has not seen.
     bool m_lernPaarGezeigt = false;

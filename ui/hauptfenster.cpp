@@ -10,6 +10,7 @@
 #include "ui/schriften.h"
 #include "ui/tastenkuerzel.h"
 #include "ui/twips.h"
+#include "vocab/dateizugriff.h"
 
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -347,6 +348,8 @@ void Hauptfenster::aufbauen()
 
 void Hauptfenster::einzeilig(QLineEdit *feld)
 {
+    // Any cell a file can hold, not the 32767 characters a line edit cuts text to.
+    feld->setMaxLength(int(GroessteDatei));
     // The text boxes are single-line, as on the platform the program comes from: pasted
     // text ends at its first line break. A line break in a cell would break the file.
     connect(feld, &QLineEdit::textChanged, feld, [feld](const QString &text) {

@@ -2,17 +2,18 @@
 
 #include "vocab/vokabelformat.h"
 
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
+#include <QtEndian>
 
 #include <algorithm>
+#include <new>
 
 namespace {
 
 constexpr char Bom[] = "\xEF\xBB\xBF";
 constexpr QByteArrayView BomBytes(Bom, 3);
+constexpr QByteArrayView Utf16LeBom("\xFF\xFE", 2);
+constexpr QByteArrayView Utf16BeBom("\xFE\xFF", 2);
 // Windows-1252 is Latin-1 but for 0x80..0x9F. The five bytes the code page leaves
 // undefined map to the C1 controls of the same value, so every byte round-trips.
 constexpr char16_t Bereich80[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
@@ -52,18 +53,49 @@ bool Windows1252Schreiben(QStringView text, char *&aus, bool &achtBit)
     return true;
 }
 
-} // namespace
-
-bool IstDateiname(const QString &name)
+bool IstUtf16(Kodierung kodierung)
 {
-    return !name.isEmpty() && !name.contains(u'*') && !name.contains(u'?') &&
-           !QFileInfo(name).isDir();
+    return kodierung == Kodierung::Utf16LeMitBom || kodierung == Kodierung::Utf16BeMitBom;
 }
+
+// Code units are kept as they are, unpaired surrogates included, so that every file
+// of whole code units saves back unchanged.
+QString Utf16Dekodieren(QByteArrayView bytes, Kodierung kodierung)
+{
+    const qsizetype einheiten = bytes.size() / 2;
+    QString text(einheiten, Qt::Uninitialized);
+    if (kodierung == Kodierung::Utf16LeMitBom)
+        qFromLittleEndian<char16_t>(bytes.data(), einheiten, text.data());
+    else
+        qFromBigEndian<char16_t>(bytes.data(), einheiten, text.data());
+    return text;
+}
+
+QByteArray Utf16Kodieren(QStringView text, Kodierung kodierung)
+{
+    const QByteArrayView bom = kodierung == Kodierung::Utf16LeMitBom ? Utf16LeBom : Utf16BeBom;
+    QByteArray bytes(bom.size() + 2 * text.size(), Qt::Uninitialized);
+    std::copy(bom.begin(), bom.end(), bytes.begin());
+    if (kodierung == Kodierung::Utf16LeMitBom)
+        qToLittleEndian<char16_t>(text.utf16(), text.size(), bytes.data() + bom.size());
+    else
+        qToBigEndian<char16_t>(text.utf16(), text.size(), bytes.data() + bom.size());
+    return bytes;
+}
+
+} // namespace
 
 Kodierung KodierungErkennen(QByteArrayView bytes)
 {
+    // A mark whose text does not follow it is 8-bit text that happens to begin with
+    // those bytes: read as a whole, it keeps every byte.
     if (bytes.startsWith(BomBytes))
-        return Kodierung::Utf8MitBom;
+        return bytes.sliced(BomBytes.size()).isValidUtf8() ? Kodierung::Utf8MitBom
+                                                           : Kodierung::Windows1252;
+    if (bytes.size() % 2 == 0 && bytes.startsWith(Utf16LeBom))
+        return Kodierung::Utf16LeMitBom;
+    if (bytes.size() % 2 == 0 && bytes.startsWith(Utf16BeBom))
+        return Kodierung::Utf16BeMitBom;
     const bool achtBit = std::any_of(bytes.begin(), bytes.end(),
                                      [](char c) { return static_cast<unsigned char>(c) > 127; });
     if (achtBit && bytes.isValidUtf8())
@@ -75,6 +107,8 @@ QString Dekodieren(QByteArrayView bytes, Kodierung kodierung)
 {
     if (kodierung == Kodierung::Windows1252)
         return Windows1252Dekodieren(bytes);
+    if (IstUtf16(kodierung))
+        return Utf16Dekodieren(bytes.sliced(qMin<qsizetype>(2, bytes.size())), kodierung);
     if (kodierung == Kodierung::Utf8MitBom && bytes.startsWith(BomBytes))
         bytes = bytes.sliced(BomBytes.size());
     // Exactly one mark is the file's; a second one is text and must stay.
@@ -104,8 +138,9 @@ QByteArray Kodieren(const VokabelTabelle &tabelle, Kodierung kodierung, Kodierun
             }
         }
         // A character the code page lacks would need a substitute byte, and 8-bit
-        // text that happens to be valid UTF-8 would be read as UTF-8.
-        if (ok && (!achtBit || (!bytes.startsWith(BomBytes) && !bytes.isValidUtf8()))) {
+        // text that happens to be valid UTF-8 or to begin with a mark would be read in
+        // another encoding.
+        if (ok && (!achtBit || KodierungErkennen(bytes) == Kodierung::Windows1252)) {
             if (geschrieben)
                 *geschrieben = kodierung;
             return bytes;
@@ -126,6 +161,8 @@ QByteArray Kodieren(const VokabelTabelle &tabelle, Kodierung kodierung, Kodierun
         text += tabelle.Zelle(1, zeile);
         text += u"\r\n";
     }
+    if (IstUtf16(kodierung))
+        return Utf16Kodieren(text, kodierung);
     QByteArray bytes = text.toUtf8();
     if (kodierung == Kodierung::Utf8MitBom)
         bytes.prepend(BomBytes);
@@ -215,29 +252,23 @@ bool DateiLesen(const QString &name, VokabelTabelle &tabelle,
 {
     tabelle.AllesLeeren();
     tabelle.SetzePaarAnzahl(0);
-    if (!IstDateiname(name))
+    const std::optional<QByteArray> bytes = DateiBytesLesen(name);
+    if (!bytes)
         return false;
-    QFile datei(name);
-    if (!datei.open(QIODevice::ReadOnly))
+    try {
+        return NachFormatLesen(name, *bytes, tabelle, beiDatensatz, gelesen);
+    } catch (const std::bad_alloc &) {
         return false;
-    const QByteArray bytes = datei.readAll();
-    if (datei.error() != QFileDevice::NoError)
-        return false;
-    datei.close();
-    return NachFormatLesen(name, bytes, tabelle, beiDatensatz, gelesen);
+    }
 }
 
 bool DateiSchreiben(const QString &name, const VokabelTabelle &tabelle, Kodierung kodierung)
 {
     if (!IstDateiname(name))
         return false;
-    const QByteArray bytes = NachFormatKodieren(name, tabelle, kodierung);
-    QSaveFile datei(name);
-    if (!datei.open(QIODevice::WriteOnly))
-        return false;
-    if (datei.write(bytes) != bytes.size()) {
-        datei.cancelWriting();
+    try {
+        return DateiBytesSchreiben(name, NachFormatKodieren(name, tabelle, kodierung));
+    } catch (const std::bad_alloc &) {
         return false;
     }
-    return datei.commit();
 }

@@ -56,6 +56,21 @@ public:
         QFile f(ordner.filePath(name));
         QVERIFY(f.open(QIODevice::WriteOnly));
         QCOMPARE(f.write(bytes), bytes.size());
+        geschrieben[name] = bytes;
+    }
+
+    // The folder's files that are new or differ from what `datei` wrote, by name.
+    // Links and special files are left out: reading a FIFO would wait for ever.
+    QStringList geaendert() const
+    {
+        QStringList namen;
+        const QStringList alle =
+            QDir(ordner.path())
+                .entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDir::Name);
+        for (const QString &name : alle)
+            if (!geschrieben.contains(name) || inhalt(name) != geschrieben.value(name))
+                namen << name;
+        return namen;
     }
 
     QByteArray inhalt(const QString &name) const
@@ -85,6 +100,7 @@ public:
     }
 
     QTemporaryDir ordner;
+    QHash<QString, QByteArray> geschrieben;
     MeldungsProtokoll meldungen;
     FensterProtokoll fenster;
     SkriptZufall zufall;
@@ -194,9 +210,12 @@ inline QString Treiber::lesen(const QString &was) const
         {u"Dateien"_s, z.File1.Eintraege.join(u',')},
         {u"Fokus"_s, z.Fokus},
         {u"Ansage"_s, z.Ansage},
+        {u"Gewählt"_s, z.File1.FileName()},
     };
     if (const auto it = werte.find(was); it != werte.end())
         return it.value();
+    if (was == u"Geändert"_s)
+        return geaendert().join(u',');
     // "Zeile3" gives both cells of row 3 as "a|b".
     if (was.startsWith(u"Zeile"_s)) {
         const int zeile = was.mid(5).toInt();

@@ -6,6 +6,12 @@ namespace {
 
 const QByteArray Drei = "Deutsch\r\nEnglisch\r\nHaus\r\nhouse\r\nBaum\r\ntree\r\nHund\r\ndog\r\n";
 
+QString ersetzenFrage(const QString &name)
+{
+    return u"Fragen=Quelvarn | Die Datei „%1“ ist schon vorhanden. Möchten Sie sie ersetzen?"_s.arg(
+        name);
+}
+
 } // namespace
 
 class TestDateibefehle : public QObject
@@ -77,6 +83,11 @@ private slots:
                            u"Datei"_s}
             << QStringList{u"LernModus=ja"_s, u"AktuellerIndex=1"_s, u"Zeile1=Haus|house"_s,
                            u"Hinweise="_s};
+        QTest::newRow("nach Speichern lädt OK und schreibt nichts")
+            << QStringList{u"laden=drei.txt"_s, u"Speichern"_s, u"Laden"_s, u"File1=eins.txt"_s,
+                           u"Datei"_s}
+            << QStringList{u"PaarAnzahl=1"_s, u"SpeicherModus=0"_s, u"Zeile1=Haus|house"_s,
+                           u"Hinweise="_s,    u"Fragen="_s,         u"Geändert="_s};
         QTest::newRow("Abbruch") << QStringList{u"Laden"_s, u"Abruch"_s}
                                  << QStringList{u"LadeFrame.Visible=nein"_s,
                                                 u"HauptFrame.Visible=ja"_s};
@@ -121,6 +132,52 @@ private slots:
         QTest::newRow("leerer Name mit Enter")
             << QStringList{u"Speichern"_s, u"Name1="_s, u"Name1_KeyPress=13"_s}
             << QStringList{u"Hinweise=Dateifehler!"_s};
+        QTest::newRow("über eine andere Datei: Nein schreibt nichts")
+            << QStringList{u"laden=drei.txt"_s, u"Speichern"_s, u"File1=eins.txt"_s, u"Nein"_s,
+                           u"Datei"_s}
+            << QStringList{ersetzenFrage(u"eins.txt"_s),
+                           u"Geändert="_s,
+                           u"Hinweise="_s,
+                           u"LadeFrame.Visible=ja"_s,
+                           u"NamenFrame.Visible=ja"_s,
+                           u"HauptFrame.Visible=nein"_s};
+        QTest::newRow("über eine andere Datei: Ja ersetzt sie")
+            << QStringList{u"laden=drei.txt"_s, u"Speichern"_s,     u"File1=eins.txt"_s, u"Ja"_s,
+                           u"Datei"_s,          u"laden=eins.txt"_s}
+            << QStringList{ersetzenFrage(u"eins.txt"_s), u"Geändert=eins.txt"_s, u"Hinweise="_s,
+                           u"PaarAnzahl=3"_s};
+        QTest::newRow("Enter über eine andere Datei fragt")
+            << QStringList{u"laden=drei.txt"_s, u"Speichern"_s, u"Name1=zwei.txt"_s,
+                           u"Name1_KeyPress=13"_s}
+            << QStringList{ersetzenFrage(u"zwei.txt"_s), u"Geändert="_s};
+        QTest::newRow("die Frage nennt die Datei ohne Ordner")
+            << QStringList{u"laden=drei.txt"_s, u"Speichern"_s, u"Name1=./eins.txt"_s,
+                           u"Name1_KeyPress=13"_s}
+            << QStringList{ersetzenFrage(u"eins.txt"_s), u"Geändert="_s};
+        QTest::newRow("neu gestartet: die Beispieldatei wird nicht leer überschrieben")
+            << QStringList{u"Speichern"_s, u"File1=drei.txt"_s, u"Datei"_s}
+            << QStringList{ersetzenFrage(u"drei.txt"_s), u"Geändert="_s};
+        QTest::newRow("zurück in die geladene Datei fragt nicht")
+            << QStringList{u"laden=drei.txt"_s, u"Speichern"_s, u"File1=drei.txt"_s, u"Datei"_s}
+            << QStringList{u"Fragen="_s, u"Hinweise="_s, u"Geändert="_s};
+        QTest::newRow("anders geschrieben ist es dieselbe Datei")
+            << QStringList{u"laden=drei.txt"_s, u"Speichern"_s, u"Name1=./drei.txt"_s,
+                           u"Name1_KeyPress=13"_s}
+            << QStringList{u"Fragen="_s, u"Hinweise="_s, u"Geändert="_s};
+        QTest::newRow("in die zuletzt gespeicherte Datei fragt nicht")
+            << QStringList{u"laden=drei.txt"_s,    u"Speichern"_s,         u"Name1=neu.txt"_s,
+                           u"Name1_KeyPress=13"_s, u"Eingeben"_s,          u"Text1=Katze"_s,
+                           u"Text2=cat"_s,         u"Übernehmen"_s,        u"Speichern"_s,
+                           u"Name1=neu.txt"_s,     u"Name1_KeyPress=13"_s, u"laden=neu.txt"_s}
+            << QStringList{u"Fragen="_s, u"Geändert=neu.txt"_s, u"PaarAnzahl=4"_s};
+        QTest::newRow("nach Neu fragt auch die zuletzt geladene Datei")
+            << QStringList{u"laden=drei.txt"_s, u"Ja"_s,   u"Neu"_s, u"OK2"_s, u"Speichern"_s,
+                           u"File1=drei.txt"_s, u"Datei"_s}
+            << QStringList{u"Geändert="_s, u"PaarAnzahl=0"_s};
+        QTest::newRow("fehlgeschlagenes Laden macht keine Datei zur eigenen")
+            << QStringList{u"laden=drei.txt"_s, u"laden=zuviel.txt"_s, u"Speichern"_s,
+                           u"File1=zuviel.txt"_s, u"Datei"_s}
+            << QStringList{ersetzenFrage(u"zuviel.txt"_s), u"Geändert="_s};
         QTest::newRow("OK mit leerem Namensfeld")
             << QStringList{u"laden=drei.txt"_s, u"Speichern"_s, u"Name1="_s, u"Datei"_s}
             << QStringList{u"Hinweise=Dateifehler!"_s, u"Dateiname="_s};
@@ -176,10 +233,41 @@ private slots:
         Treiber t;
         t.datei(u"GROSS.TXT"_s, "a\r\nb\r\n");
         t.datei(u"notiz.md"_s, "x");
+        t.datei(u".versteckt.txt"_s, "a\r\nb\r\n");
         QVERIFY(QDir(t.ordner.path()).mkdir(u"ordner.txt"_s));
         t.schritt(u"Laden"_s);
         t.pruefen({u"Dateien=drei.txt,eins.txt,GROSS.TXT,leer.txt,ohne_ende.txt,utf8.txt,"
                    u"zuviel.txt,zwei.txt"_s});
+    }
+
+    // Hidden files are not listed, yet a typed name reaches them.
+    void versteckteDateien()
+    {
+        Treiber t;
+        t.schritte(
+            {u"laden=drei.txt"_s, u"Speichern"_s, u"Name1=.x.txt"_s, u"Name1_KeyPress=13"_s});
+        t.pruefen({u"Geändert=.x.txt"_s, u"Hinweise="_s,
+                   u"Dateien=drei.txt,eins.txt,leer.txt,ohne_ende.txt,utf8.txt,zuviel.txt,"
+                   u"zwei.txt"_s});
+        QCOMPARE(t.inhalt(u".x.txt"_s), Drei);
+        // The name stays in the box: "Laden" and "OK" load it.
+        t.schritte({u"laden=eins.txt"_s, u"Speichern"_s, u"Name1=.x.txt"_s, u"Name1_KeyPress=65"_s,
+                    u"Laden"_s, u"Datei"_s});
+        t.pruefen({u"PaarAnzahl=3"_s, u"Hinweise="_s, u"Dateiname=.x.txt"_s});
+    }
+
+    void auswahlBleibtBeimAuffrischen()
+    {
+        Treiber t;
+        t.schritte({u"laden=drei.txt"_s, u"Speichern"_s, u"File1=leer.txt"_s, u"Name1=a.txt"_s,
+                    u"Name1_KeyPress=13"_s});
+        // The new file comes first in the list: the selection moves with its name.
+        t.pruefen({u"Dateien=a.txt,drei.txt,eins.txt,leer.txt,ohne_ende.txt,utf8.txt,"
+                   u"zuviel.txt,zwei.txt"_s,
+                   u"Gewählt=leer.txt"_s, u"Geändert=a.txt"_s});
+        t.schritt(u"entfernen=drei.txt"_s);
+        t.schritt(u"Laden"_s);
+        t.pruefen({u"Gewählt=leer.txt"_s});
     }
 };
 

@@ -7,7 +7,32 @@
 
 #include "kindprozess.h"
 
+#include <cstdlib>
+#include <sys/stat.h>
+#include <vector>
+
 using namespace Qt::StringLiterals;
+
+#if !defined(__SANITIZE_ADDRESS__)
+// While set, every allocation of at least this many bytes fails, as in an address
+// space with no room left for a large block. Replaces malloc for the whole process.
+static std::size_t grosseBloeckeAb = 0;
+extern "C" void *__libc_malloc(std::size_t);
+extern "C" void *__libc_realloc(void *, std::size_t);
+extern "C" void *__libc_calloc(std::size_t, std::size_t);
+extern "C" void *malloc(std::size_t n)
+{
+    return grosseBloeckeAb && n >= grosseBloeckeAb ? nullptr : __libc_malloc(n);
+}
+extern "C" void *realloc(void *p, std::size_t n)
+{
+    return grosseBloeckeAb && n >= grosseBloeckeAb ? nullptr : __libc_realloc(p, n);
+}
+extern "C" void *calloc(std::size_t n, std::size_t g)
+{
+    return grosseBloeckeAb && n * g >= grosseBloeckeAb ? nullptr : __libc_calloc(n, g);
+}
+#endif
 
 namespace {
 
@@ -34,43 +59,65 @@ class TestFehlerfaelle : public QObject
 private slots:
     void speichernScheitert_data()
     {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<bool>("dateigrenze"); // save in a child with a 4 KiB file size limit
-        QTest::newRow("Dateigrößengrenze") << u"drei.txt"_s << true;
-        QTest::newRow("fehlender Ordner") << u"fehlt/neu.txt"_s << false;
-        QTest::newRow("Ordner dieses Namens") << u"ordner.txt"_s << false;
-        QTest::newRow("Platzhalter") << u"?.txt"_s << false;
+        QTest::addColumn<int>("anzahl");      // pairs loaded from gross.txt
+        QTest::addColumn<QString>("name");    // saved to
+        QTest::addColumn<int>("dateigrenze"); // save in a child with this file size limit
+        QTest::newRow("Dateigrößengrenze") << 2000 << u"drei.txt"_s << 4096;
+        // 12 KB over itself: less than the file device's buffer.
+        QTest::newRow("kleine Datei, Dateigrößengrenze") << 699 << u"gross.txt"_s << 8192;
+        QTest::newRow("kleine Datei, Grenze 0") << 3 << u"eins.txt"_s << 0;
+        QTest::newRow("fehlender Ordner") << 2000 << u"fehlt/neu.txt"_s << -1;
+        QTest::newRow("Ordner dieses Namens") << 2000 << u"ordner.txt"_s << -1;
+        QTest::newRow("Platzhalter") << 2000 << u"?.txt"_s << -1;
+        QTest::newRow("FIFO") << 3 << u"fifo.txt"_s << -1;
     }
     void speichernScheitert()
     {
+        QFETCH(int, anzahl);
         QFETCH(QString, name);
-        QFETCH(bool, dateigrenze);
+        QFETCH(int, dateigrenze);
         Treiber t;
         QVERIFY(QDir(t.ordner.path()).mkdir(u"ordner.txt"_s));
-        QByteArray gross = paare(2000, "neu");
-        t.datei(u"gross.txt"_s, gross);
-        const QByteArray vorher = t.inhalt(u"drei.txt"_s);
+        QCOMPARE(::mkfifo(QFile::encodeName(t.ordner.filePath(u"fifo.txt"_s)).constData(), 0600),
+                 0);
+        t.datei(u"gross.txt"_s, paare(anzahl, "neu"));
         const QStringList dateienVorher = eintraege(t.ordner.path());
-        t.schritte({u"laden=gross.txt"_s, u"Speichern"_s, u"Name1="_s + name});
+        // The saved table differs from every file, so that a save that got through
+        // shows; a save over another file asks first: "Ja".
+        t.schritte({u"laden=gross.txt"_s, u"Eingeben"_s, u"Text1=neu"_s, u"Text2=new"_s,
+                    u"Übernehmen"_s, u"Speichern"_s, u"Name1="_s + name, u"Ja"_s});
+        const int nachher = anzahl + 1;
+        const auto gespeichert = [&t, nachher] {
+            return t.meldungen.hinweise == QStringList{u"Dateifehler!"_s} &&
+                   t.trainer.Tabelle().PaarAnzahl() == nachher;
+        };
 
-        if (dateigrenze) {
-            const auto speichern = [&t] {
+        if (dateigrenze >= 0) {
+            const auto speichern = [&] {
                 t.schritt(u"Name1_KeyPress=13"_s);
-                return t.meldungen.hinweise == QStringList{u"Dateifehler!"_s} &&
-                       t.trainer.Tabelle().PaarAnzahl() == 2000;
+                return gespeichert();
             };
-            QCOMPARE(imKindprozess([] { dateigroesseBegrenzen(4096); }, speichern), 0);
+            QCOMPARE(imKindprozess([dateigrenze] { dateigroesseBegrenzen(rlim_t(dateigrenze)); },
+                                   speichern),
+                     0);
         } else {
             t.schritt(u"Name1_KeyPress=13"_s);
-            t.pruefen({u"Hinweise=Dateifehler!"_s, u"PaarAnzahl=2000"_s, u"Anzahl= 2000"_s});
+            QVERIFY(gespeichert());
+            t.pruefen({u"Anzahl= "_s + QString::number(nachher)});
         }
-        QCOMPARE(t.inhalt(u"drei.txt"_s), vorher);
+        t.pruefen({u"Geändert="_s});
         QCOMPARE(eintraege(t.ordner.path()), dateienVorher);
+        struct stat fifo;
+        QVERIFY(::lstat(QFile::encodeName(t.ordner.filePath(u"fifo.txt"_s)).constData(), &fifo) ==
+                    0 &&
+                S_ISFIFO(fifo.st_mode));
     }
 
     void ladenScheitertOderLiestNachRegeln_data()
     {
-        QTest::addColumn<QByteArray>("bytes"); // written as kaputt.txt; empty name: no file
+        QTest::addColumn<QByteArray>("bytes"); // written as kaputt.txt when art is "datei"
+        // else what takes its place: "entfernt", "ordner", "fifo", "verweis:ZIEL", or
+        // "leer:BYTES" (a sparse file of that size)
         QTest::addColumn<QString>("art");
         QTest::addColumn<QStringList>("erwartet");
         const QStringList behalten{u"Hinweise=Dateifehler!"_s, u"PaarAnzahl=3"_s, u"Anzahl= 3"_s,
@@ -78,9 +125,18 @@ private slots:
         QTest::newRow("verschwunden") << QByteArray() << u"entfernt"_s << behalten;
         QTest::newRow("Ordner") << QByteArray() << u"ordner"_s << behalten;
         QTest::newRow("10001 Paare") << paare(10001, "x") << u"datei"_s << behalten;
-        QByteArray ohneZeilenende(50 * 1024 * 1024, 'a');
+        QTest::newRow("FIFO") << QByteArray() << u"fifo"_s << behalten;
+        QTest::newRow("Verweis auf /dev/zero")
+            << QByteArray() << u"verweis:/dev/zero"_s << behalten;
+        // A read error in the middle of a load.
+        QTest::newRow("Lesefehler") << QByteArray() << u"verweis:/proc/self/mem"_s << behalten;
+        QTest::newRow("über der Größengrenze")
+            << QByteArray() << u"leer:%1"_s.arg(GroessteDatei + 1) << behalten;
+        QTest::newRow("2,5 GB") << QByteArray() << u"leer:2500000000"_s << behalten;
         QTest::newRow("50 MB ohne Zeilenende")
-            << ohneZeilenende << u"datei"_s
+            << QByteArray(50 * 1024 * 1024, 'a') << u"datei"_s << behalten;
+        QTest::newRow("an der Größengrenze ohne Zeilenende")
+            << QByteArray(GroessteDatei, 'a') << u"datei"_s
             << QStringList{u"Hinweise="_s, u"PaarAnzahl=0"_s, u"Anzahl= 0"_s, u"Sprache2="_s};
         QByteArray binaer(64 * 1024, '\0');
         QRandomGenerator zufall(4711);
@@ -95,11 +151,20 @@ private slots:
         Treiber t;
         t.datei(u"kaputt.txt"_s, art == u"datei"_s ? bytes : QByteArray("x"));
         t.schritte({u"laden=drei.txt"_s, u"Laden"_s, u"File1=kaputt.txt"_s});
-        // Between the choice and "OK" the file goes away, or a folder takes its place.
+        // Between the choice and "OK" the file goes away, or something takes its place.
+        const QString pfad = t.ordner.filePath(u"kaputt.txt"_s);
         if (art != u"datei"_s)
             t.schritt(u"entfernen=kaputt.txt"_s);
         if (art == u"ordner"_s)
             QVERIFY(QDir(t.ordner.path()).mkdir(u"kaputt.txt"_s));
+        if (art == u"fifo"_s)
+            QCOMPARE(::mkfifo(QFile::encodeName(pfad).constData(), 0600), 0);
+        if (art.startsWith(u"verweis:"_s))
+            QVERIFY(QFile::link(art.section(u':', 1), pfad));
+        if (art.startsWith(u"leer:"_s)) {
+            QFile f(pfad);
+            QVERIFY(f.open(QIODevice::WriteOnly) && f.resize(art.section(u':', 1).toLongLong()));
+        }
         QElapsedTimer uhr;
         uhr.start();
         t.schritt(u"Datei"_s);
@@ -114,6 +179,82 @@ private slots:
             QCOMPARE(t.lesen(u"Anzahl"_s), Zahlformat::AlsTextMitVorzeichenstelle(anzahl));
         else
             QCOMPARE(anzahl, 3);
+    }
+
+    // Memory that runs out in a load or a save gives "Dateifehler!", keeps the
+    // vocabulary and the file, and never aborts.
+    void speicherErschoepft_data()
+    {
+        QTest::addColumn<bool>("laden");      // load the file at the size limit, or save it
+        QTest::addColumn<bool>("adressraum"); // a tight address space, or no large blocks
+        QTest::newRow("Laden, Adressraum begrenzt") << true << true;
+        QTest::newRow("Laden, keine großen Blöcke") << true << false;
+        // Blocks freed by the load would serve a save in a tight address space.
+        QTest::newRow("Speichern, keine großen Blöcke") << false << false;
+    }
+    void speicherErschoepft()
+    {
+#if defined(__SANITIZE_ADDRESS__)
+        QSKIP("AddressSanitizer reserves more address space than the limit allows");
+#else
+        QFETCH(bool, laden);
+        QFETCH(bool, adressraum);
+        Treiber t;
+        // 10000 pairs of long words, just under the size limit.
+        const int laenge = int(GroessteDatei / 20000) - 4;
+        QByteArray gross = "Deutsch\r\nEnglisch\r\n";
+        for (int r = 1; r <= 10000; ++r)
+            gross += QByteArray(laenge, 'w') + "\r\n" + QByteArray(laenge, 't') + "\r\n";
+        t.datei(u"gross.txt"_s, gross);
+        t.schritte(
+            {laden ? u"laden=drei.txt"_s : u"laden=gross.txt"_s, u"Laden"_s, u"File1=gross.txt"_s});
+        if (!laden)
+            t.schritte({u"Speichern"_s, u"Name1=drei.txt"_s, u"Ja"_s});
+        const int anzahl = t.trainer.Tabelle().PaarAnzahl();
+        gross.clear();
+        gross.squeeze();
+
+        // Room for 4 MB more than the program holds now: less than the file needs.
+        const auto knapp = [adressraum] {
+            alarm(60); // an abort can hang in the test's crash handler
+            if (!adressraum) {
+                grosseBloeckeAb = 1024 * 1024;
+                return;
+            }
+            QFile statm(u"/proc/self/statm"_s);
+            if (!statm.open(QIODevice::ReadOnly))
+                _exit(2);
+            const rlim_t jetzt =
+                statm.readAll().split(' ').value(0).toULongLong() * rlim_t(sysconf(_SC_PAGESIZE));
+            std::vector<void *> ballast;
+            ballast.reserve(1 << 16);
+            const rlimit grenze{jetzt + 64 * 1024 * 1024, RLIM_INFINITY};
+            if (setrlimit(RLIMIT_AS, &grenze) != 0)
+                _exit(2);
+            // Fill what is left, heap freed by earlier loads included, and give back a
+            // little: the address space is nearly full.
+            while (ballast.size() < ballast.capacity())
+                if (void *block = std::malloc(64 * 1024))
+                    ballast.push_back(block);
+                else
+                    break;
+            for (int i = 0; i < 64 && !ballast.empty(); ++i) {
+                std::free(ballast.back());
+                ballast.pop_back();
+            }
+        };
+        const auto versuchen = [&] {
+            t.schritt(laden ? u"Datei"_s : u"Name1_KeyPress=13"_s);
+            return t.meldungen.hinweise == QStringList{u"Dateifehler!"_s} &&
+                   t.trainer.Tabelle().PaarAnzahl() == anzahl &&
+                   t.trainer.Tabelle().Zelle(0, 0) == u"Deutsch"_s;
+        };
+        QCOMPARE(imKindprozess(knapp, versuchen), 0);
+        t.pruefen({u"Geändert="_s});
+        QCOMPARE(eintraege(t.ordner.path()),
+                 (QStringList{u"drei.txt"_s, u"eins.txt"_s, u"gross.txt"_s, u"leer.txt"_s,
+                              u"ohne_ende.txt"_s, u"utf8.txt"_s, u"zuviel.txt"_s, u"zwei.txt"_s}));
+#endif
     }
 
     void unlesbareDatei()

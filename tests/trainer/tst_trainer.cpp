@@ -132,6 +132,15 @@ private slots:
                                                      u"Anzahl=0"_s,
                                                      u"Sprachenframe.Visible=nein"_s,
                                                      u"LadeFrame.Visible=nein"_s};
+        QTest::newRow("Laden bei offenem Namensfeld, dann OK2")
+            << QStringList{u"Ja"_s,
+                           u"Neu"_s,
+                           u"Sprachenname1=Latein"_s,
+                           u"Sprachenname2=Griechisch"_s,
+                           u"laden=drei.txt"_s,
+                           u"OK2"_s}
+            << QStringList{u"PaarAnzahl=0"_s, u"Zeile0=Latein|Griechisch"_s, u"Sprache1=Latein"_s,
+                           u"Sprache2=Griechisch"_s, u"Sprachenframe.Visible=nein"_s};
         QTest::newRow("Namen mit Abbruch")
             << QStringList{u"laden=drei.txt"_s, u"Ja"_s, u"Neu"_s, u"Abbruch2"_s}
             << QStringList{u"Zeile0=|"_s, u"Sprachenframe.Visible=nein"_s,
@@ -171,6 +180,11 @@ private slots:
                            u"Text1="_s,
                            u"Text2="_s,
                            u"Prüfen.Visible=ja"_s};
+        QTest::newRow("nur die zweite Sprache benannt")
+            << QStringList{u"Ja"_s,  u"Neu"_s,     u"Sprachenname1="_s, u"Sprachenname2=Latein"_s,
+                           u"OK2"_s, u"Eingeben"_s}
+            << QStringList{u"Hinweise="_s + ErstNeu, u"EingabeFrame.Visible=nein"_s,
+                           u"LernModus=unset"_s};
         QTest::newRow("Abbruch") << QStringList{u"laden=drei.txt"_s, u"Eingeben"_s, u"Abbruch"_s}
                                  << QStringList{u"EingabeFrame.Visible=nein"_s,
                                                 u"WertungsFrame.Visible=nein"_s,
@@ -226,6 +240,23 @@ private slots:
         QTest::newRow("leeres Text1")
             << QStringList{u"laden=drei.txt"_s, u"Automatik"_s, u"Option2"_s, u"Löschen"_s}
             << QStringList{u"PaarAnzahl=3"_s};
+        QTest::newRow("nach Neu und zwei eingegebenen Paaren")
+            << QStringList{u"laden=drei.txt"_s,
+                           u"Automatik"_s,
+                           u"Ja"_s,
+                           u"Neu"_s,
+                           u"OK2"_s,
+                           u"Eingeben"_s,
+                           u"Text1=Haus"_s,
+                           u"Text2=house"_s,
+                           u"Übernehmen"_s,
+                           u"Text1=Baum"_s,
+                           u"Text2=tree"_s,
+                           u"Übernehmen"_s,
+                           u"Text1=Haus"_s,
+                           u"Löschen"_s}
+            << QStringList{u"PaarAnzahl=2"_s, u"Zeile1=Haus|house"_s, u"Zeile2=Baum|tree"_s,
+                           u"Text1=Haus"_s};
         QTest::newRow("nach neuem Laden")
             << QStringList{u"laden=drei.txt"_s, u"Automatik"_s, u"laden=zwei.txt"_s,
                            u"Text1=Katze"_s, u"Löschen"_s}

@@ -346,6 +346,48 @@ private slots:
         }
     }
 
+    // A cell far longer than a line edit's default limit is shown, answered and
+    // revealed whole, and the boxes give the model nothing cut short.
+    void langeZellen()
+    {
+        Aufbau a;
+        QString wort, antwort;
+        for (int i = 0; wort.size() < 100000; ++i) {
+            wort += u"Wort%1 "_s.arg(i);
+            antwort += u"word%1 "_s.arg(i);
+        }
+        wort.resize(100000);
+        antwort.resize(100000);
+        wort.back() = u'!';
+        antwort.back() = u'?';
+        QFile f(a.ordner.filePath(u"lang.txt"_s));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("Deutsch\r\nEnglisch\r\n" + wort.toLatin1() + "\r\n" + antwort.toLatin1() + "\r\n");
+        f.close();
+
+        a.klick(u"Laden"_s);
+        a.dateiKlicken(u"lang.txt"_s, true);
+        a.klick(u"Abfragen"_s);
+        auto *text1 = a.w<QLineEdit>(u"Text1"_s);
+        auto *text2 = a.w<QLineEdit>(u"Text2"_s);
+        QCOMPARE(text1->text(), wort);
+
+        QApplication::clipboard()->setText(antwort);
+        text2->setFocus();
+        text2->paste();
+        QCOMPARE(text2->text(), antwort);
+        QTest::keyClick(text2, Qt::Key_Return);
+        QCOMPARE(a.w<QLabel>(u"Richtig"_s)->text(), u"1"_s);
+        QCOMPARE(a.w<QLabel>(u"Falsch"_s)->text(), u"0"_s);
+
+        a.klick(u"Abfragen"_s);
+        QCOMPARE(text1->text(), wort);
+        a.klick(u"Command1"_s);
+        QCOMPARE(text2->text(), antwort);
+        QCOMPARE(a.trainer.Zustand().Text1.Text, wort);
+        QCOMPARE(a.trainer.Tabelle().Zelle(0, 1), wort);
+    }
+
     void keinStandardknopf()
     {
         Aufbau a;

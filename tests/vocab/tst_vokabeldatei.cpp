@@ -1,13 +1,25 @@
 #include "vocab/vokabeldatei.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "erzeugtedatei.h"
 #include "kindprozess.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/mount.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
 
 using namespace Qt::StringLiterals;
 
@@ -56,6 +68,41 @@ QStringList zellenBis(const VokabelTabelle &t, int zeilen)
     return z;
 }
 
+QByteArray utf16(const QString &text, bool le)
+{
+    QStringEncoder enc(le ? QStringConverter::Utf16LE : QStringConverter::Utf16BE);
+    return (le ? QByteArray("\xff\xfe") : QByteArray("\xfe\xff")) + QByteArray(enc.encode(text));
+}
+
+// A table whose Windows-1252 file has exactly `bytes` bytes (at least 10): 10000
+// pairs when it is large enough, padded in the first name.
+VokabelTabelle tabelleMitGroesse(qint64 bytes)
+{
+    VokabelTabelle t;
+    t.SetzeZelle(1, 0, u"E"_s);
+    qint64 rest = bytes - 5; // the second name and the four bytes of two line ends
+    if (bytes > 1'000'000) {
+        const int laenge = int((rest - 1) / 20000) - 2; // each pair: 2 cells + 4 bytes
+        for (int r = 1; r <= 10000; ++r)
+            t.PaarHinzufuegen(QString(laenge, u'w'), QString(laenge, u't'));
+        rest -= qint64(10000) * (2 * laenge + 4);
+    }
+    t.SetzeZelle(0, 0, QString(rest, u'D'));
+    return t;
+}
+
+mode_t dateiart(const QString &pfad)
+{
+    struct stat info;
+    return ::lstat(QFile::encodeName(pfad).constData(), &info) == 0 ? info.st_mode & S_IFMT : 0;
+}
+
+QStringList eintraegeIn(const QString &ordner)
+{
+    return QDir(ordner).entryList(
+        QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
+}
+
 } // namespace
 
 class TestVokabelDatei : public QObject
@@ -93,6 +140,21 @@ private slots:
             << QStringList{u"ï»¿x"_s, u"y"_s} << w1252
             << QByteArray("\xef\xbb\xbf\xc3\xaf\xc2\xbb\xc2\xbfx\r\ny\r\n")
             << Kodierung::Utf8MitBom;
+        QTest::newRow("1252-text, der wie eine bom und ein umlaut beginnt")
+            << QStringList{u"ï»¿ä"_s, u"y"_s} << w1252 << QByteArray("\xef\xbb\xbf\xe4\r\ny\r\n")
+            << w1252;
+        QTest::newRow("1252-text, der wie eine utf-16-marke beginnt")
+            << QStringList{u"ÿþx"_s, u"y"_s} << w1252
+            << QByteArray("\xef\xbb\xbf\xc3\xbf\xc3\xbex\r\ny\r\n") << Kodierung::Utf8MitBom;
+        QTest::newRow("1252-text mit utf-16-marke und ungerader laenge")
+            << QStringList{u"þÿ"_s, u"y"_s} << w1252 << QByteArray("\xfe\xff\r\ny\r\n") << w1252;
+        QTest::newRow("utf-16 le wie verlangt")
+            << QStringList{u"Deutsch"_s, u"Griechisch"_s, u"Alpha"_s, u"α"_s}
+            << Kodierung::Utf16LeMitBom << utf16(u"Deutsch\r\nGriechisch\r\nAlpha\r\nα\r\n"_s, true)
+            << Kodierung::Utf16LeMitBom;
+        QTest::newRow("utf-16 be wie verlangt, mit U+FEFF vorn")
+            << QStringList{u"\uFEFFBär"_s, u"𝄞"_s} << Kodierung::Utf16BeMitBom
+            << utf16(u"\uFEFFBär\r\n𝄞\r\n"_s, false) << Kodierung::Utf16BeMitBom;
         QTest::newRow("utf-8-text, der mit U+FEFF beginnt")
             << QStringList{u"\uFEFFx"_s, u"y"_s} << Kodierung::Utf8
             << QByteArray("\xef\xbb\xbf\xef\xbb\xbfx\r\ny\r\n") << Kodierung::Utf8MitBom;
@@ -186,6 +248,20 @@ private slots:
         QTest::newRow("utf-8 mit bom") << QByteArray("\xef\xbb\xbf"
                                                      "Deutsch\r\nEnglisch\r\nHaus\r\nhouse\r\n")
                                        << 1 << einPaar << Kodierung::Utf8MitBom;
+        QTest::newRow("bom ueber 1252-text ist 1252")
+            << QByteArray("\xef\xbb\xbf"
+                          "B\xe4r\r\nbear\r\n")
+            << 0 << QStringList{u"ï»¿Bär"_s, u"bear"_s} << w1252;
+        QTest::newRow("utf-16 le") << utf16(u"Deutsch\r\nGriechisch\r\nAlpha\r\nα\r\n"_s, true) << 1
+                                   << QStringList{u"Deutsch"_s, u"Griechisch"_s, u"Alpha"_s, u"α"_s}
+                                   << Kodierung::Utf16LeMitBom;
+        QTest::newRow("utf-16 be, nur lf und cr")
+            << utf16(u"D\rE\nx\r\nHaus\rhouse\r"_s, false) << 1
+            << QStringList{u"D"_s, u"Ex"_s, u"Haus"_s, u"house"_s} << Kodierung::Utf16BeMitBom;
+        QTest::newRow("utf-16-marke mit ungerader laenge ist 1252")
+            << QByteArray("\xff\xfe"
+                          "a\r\nbc\r\n")
+            << 0 << QStringList{u"ÿþa"_s, u"bc"_s} << w1252;
         QTest::newRow("ungueltiges utf-8 ist 1252")
             << QByteArray("D\r\nE\r\n\xc3\r\n\xa4\xc3\r\n") << 1
             << QStringList{u"D"_s, u"E"_s, u"Ã"_s, u"¤Ã"_s} << w1252;
@@ -295,6 +371,10 @@ private slots:
         QTest::newRow("nul und steuerzeichen") << QByteArray("a\0b\x1a\x7f", 5);
         QTest::newRow("utf-8 ohne bom") << QByteArray("Gr\xc3\xbc\xc3\x9f"
                                                       "e \xe2\x82\xac");
+        QTest::newRow("bom ueber 1252") << QByteArray("\xef\xbb\xbf"
+                                                      "B\xe4r");
+        QTest::newRow("utf-16-marke bei ungerader laenge") << QByteArray("\xff\xfe"
+                                                                         "a");
     }
     void jedesByteUeberlebt()
     {
@@ -384,26 +464,254 @@ private slots:
         QVERIFY(!QFileInfo::exists(dir.filePath(u"fehlt"_s)));
     }
 
-    // A save that dies part-way must leave the previous file as it was.
+    // A save that does not put every byte on disk fails and leaves the previous file
+    // as it was, also when the whole file fits into the file device's buffer.
+    void fehlgeschlagenesSpeichernLaesstAlteDatei_data()
+    {
+        QTest::addColumn<int>("grenze");
+        QTest::addColumn<int>("groesse");
+        QTest::addColumn<bool>("alteDatei");
+        for (const int grenze : {0, 1, 4096})
+            for (const int groesse : {10, 3000, 12000, 100000})
+                for (const bool alt : {true, false})
+                    QTest::addRow("grenze %d, %d bytes%s", grenze, groesse,
+                                  alt ? ", ueber alte datei" : "")
+                        << grenze << groesse << alt;
+    }
     void fehlgeschlagenesSpeichernLaesstAlteDatei()
     {
+        QFETCH(int, grenze);
+        QFETCH(int, groesse);
+        QFETCH(bool, alteDatei);
         QTemporaryDir dir;
         const QString pfad = dir.filePath(u"v.txt"_s);
         const QByteArray alt = paarDatei(50);
-        QVERIFY(schreibeDatei(pfad, alt));
-
-        VokabelTabelle gross;
-        gross.SprachenSetzen(u"Deutsch"_s, u"Englisch"_s);
-        for (int r = 1; r <= 10000; ++r)
-            gross.PaarHinzufuegen(u"neu%1"_s.arg(r), u"new%1"_s.arg(r));
+        if (alteDatei)
+            QVERIFY(schreibeDatei(pfad, alt));
+        const VokabelTabelle neu = tabelleMitGroesse(groesse);
+        QCOMPARE(Kodieren(neu, Kodierung::Windows1252).size(), groesse);
 
         // Permissions stop nothing for root: a file size limit does.
-        QCOMPARE(imKindprozess([] { dateigroesseBegrenzen(4096); },
-                               [&] { return DateiSchreiben(pfad, gross); }),
-                 1);
-        QCOMPARE(lesenDatei(pfad), alt);
-        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
-                 QStringList{u"v.txt"_s});
+        const int ergebnis = imKindprozess([grenze] { dateigroesseBegrenzen(rlim_t(grenze)); },
+                                           [&] { return DateiSchreiben(pfad, neu); });
+        const bool passt = groesse <= grenze;
+        QCOMPARE(ergebnis, passt ? 0 : 1);
+        if (passt)
+            QCOMPARE(lesenDatei(pfad), Kodieren(neu, Kodierung::Windows1252));
+        else
+            QCOMPARE(lesenDatei(pfad), alteDatei ? alt : QByteArray("<fehlt>"));
+        QCOMPARE(eintraegeIn(dir.path()),
+                 passt || alteDatei ? QStringList{u"v.txt"_s} : QStringList());
+    }
+
+    // A full disk: a small file system that the test mounts and fills itself.
+    void volleDatentraeger_data()
+    {
+        QTest::addColumn<int>("freiKiB");
+        QTest::addColumn<bool>("erfolg");
+        QTest::newRow("0 KiB frei") << 0 << false;
+        QTest::newRow("8 KiB frei") << 8 << false;
+        QTest::newRow("genug frei") << 64 << true;
+    }
+    void volleDatentraeger()
+    {
+        QFETCH(int, freiKiB);
+        QFETCH(bool, erfolg);
+        if (geteuid() != 0)
+            QSKIP("mounting a file system needs root");
+        QTemporaryDir dir;
+        const QByteArray punkt = QFile::encodeName(dir.path());
+        if (::mount("tmpfs", punkt.constData(), "tmpfs", 0, "size=256k") != 0)
+            QSKIP(
+                qPrintable(u"cannot mount a tmpfs: "_s + QString::fromLocal8Bit(strerror(errno))));
+        struct Aushaengen
+        {
+            QByteArray punkt;
+            ~Aushaengen() { ::umount2(punkt.constData(), MNT_DETACH); }
+        } aushaengen{punkt};
+
+        // A vocabulary of 699 pairs (12 KB), saved over itself with one pair changed.
+        VokabelTabelle t;
+        t.SprachenSetzen(u"Deutsch"_s, u"Englisch"_s);
+        for (int r = 1; r <= 699; ++r)
+            t.PaarHinzufuegen(u"Wort%1"_s.arg(r, 4, 10, QChar(u'0')), u"word%1"_s.arg(r));
+        const QString pfad = dir.filePath(u"v.txt"_s);
+        QVERIFY(DateiSchreiben(pfad, t));
+        const QByteArray alt = lesenDatei(pfad);
+        QVERIFY(alt.size() > 12000);
+        t.SetzeZelle(1, 1, u"WORD1"_s);
+
+        // Fill the rest, then free what the row asks for.
+        QFile fueller(dir.filePath(u"fueller"_s));
+        QVERIFY(fueller.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        const QByteArray block(4096, 'f');
+        while (fueller.write(block) == block.size()) {
+        }
+        QVERIFY(fueller.resize(qMax<qint64>(0, fueller.size() - qint64(freiKiB) * 1024)));
+        fueller.close();
+
+        QCOMPARE(DateiSchreiben(pfad, t), erfolg);
+        QCOMPARE(lesenDatei(pfad), erfolg ? Kodieren(t, Kodierung::Windows1252) : alt);
+        QCOMPARE(eintraegeIn(dir.path()), (QStringList{u"fueller"_s, u"v.txt"_s}));
+    }
+
+    // Names that are, or point to, something other than a regular file: loading and
+    // saving fail at once, read nothing and change nothing.
+    void keineGewoehnlicheDatei_data()
+    {
+        QTest::addColumn<QString>("art");
+        QTest::newRow("fifo") << u"fifo"_s;
+        QTest::newRow("verweis auf fifo") << u"verweis:fifo"_s;
+        QTest::newRow("verweis auf /dev/zero") << u"verweis:/dev/zero"_s;
+        QTest::newRow("verweis auf /dev/urandom") << u"verweis:/dev/urandom"_s;
+        QTest::newRow("kopie von /dev/zero") << u"geraet"_s;
+        QTest::newRow("socket") << u"socket"_s;
+        QTest::newRow("verweis auf ordner") << u"verweis:."_s;
+    }
+    void keineGewoehnlicheDatei()
+    {
+        QFETCH(QString, art);
+        QTemporaryDir dir;
+        const QString pfad = dir.filePath(u"v.txt"_s);
+        const QByteArray p = QFile::encodeName(pfad);
+        const QString ziel = art.section(u':', 1);
+        int fifo = -1;
+        int sock = -1;
+        if (art == u"fifo"_s || ziel == u"fifo"_s) {
+            const QString fifoPfad = ziel.isEmpty() ? pfad : dir.filePath(u"fifo"_s);
+            QCOMPARE(::mkfifo(QFile::encodeName(fifoPfad).constData(), 0600), 0);
+            // Data waiting in the FIFO, to see that nothing reads it.
+            fifo = ::open(QFile::encodeName(fifoPfad).constData(), O_RDWR | O_NONBLOCK);
+            QVERIFY(fifo >= 0);
+            QCOMPARE(::write(fifo, "abc", 3), ssize_t(3));
+        }
+        if (art.startsWith(u"verweis:"_s))
+            QVERIFY(QFile::link(ziel == u"fifo"_s ? dir.filePath(ziel) : ziel, pfad));
+        if (art == u"geraet"_s) {
+            if (geteuid() != 0)
+                QSKIP("making a device node needs root");
+            if (::mknod(p.constData(), S_IFCHR | 0666, makedev(1, 5)) != 0)
+                QSKIP("cannot make a device node here");
+        }
+        if (art == u"socket"_s) {
+            sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
+            sockaddr_un adresse{};
+            adresse.sun_family = AF_UNIX;
+            QVERIFY(size_t(p.size()) < sizeof adresse.sun_path);
+            std::memcpy(adresse.sun_path, p.constData(), size_t(p.size()));
+            QCOMPARE(::bind(sock, reinterpret_cast<sockaddr *>(&adresse), sizeof adresse), 0);
+        }
+        const mode_t vorher = dateiart(pfad);
+        const QStringList eintraegeVorher = eintraegeIn(dir.path());
+
+        VokabelTabelle t;
+        t.SprachenSetzen(u"Deutsch"_s, u"Englisch"_s);
+        t.PaarHinzufuegen(u"Haus"_s, u"house"_s);
+        // A hang ends the child: the test fails instead of waiting for ever.
+        const auto fehlschlagen = [&] {
+            QElapsedTimer uhr;
+            uhr.start();
+            VokabelTabelle gelesen;
+            const bool nichts = !DateiLesen(pfad, gelesen) && !DateiSchreiben(pfad, t);
+            return nichts && uhr.elapsed() < 2000;
+        };
+        QCOMPARE(imKindprozess([] { alarm(20); }, fehlschlagen), 0);
+
+        QCOMPARE(dateiart(pfad), vorher);
+        QCOMPARE(eintraegeIn(dir.path()), eintraegeVorher);
+        if (fifo >= 0) {
+            char puffer[8] = {};
+            QCOMPARE(::read(fifo, puffer, sizeof puffer), ssize_t(3));
+            ::close(fifo);
+        }
+        if (sock >= 0)
+            ::close(sock);
+    }
+
+    // The size limit holds both ways: a file at the limit loads and a table at the
+    // limit saves; one byte more is refused before anything is read or written.
+    void groessenGrenze()
+    {
+        QTemporaryDir dir;
+        const QString pfad = dir.filePath(u"v.txt"_s);
+        const VokabelTabelle anDerGrenze = tabelleMitGroesse(GroessteDatei);
+        QVERIFY(DateiSchreiben(pfad, anDerGrenze));
+        QCOMPARE(QFileInfo(pfad).size(), GroessteDatei);
+        VokabelTabelle gelesen;
+        QVERIFY(DateiLesen(pfad, gelesen));
+        QCOMPARE(gelesen, anDerGrenze);
+
+        const VokabelTabelle zuGross = tabelleMitGroesse(GroessteDatei + 1);
+        QVERIFY(!DateiSchreiben(pfad, zuGross));
+        QCOMPARE(QFileInfo(pfad).size(), GroessteDatei);
+        QCOMPARE(eintraegeIn(dir.path()), QStringList{u"v.txt"_s});
+
+        QFile f(pfad);
+        QVERIFY(f.open(QIODevice::Append));
+        QCOMPARE(f.write("x"), qint64(1));
+        f.close();
+        QVERIFY(!DateiLesen(pfad, gelesen));
+        QCOMPARE(gelesen, VokabelTabelle());
+    }
+
+    // A huge file is refused at once, without reading it.
+    void riesigeDateiSofortAbgelehnt()
+    {
+        QTemporaryDir dir;
+        const QString pfad = dir.filePath(u"v.txt"_s);
+        QFile f(pfad);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QVERIFY(f.resize(qint64(5) * 1024 * 1024 * 1024 / 2)); // sparse: no disk space
+        f.close();
+        QElapsedTimer uhr;
+        uhr.start();
+        VokabelTabelle t;
+        QVERIFY(!DateiLesen(pfad, t));
+        QVERIFY2(uhr.elapsed() < 1000, "the file was read");
+    }
+
+    // The promise, over generated files in every encoding.
+    void versprechen_data()
+    {
+        QTest::addColumn<int>("art");
+        const char *namen[] = {
+            "8 bit", "8 bit mit utf-8-marke", "utf-8", "utf-8 mit marke", "utf-16 le", "utf-16 be"};
+        for (int a = 0; a < ErzeugtArten; ++a)
+            QTest::newRow(namen[a]) << a;
+    }
+    void versprechen()
+    {
+        QFETCH(int, art);
+        QRandomGenerator zufall(4242 + quint32(art));
+        VokabelTabelle t;
+        QTemporaryDir dir;
+        for (int runde = 0; runde < 500; ++runde) {
+            // Few line breaks or many, bytes of any value or mostly ASCII.
+            QByteArray roh(zufall.bounded(1, 600), Qt::Uninitialized);
+            const int umbrueche = zufall.bounded(2, 40);
+            const bool ascii = zufall.bounded(2);
+            for (char &c : roh) {
+                const int z = zufall.bounded(256);
+                c = z < umbrueche       ? '\n'
+                    : z < 2 * umbrueche ? '\r'
+                    : ascii && z < 200  ? char(' ' + z % 95)
+                                        : char(zufall.bounded(256));
+            }
+            const ErzeugteDatei datei = DateiErzeugen(roh, Erzeugt(art));
+            const char *verletzt = VersprechenVerletzt(datei, t);
+            if (verletzt)
+                QFAIL(qPrintable(u"%1 for %2"_s.arg(QString::fromLatin1(verletzt),
+                                                    QString::fromLatin1(datei.bytes.toHex(' ')))));
+            if (runde % 50 == 0) {
+                // And through the disk, as the program does it.
+                const QString pfad = dir.filePath(u"v.txt"_s);
+                QVERIFY(schreibeDatei(pfad, datei.bytes));
+                Kodierung k{};
+                QVERIFY(DateiLesen(pfad, t, {}, &k));
+                QVERIFY(DateiSchreiben(pfad, t, k));
+                QCOMPARE(lesenDatei(pfad), datei.bytes);
+            }
+        }
     }
 };
 

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <QtGlobal>
+
+#include <optional>
+
+// The file system side of every vocabulary format: which names may be read or written,
+// and moving a file's bytes safely. The formats only turn bytes into a table and back.
+
+// The largest file that is read or written, in bytes. A full table of 10000 pairs with
+// 40 characters in every cell is 0.8 MB as 8-bit text and 1.6 MB as UTF-16, so no real
+// vocabulary comes near 16 MiB, not even one of long phrases in a script of 3-byte
+// UTF-8. Yet loading a file at the limit takes a fraction of a second and holds about
+// five times the file at its peak (bytes, decoded text, cells), so a wrong file chosen
+// by mistake can neither exhaust memory nor freeze the window. A table that would need
+// a larger file is not written, as it could never be loaded again.
+inline constexpr qint64 GroessteDatei = qint64(16) * 1024 * 1024;
+
+// Empty names, names with the wildcards * or ?, and folders name no vocabulary file.
+bool IstDateiname(const QString &name);
+
+// The bytes of the regular file `name` (a symbolic link counts as what it points to),
+// or nothing: for any other kind of file (folder, FIFO, device, socket), for a file
+// larger than GroessteDatei, on a read error and when memory runs out. Never blocks on
+// opening and reads nothing from a file that is not regular.
+std::optional<QByteArray> DateiBytesLesen(const QString &name);
+
+// Replaces the file `name` with `bytes` atomically, or changes nothing and returns
+// false: every byte is written and synced before the new file takes the old one's
+// place, and no temporary file is left behind. Refuses a name that exists and is not a
+// regular file (or a link to one), and more than GroessteDatei bytes.
+bool DateiBytesSchreiben(const QString &name, QByteArrayView bytes);
