@@ -1,40 +1,11 @@
 // Any bytes through the KVTML reader: a failed read leaves the table alone, a
 // successful one gives one-line cells, named languages and at most 10000 pairs, and
 // what it gives survives writing and reading back.
+#include "fuzz/pruefung.h"
 #include "vocab/vokabelformat.h"
 #include "vocab/vokabelkvtml.h"
 
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
-
-namespace {
-
-void pruefen(bool bedingung, const char *was)
-{
-    if (!bedingung) {
-        std::fprintf(stderr, "violated: %s\n", was);
-        std::abort();
-    }
-}
-
-VokabelTabelle &wache()
-{
-    static auto *t = [] {
-        auto *w = new VokabelTabelle;
-        w->SprachenSetzen(QStringLiteral("Wache"), QStringLiteral("guard"));
-        w->PaarHinzufuegen(QStringLiteral("bleibt"), QStringLiteral("stays"));
-        return w;
-    }();
-    return *t;
-}
-
-bool einzeilig(const QString &text)
-{
-    return !text.contains(QLatin1Char('\r')) && !text.contains(QLatin1Char('\n'));
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *daten, std::size_t groesse)
 {

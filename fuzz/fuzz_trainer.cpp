@@ -1,5 +1,6 @@
 // Bytes decoded into handler calls on a small vocabulary, with scripted answers and
 // random numbers: no handler may crash or hang, and the model stays consistent.
+#include "fuzz/pruefung.h"
 #include "trainer/fensterdienst.h"
 #include "trainer/kongruenzgenerator.h"
 #include "trainer/meldungsdienst.h"
@@ -17,14 +18,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-void pruefen(bool bedingung, const char *was)
-{
-    if (!bedingung) {
-        std::fprintf(stderr, "violated: %s\n", was);
-        std::abort();
-    }
-}
 
 class Eingabe
 {

@@ -2,24 +2,13 @@
 // same table, and what a successful read gives survives writing and reading back. The
 // same bytes also build a file of the writer's shape in one of the encodings (the first
 // byte picks it), which must load and save back byte for byte.
+#include "fuzz/pruefung.h"
 #include "tests/vocab/erzeugtedatei.h"
 #include "vocab/vokabeldatei.h"
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-
-namespace {
-
-void pruefen(bool bedingung, const char *was)
-{
-    if (!bedingung) {
-        std::fprintf(stderr, "violated: %s\n", was);
-        std::abort();
-    }
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *daten, std::size_t groesse)
 {
