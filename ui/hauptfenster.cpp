@@ -156,6 +156,7 @@ QPushButton *Hauptfenster::knopf(QWidget *eltern, const char *name, const QStrin
     auto *k = neu<QPushButton>(eltern, name, ort);
     k->setText(text);
     k->setAutoDefault(false);
+    k->installEventFilter(this); // Enter presses the focused button
     connect(k, &QPushButton::clicked, this, [this, handler] { Ereignis(handler); });
     return k;
 }
@@ -482,7 +483,16 @@ bool Hauptfenster::eventFilter(QObject *objekt, QEvent *ereignis)
         return QWidget::eventFilter(objekt, ereignis);
     const auto *taste = static_cast<QKeyEvent *>(ereignis);
     const bool enter = taste->key() == Qt::Key_Return || taste->key() == Qt::Key_Enter;
-    if (objekt == m_file1) {
+    if (auto *knopf = qobject_cast<QPushButton *>(objekt)) {
+        // As on the desktop the program comes from, Enter presses the button that has the
+        // focus, though no button is the window's default: after "Auflösen" Enter on
+        // "Abfrage" asks the next pair. Ctrl+Enter stays the window's key.
+        const auto mods = taste->modifiers() & ~Qt::KeypadModifier;
+        if (enter && mods == Qt::NoModifier && !taste->isAutoRepeat()) {
+            knopf->click();
+            return true;
+        }
+    } else if (objekt == m_file1) {
         // Enter on the chosen file is the panel's "OK".
         if (enter && m_file1->currentRow() >= 0) {
             Ereignis(&Trainer::Datei_Click);

@@ -197,6 +197,10 @@ private slots:
                                 << u"Text2"_s << u"hous"_s;
         QTest::newRow("Auflösen") << (abfrage + QStringList{u"Ctrl+R"_s}) << u"Abfragen"_s
                                   << QString();
+        QTest::newRow("Enter auf Abfrage nach Auflösen")
+            << (abfrage + QStringList{u"Ctrl+R"_s, u"Return"_s}) << u"Text2"_s << QString();
+        QTest::newRow("Enter auf Neu") << QStringList{u"Ctrl+N"_s, u"Esc"_s, u"Return"_s}
+                                       << u"Sprachenname1"_s << u"Deutsch"_s;
         QTest::newRow("Lernen") << (geladen + QStringList{u"Ctrl+L"_s}) << u"Text2"_s << u"house"_s;
         QTest::newRow("Eingabe") << (geladen + QStringList{u"Ctrl+I"_s}) << u"Text1"_s << QString();
         QTest::newRow("Übernehmen") << (geladen + QStringList{u"Ctrl+I"_s, u"tippe=a"_s, u"Tab"_s,
