@@ -1,4 +1,5 @@
 #include "fenstertreiber.h"
+#include "ui/kontrast.h"
 #include "ui/tastenkuerzel.h"
 
 #include <QAbstractButton>
@@ -258,6 +259,54 @@ private slots:
         t.taste(u"Tab"_s);
         QCOMPARE(t.fokusName(), u"Option1"_s);
         QCOMPARE(banner->grab().toImage(), ohne);
+    }
+
+    // The banner's mark can be seen on the banner's own colours: on every side a band two
+    // pixels deep whose pixels change by at least 3:1 between unfocused and focused, as
+    // WCAG asks of a focus indicator. A mark in the highlight colour alone vanishes on a
+    // blue banner.
+    void bannerFokusIstSichtbar()
+    {
+        Fenstertreiber t;
+        QVERIFY(t.aktiv);
+        auto *banner = t.w(u"Picture1"_s);
+        t.w(u"Eingeben"_s)->setFocus();
+        const QImage ohne = banner->grab().toImage();
+        t.taste(u"Tab"_s);
+        QCOMPARE(t.fokusName(), u"Picture1"_s);
+        const QImage mit = banner->grab().toImage();
+        QCOMPARE(mit.size(), ohne.size());
+        const int w = mit.width(), h = mit.height();
+        // Pixel at `tiefe` from the side, `entlang` along it (top, bottom, left, right).
+        const auto punkt = [w, h](int seite, int tiefe, int entlang) {
+            switch (seite) {
+            case 0:
+                return QPoint(entlang, tiefe);
+            case 1:
+                return QPoint(entlang, h - 1 - tiefe);
+            case 2:
+                return QPoint(tiefe, entlang);
+            default:
+                return QPoint(w - 1 - tiefe, entlang);
+            }
+        };
+        const auto wechsel = [&](QPoint p) {
+            return Kontrast::Verhaeltnis(ohne.pixelColor(p), mit.pixelColor(p));
+        };
+        for (int seite = 0; seite < 4; ++seite) {
+            const int laenge = seite < 2 ? w : h;
+            double besteBand = 0;
+            for (int tiefe = 0; tiefe + 1 < 8; ++tiefe) {
+                double band = 100;
+                // Away from the corners, where the sides meet.
+                for (int entlang = 8; entlang < laenge - 8; ++entlang)
+                    band = std::min({band, wechsel(punkt(seite, tiefe, entlang)),
+                                     wechsel(punkt(seite, tiefe + 1, entlang))});
+                besteBand = std::max(besteBand, band);
+            }
+            QVERIFY2(besteBand >= 3.0,
+                     qPrintable(u"Seite %1: %2:1"_s.arg(seite).arg(besteBand, 0, 'f', 2)));
+        }
     }
 
     // Every command has a key, named in its tooltip, and the captions keep no '&'.
