@@ -327,8 +327,10 @@ void Hauptfenster::aufbauen()
     m_file1->setTextElideMode(Qt::ElideRight);
     m_file1->setItemDelegate(new KuerzendeZeile(m_file1));
     m_file1->installEventFilter(this);
-    connect(m_file1, &QListWidget::currentRowChanged, this, [this] {
-        if (!m_zeigt)
+    // A file is chosen when it is selected, by key or by mouse. The list's focus alone
+    // only points at one: tabbing through the list must not replace a typed name.
+    connect(m_file1, &QListWidget::itemSelectionChanged, this, [this] {
+        if (!m_zeigt && m_file1->currentItem() && m_file1->currentItem()->isSelected())
             Ereignis(&T::File1_Click);
     });
     connect(m_file1, &QListWidget::itemClicked, this, [this] { Ereignis(&T::File1_Click); });
@@ -493,8 +495,9 @@ bool Hauptfenster::eventFilter(QObject *objekt, QEvent *ereignis)
             return true;
         }
     } else if (objekt == m_file1) {
-        // Enter on the chosen file is the panel's "OK".
-        if (enter && m_file1->currentRow() >= 0) {
+        // Enter on the file the list points at chooses it and is the panel's "OK".
+        if (enter && m_file1->currentItem()) {
+            m_file1->currentItem()->setSelected(true);
             Ereignis(&Trainer::Datei_Click);
             return true;
         }

@@ -180,6 +180,42 @@ private slots:
         QVERIFY(t.meldungen.hinweise.isEmpty());
     }
 
+    // Tabbing through the file list chooses no file: the name typed for saving stays,
+    // and no other vocabulary is written over. Enter on the file the list points at
+    // still loads it.
+    void tabDurchDieDateiliste()
+    {
+        Fenstertreiber t;
+        QVERIFY(t.aktiv);
+        QFile drei(t.ordner.filePath(u"drei.txt"_s));
+        QVERIFY(drei.open(QIODevice::ReadOnly));
+        const QByteArray dreiVorher = drei.readAll();
+        drei.close();
+
+        t.taste(u"Ctrl+S"_s);
+        t.tippen(u"mein.txt"_s);
+        t.schritte({u"Tab"_s, u"Tab"_s, u"Tab"_s});
+        QCOMPARE(t.fokusName(), u"File1"_s);
+        QCOMPARE(t.text(u"Name1"_s), u"mein.txt"_s);
+        t.taste(u"Esc"_s);
+
+        t.taste(u"Ctrl+O"_s);
+        QCOMPARE(t.fokusName(), u"File1"_s);
+        t.taste(u"Return"_s);
+        QCOMPARE(caption(t, u"Sprache1"_s), u"Deutsch"_s);
+        QCOMPARE(t.trainer.Tabelle().PaarAnzahl(), 3); // drei.txt, the first in the list
+
+        t.taste(u"Ctrl+S"_s);
+        t.tippen(u"mein.txt"_s);
+        t.schritte({u"Tab"_s, u"Tab"_s, u"Tab"_s});
+        QCOMPARE(t.text(u"Name1"_s), u"mein.txt"_s);
+        t.schritte({u"Shift+Tab"_s, u"Return"_s}); // "OK"
+        QVERIFY(QFile::exists(t.ordner.filePath(u"mein.txt"_s)));
+        QVERIFY(drei.open(QIODevice::ReadOnly));
+        QCOMPARE(drei.readAll(), dreiVorher);
+        QVERIFY(t.meldungen.hinweise.isEmpty());
+    }
+
     // Where the focus is after each kind of step, on the real window.
     void fokus_data()
     {
