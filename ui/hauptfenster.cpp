@@ -507,6 +507,10 @@ bool Hauptfenster::eventFilter(QObject *objekt, QEvent *ereignis)
             return true;
         }
     } else if (objekt == m_text2) {
+        // A held Enter repeats; only a press is an answer, or the repeats would score
+        // the empty box after a right answer again and again.
+        if (enter && taste->isAutoRepeat())
+            return false;
         const int code = TastenCode(taste);
         const int shift = Umschaltzustand(taste->modifiers());
         Ereignis([code, shift](Trainer &t) { t.Text2_KeyDown(code, shift); });

@@ -3,6 +3,7 @@
 #include "ui/tastenkuerzel.h"
 
 #include <QAbstractButton>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 
@@ -177,6 +178,40 @@ private slots:
         QCOMPARE(t.fokusName(), u"Speichern"_s);
         QVERIFY(t.w(u"HauptFrame"_s)->isVisible());
         QCOMPARE(maus.anzahl, 0);
+        QVERIFY(t.meldungen.hinweise.isEmpty());
+    }
+
+    // A held Enter repeats, but only a press is an answer: holding it a little too long
+    // after a right answer neither asks the next pair nor scores the empty box.
+    void gehalteneEingabetasteZaehltNicht()
+    {
+        Fenstertreiber t;
+        QVERIFY(t.aktiv);
+        t.schritte({u"Ctrl+O"_s, u"Home"_s, u"Return"_s, u"Ctrl+F"_s});
+        QCOMPARE(t.text(u"Text1"_s), u"Haus"_s);
+        t.tippen(u"house"_s);
+        t.taste(u"Return"_s);
+        QCOMPARE(caption(t, u"Richtig"_s), u"1"_s);
+        auto *text2 = t.w<QLineEdit>(u"Text2"_s);
+        for (int i = 0; i < 5; ++i) {
+            QKeyEvent wiederholt(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, u"\r"_s, true);
+            QApplication::sendEvent(text2, &wiederholt);
+        }
+        QCOMPARE(caption(t, u"Falsch"_s), u"0"_s);
+        QCOMPARE(t.text(u"Text1"_s), QString());
+        t.taste(u"Return"_s); // a new press asks the next pair
+        QCOMPARE(t.text(u"Text1"_s), u"Baum"_s);
+        QCOMPARE(caption(t, u"Falsch"_s), u"0"_s);
+
+        // Entering pairs: a held Enter stores the pair once and asks for nothing.
+        t.taste(u"Ctrl+I"_s);
+        t.tippen(u"Tor"_s);
+        t.taste(u"Tab"_s);
+        t.tippen(u"door"_s);
+        t.taste(u"Return"_s);
+        QKeyEvent wiederholt(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, u"\r"_s, true);
+        QApplication::sendEvent(text2, &wiederholt);
+        QCOMPARE(t.trainer.Tabelle().PaarAnzahl(), 4);
         QVERIFY(t.meldungen.hinweise.isEmpty());
     }
 
