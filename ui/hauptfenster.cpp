@@ -128,6 +128,7 @@ Hauptfenster::Hauptfenster(Trainer &trainer, QWidget *parent) : QWidget(parent),
     }
     for (const auto &paar : m_textfelder) {
         einzeilig(paar.second);
+        paar.second->installEventFilter(this);
         // A disabled box may hold the answer the user wants to read.
         paar.second->setPalette(Kontrast::LesbarDeaktiviert(paar.second->palette()));
     }
@@ -481,6 +482,20 @@ void Hauptfenster::ModellAnzeigen(bool mitFenster)
 
 bool Hauptfenster::eventFilter(QObject *objekt, QEvent *ereignis)
 {
+    if (ereignis->type() == QEvent::FocusIn) {
+        // A box that Tab enters selects its whole text with the cursor at its end, so
+        // that a long word shows its end. Selected from its end back to its start, the
+        // box keeps that selection and shows the word's beginning.
+        const auto grund = static_cast<QFocusEvent *>(ereignis)->reason();
+        auto *feld = qobject_cast<QLineEdit *>(objekt);
+        if (feld && !feld->hasSelectedText() &&
+            (grund == Qt::TabFocusReason || grund == Qt::BacktabFocusReason ||
+             grund == Qt::ShortcutFocusReason)) {
+            const int laenge = int(feld->text().size());
+            feld->setSelection(laenge, -laenge);
+        }
+        return QWidget::eventFilter(objekt, ereignis);
+    }
     if (ereignis->type() != QEvent::KeyPress)
         return QWidget::eventFilter(objekt, ereignis);
     const auto *taste = static_cast<QKeyEvent *>(ereignis);
