@@ -304,6 +304,10 @@ void Trainer::Löschen_Click()
 {
     if (m_lernModus != true || !m_lernPaarGezeigt)
         return;
+    // Only a pair on screen: behind the file or names panel nobody has seen it.
+    const auto &f = m_fenster;
+    if (!f.HauptFrame.Visible || f.LadeFrame.Visible || f.Sprachenframe.Visible)
+        return;
     if (m_tabelle.PaarAnzahl() < 1 || m_fenster.Text1.Text.isEmpty())
         return;
     if (m_aktuellerIndex < 1 || m_aktuellerIndex > m_tabelle.PaarAnzahl())
