@@ -229,6 +229,9 @@ void Trainer::DatenLaden()
     m_fenster.Anzahl.Caption = Zahlformat::AlsTextMitVorzeichenstelle(m_tabelle.PaarAnzahl());
     m_fenster.Sprache1.Caption = m_tabelle.Zelle(0, 0);
     m_fenster.Sprache2.Caption = m_tabelle.Zelle(1, 0);
+    // The file brought its own names. The names panel that "Neu" opened would otherwise
+    // come back over them, and its "OK" would empty the table just loaded.
+    m_fenster.Sprachenframe.Visible = false;
 }
 
 void Trainer::DatenSpeichern()
@@ -326,6 +329,10 @@ void Trainer::Abbruch_Click()
 void Trainer::Löschen_Click()
 {
     if (m_lernModus != true || !m_lernPaarGezeigt)
+        return;
+    // Only a pair on screen: behind the file or names panel nobody has seen it.
+    const auto &f = m_fenster;
+    if (!f.HauptFrame.Visible || f.LadeFrame.Visible || f.Sprachenframe.Visible)
         return;
     if (m_tabelle.PaarAnzahl() < 1 || m_fenster.Text1.Text.isEmpty())
         return;

@@ -33,9 +33,14 @@ void Fokusrahmen::paintEvent(QPaintEvent *)
 {
     if (!parentWidget()->hasFocus())
         return;
+    // The highlight colour alone may match the control's own colours (a blue banner);
+    // the light line inside it stands out from a dark or middle ground.
     QPainter p(this);
     QPen stift(palette().color(QPalette::Highlight), 2);
     stift.setJoinStyle(Qt::MiterJoin);
     p.setPen(stift);
     p.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+    stift.setColor(palette().color(QPalette::HighlightedText));
+    p.setPen(stift);
+    p.drawRect(QRectF(rect()).adjusted(3, 3, -3, -3));
 }

@@ -129,6 +129,7 @@ Hauptfenster::Hauptfenster(Trainer &trainer, QWidget *parent) : QWidget(parent),
     }
     for (const auto &paar : m_textfelder) {
         einzeilig(paar.second);
+        paar.second->installEventFilter(this);
         // A disabled box may hold the answer the user wants to read.
         paar.second->setPalette(Kontrast::LesbarDeaktiviert(paar.second->palette()));
     }
@@ -157,6 +158,7 @@ QPushButton *Hauptfenster::knopf(QWidget *eltern, const char *name, const QStrin
     auto *k = neu<QPushButton>(eltern, name, ort);
     k->setText(text);
     k->setAutoDefault(false);
+    k->installEventFilter(this); // Enter presses the focused button
     connect(k, &QPushButton::clicked, this, [this, handler] { Ereignis(handler); });
     return k;
 }
@@ -327,8 +329,10 @@ void Hauptfenster::aufbauen()
     m_file1->setTextElideMode(Qt::ElideRight);
     m_file1->setItemDelegate(new KuerzendeZeile(m_file1));
     m_file1->installEventFilter(this);
-    connect(m_file1, &QListWidget::currentRowChanged, this, [this] {
-        if (!m_zeigt)
+    // A file is chosen when it is selected, by key or by mouse. The list's focus alone
+    // only points at one: tabbing through the list must not replace a typed name.
+    connect(m_file1, &QListWidget::itemSelectionChanged, this, [this] {
+        if (!m_zeigt && m_file1->currentItem() && m_file1->currentItem()->isSelected())
             Ereignis(&T::File1_Click);
     });
     connect(m_file1, &QListWidget::itemClicked, this, [this] { Ereignis(&T::File1_Click); });
@@ -481,13 +485,37 @@ void Hauptfenster::ModellAnzeigen(bool mitFenster)
 
 bool Hauptfenster::eventFilter(QObject *objekt, QEvent *ereignis)
 {
+    if (ereignis->type() == QEvent::FocusIn) {
+        // A box that Tab enters selects its whole text with the cursor at its end, so
+        // that a long word shows its end. Selected from its end back to its start, the
+        // box keeps that selection and shows the word's beginning.
+        const auto grund = static_cast<QFocusEvent *>(ereignis)->reason();
+        auto *feld = qobject_cast<QLineEdit *>(objekt);
+        if (feld && !feld->hasSelectedText() &&
+            (grund == Qt::TabFocusReason || grund == Qt::BacktabFocusReason ||
+             grund == Qt::ShortcutFocusReason)) {
+            const int laenge = int(feld->text().size());
+            feld->setSelection(laenge, -laenge);
+        }
+        return QWidget::eventFilter(objekt, ereignis);
+    }
     if (ereignis->type() != QEvent::KeyPress)
         return QWidget::eventFilter(objekt, ereignis);
     const auto *taste = static_cast<QKeyEvent *>(ereignis);
     const bool enter = taste->key() == Qt::Key_Return || taste->key() == Qt::Key_Enter;
-    if (objekt == m_file1) {
-        // Enter on the chosen file is the panel's "OK".
-        if (enter && m_file1->currentRow() >= 0) {
+    if (auto *knopf = qobject_cast<QPushButton *>(objekt)) {
+        // As on the desktop the program comes from, Enter presses the button that has the
+        // focus, though no button is the window's default: after "Auflösen" Enter on
+        // "Abfrage" asks the next pair. Ctrl+Enter stays the window's key.
+        const auto mods = taste->modifiers() & ~Qt::KeypadModifier;
+        if (enter && mods == Qt::NoModifier && !taste->isAutoRepeat()) {
+            knopf->click();
+            return true;
+        }
+    } else if (objekt == m_file1) {
+        // Enter on the file the list points at chooses it and is the panel's "OK".
+        if (enter && m_file1->currentItem()) {
+            m_file1->currentItem()->setSelected(true);
             Ereignis(&Trainer::Datei_Click);
             return true;
         }
@@ -497,6 +525,10 @@ bool Hauptfenster::eventFilter(QObject *objekt, QEvent *ereignis)
             return true;
         }
     } else if (objekt == m_text2) {
+        // A held Enter repeats; only a press is an answer, or the repeats would score
+        // the empty box after a right answer again and again.
+        if (enter && taste->isAutoRepeat())
+            return false;
         const int code = TastenCode(taste);
         const int shift = Umschaltzustand(taste->modifiers());
         Ereignis([code, shift](Trainer &t) { t.Text2_KeyDown(code, shift); });

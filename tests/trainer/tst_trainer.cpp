@@ -261,6 +261,15 @@ private slots:
             << QStringList{u"laden=drei.txt"_s, u"Automatik"_s, u"laden=zwei.txt"_s,
                            u"Text1=Katze"_s, u"Löschen"_s}
             << QStringList{u"PaarAnzahl=2"_s, u"Zeile1=Katze|feles"_s};
+        // "Lernen" behind the open file panel draws a pair nobody sees; only once the
+        // panel is closed is it on screen and may go.
+        QTest::newRow("hinter der Dateiauswahl nichts")
+            << QStringList{u"laden=drei.txt"_s, u"Laden"_s, u"Automatik"_s, u"Löschen"_s}
+            << QStringList{u"PaarAnzahl=3"_s, u"Anzahl= 3"_s, u"Zeile1=Haus|house"_s};
+        QTest::newRow("nach Abbruch der Dateiauswahl das gezeigte Paar")
+            << QStringList{u"laden=drei.txt"_s, u"Laden"_s, u"Automatik"_s, u"Abruch"_s,
+                           u"Löschen"_s}
+            << QStringList{u"PaarAnzahl=2"_s, u"Zeile1=Baum|tree"_s};
     }
     void loeschen() { szenario(); }
 

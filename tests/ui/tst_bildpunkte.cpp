@@ -104,6 +104,16 @@ struct Sitzung
                           liste->visualItemRect(treffer.first()).center());
     }
 
+    // Tab (or Shift+Tab) in control `von`, which must move the focus to `nach`.
+    void tab(const QString &von, Qt::KeyboardModifiers umschalt, const QString &nach) const
+    {
+        if (!QTest::qWaitForWindowActive(haupt()))
+            qFatal("the window does not become active");
+        QTest::keyClick(w(von), Qt::Key_Tab, umschalt);
+        if (!w(nach)->hasFocus())
+            qFatal("Tab from %s did not reach %s", qPrintable(von), qPrintable(nach));
+    }
+
     void laden(const QString &datei) const
     {
         klick(u"Laden"_s);
@@ -166,6 +176,15 @@ void herstellen(Sitzung &s, const QString &zustand)
     } else if (zustand == u"Lernen") {
         s.laden(u"lang.txt"_s);
         s.klick(u"Automatik"_s);
+    } else if (zustand == u"Frage, Text1 mit Tab") {
+        s.laden(u"lang.txt"_s);
+        s.klick(u"Abfragen"_s);
+        s.tab(u"Text2"_s, Qt::ShiftModifier, u"Text1"_s);
+    } else if (zustand == u"Lernen, durch Text1 getabt") {
+        s.laden(u"lang.txt"_s);
+        s.klick(u"Automatik"_s);
+        s.tab(u"Text2"_s, Qt::ShiftModifier, u"Text1"_s);
+        s.tab(u"Text1"_s, Qt::NoModifier, u"Text2"_s);
     } else if (zustand == u"Eingabe") {
         s.laden(u"drei.txt"_s);
         s.klick(u"Eingeben"_s);
@@ -358,6 +377,11 @@ private slots:
         QTest::newRow("Lernen gegeben") << u"Lernen"_s << u"Text1"_s;
         QTest::newRow("Lernen Übersetzung") << u"Lernen"_s << u"Text2"_s;
         QTest::newRow("Dateiname") << u"Langer Dateiname"_s << u"Name1"_s;
+        // Tab selects the whole text, yet the view stays at its start, also after the
+        // focus has gone on.
+        QTest::newRow("Tab in Text1") << u"Frage, Text1 mit Tab"_s << u"Text1"_s;
+        QTest::newRow("Tab durch Text1") << u"Lernen, durch Text1 getabt"_s << u"Text1"_s;
+        QTest::newRow("Tab in Text2") << u"Lernen, durch Text1 getabt"_s << u"Text2"_s;
     }
     void langeWorteZeigenIhrenAnfang()
     {

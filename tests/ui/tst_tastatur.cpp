@@ -1,7 +1,9 @@
 #include "fenstertreiber.h"
+#include "ui/kontrast.h"
 #include "ui/tastenkuerzel.h"
 
 #include <QAbstractButton>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 
@@ -179,6 +181,76 @@ private slots:
         QVERIFY(t.meldungen.hinweise.isEmpty());
     }
 
+    // A held Enter repeats, but only a press is an answer: holding it a little too long
+    // after a right answer neither asks the next pair nor scores the empty box.
+    void gehalteneEingabetasteZaehltNicht()
+    {
+        Fenstertreiber t;
+        QVERIFY(t.aktiv);
+        t.schritte({u"Ctrl+O"_s, u"Home"_s, u"Return"_s, u"Ctrl+F"_s});
+        QCOMPARE(t.text(u"Text1"_s), u"Haus"_s);
+        t.tippen(u"house"_s);
+        t.taste(u"Return"_s);
+        QCOMPARE(caption(t, u"Richtig"_s), u"1"_s);
+        auto *text2 = t.w<QLineEdit>(u"Text2"_s);
+        for (int i = 0; i < 5; ++i) {
+            QKeyEvent wiederholt(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, u"\r"_s, true);
+            QApplication::sendEvent(text2, &wiederholt);
+        }
+        QCOMPARE(caption(t, u"Falsch"_s), u"0"_s);
+        QCOMPARE(t.text(u"Text1"_s), QString());
+        t.taste(u"Return"_s); // a new press asks the next pair
+        QCOMPARE(t.text(u"Text1"_s), u"Baum"_s);
+        QCOMPARE(caption(t, u"Falsch"_s), u"0"_s);
+
+        // Entering pairs: a held Enter stores the pair once and asks for nothing.
+        t.taste(u"Ctrl+I"_s);
+        t.tippen(u"Tor"_s);
+        t.taste(u"Tab"_s);
+        t.tippen(u"door"_s);
+        t.taste(u"Return"_s);
+        QKeyEvent wiederholt(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, u"\r"_s, true);
+        QApplication::sendEvent(text2, &wiederholt);
+        QCOMPARE(t.trainer.Tabelle().PaarAnzahl(), 4);
+        QVERIFY(t.meldungen.hinweise.isEmpty());
+    }
+
+    // Tabbing through the file list chooses no file: the name typed for saving stays,
+    // and no other vocabulary is written over. Enter on the file the list points at
+    // still loads it.
+    void tabDurchDieDateiliste()
+    {
+        Fenstertreiber t;
+        QVERIFY(t.aktiv);
+        QFile drei(t.ordner.filePath(u"drei.txt"_s));
+        QVERIFY(drei.open(QIODevice::ReadOnly));
+        const QByteArray dreiVorher = drei.readAll();
+        drei.close();
+
+        t.taste(u"Ctrl+S"_s);
+        t.tippen(u"mein.txt"_s);
+        t.schritte({u"Tab"_s, u"Tab"_s, u"Tab"_s});
+        QCOMPARE(t.fokusName(), u"File1"_s);
+        QCOMPARE(t.text(u"Name1"_s), u"mein.txt"_s);
+        t.taste(u"Esc"_s);
+
+        t.taste(u"Ctrl+O"_s);
+        QCOMPARE(t.fokusName(), u"File1"_s);
+        t.taste(u"Return"_s);
+        QCOMPARE(caption(t, u"Sprache1"_s), u"Deutsch"_s);
+        QCOMPARE(t.trainer.Tabelle().PaarAnzahl(), 3); // drei.txt, the first in the list
+
+        t.taste(u"Ctrl+S"_s);
+        t.tippen(u"mein.txt"_s);
+        t.schritte({u"Tab"_s, u"Tab"_s, u"Tab"_s});
+        QCOMPARE(t.text(u"Name1"_s), u"mein.txt"_s);
+        t.schritte({u"Shift+Tab"_s, u"Return"_s}); // "OK"
+        QVERIFY(QFile::exists(t.ordner.filePath(u"mein.txt"_s)));
+        QVERIFY(drei.open(QIODevice::ReadOnly));
+        QCOMPARE(drei.readAll(), dreiVorher);
+        QVERIFY(t.meldungen.hinweise.isEmpty());
+    }
+
     // Where the focus is after each kind of step, on the real window.
     void fokus_data()
     {
@@ -197,6 +269,10 @@ private slots:
                                 << u"Text2"_s << u"hous"_s;
         QTest::newRow("Auflösen") << (abfrage + QStringList{u"Ctrl+R"_s}) << u"Abfragen"_s
                                   << QString();
+        QTest::newRow("Enter auf Abfrage nach Auflösen")
+            << (abfrage + QStringList{u"Ctrl+R"_s, u"Return"_s}) << u"Text2"_s << QString();
+        QTest::newRow("Enter auf Neu") << QStringList{u"Ctrl+N"_s, u"Esc"_s, u"Return"_s}
+                                       << u"Sprachenname1"_s << u"Deutsch"_s;
         QTest::newRow("Lernen") << (geladen + QStringList{u"Ctrl+L"_s}) << u"Text2"_s << u"house"_s;
         QTest::newRow("Eingabe") << (geladen + QStringList{u"Ctrl+I"_s}) << u"Text1"_s << QString();
         QTest::newRow("Übernehmen") << (geladen + QStringList{u"Ctrl+I"_s, u"tippe=a"_s, u"Tab"_s,
@@ -254,6 +330,54 @@ private slots:
         t.taste(u"Tab"_s);
         QCOMPARE(t.fokusName(), u"Option1"_s);
         QCOMPARE(banner->grab().toImage(), ohne);
+    }
+
+    // The banner's mark can be seen on the banner's own colours: on every side a band two
+    // pixels deep whose pixels change by at least 3:1 between unfocused and focused, as
+    // WCAG asks of a focus indicator. A mark in the highlight colour alone vanishes on a
+    // blue banner.
+    void bannerFokusIstSichtbar()
+    {
+        Fenstertreiber t;
+        QVERIFY(t.aktiv);
+        auto *banner = t.w(u"Picture1"_s);
+        t.w(u"Eingeben"_s)->setFocus();
+        const QImage ohne = banner->grab().toImage();
+        t.taste(u"Tab"_s);
+        QCOMPARE(t.fokusName(), u"Picture1"_s);
+        const QImage mit = banner->grab().toImage();
+        QCOMPARE(mit.size(), ohne.size());
+        const int w = mit.width(), h = mit.height();
+        // Pixel at `tiefe` from the side, `entlang` along it (top, bottom, left, right).
+        const auto punkt = [w, h](int seite, int tiefe, int entlang) {
+            switch (seite) {
+            case 0:
+                return QPoint(entlang, tiefe);
+            case 1:
+                return QPoint(entlang, h - 1 - tiefe);
+            case 2:
+                return QPoint(tiefe, entlang);
+            default:
+                return QPoint(w - 1 - tiefe, entlang);
+            }
+        };
+        const auto wechsel = [&](QPoint p) {
+            return Kontrast::Verhaeltnis(ohne.pixelColor(p), mit.pixelColor(p));
+        };
+        for (int seite = 0; seite < 4; ++seite) {
+            const int laenge = seite < 2 ? w : h;
+            double besteBand = 0;
+            for (int tiefe = 0; tiefe + 1 < 8; ++tiefe) {
+                double band = 100;
+                // Away from the corners, where the sides meet.
+                for (int entlang = 8; entlang < laenge - 8; ++entlang)
+                    band = std::min({band, wechsel(punkt(seite, tiefe, entlang)),
+                                     wechsel(punkt(seite, tiefe + 1, entlang))});
+                besteBand = std::max(besteBand, band);
+            }
+            QVERIFY2(besteBand >= 3.0,
+                     qPrintable(u"Seite %1: %2:1"_s.arg(seite).arg(besteBand, 0, 'f', 2)));
+        }
     }
 
     // Every command has a key, named in its tooltip, and the captions keep no '&'.
