@@ -229,9 +229,6 @@ void Trainer::DatenLaden()
     m_fenster.Anzahl.Caption = Zahlformat::AlsTextMitVorzeichenstelle(m_tabelle.PaarAnzahl());
     m_fenster.Sprache1.Caption = m_tabelle.Zelle(0, 0);
     m_fenster.Sprache2.Caption = m_tabelle.Zelle(1, 0);
-    // The file brought its own names. The names panel that "Neu" opened would otherwise
-    // come back over them, and its "OK" would empty the table just loaded.
-    m_fenster.Sprachenframe.Visible = false;
 }
 
 void Trainer::DatenSpeichern()

@@ -39,11 +39,11 @@ private slots:
         QTest::newRow("Windows-1252")
             << QStringList{u"laden=zwei.txt"_s}
             << QStringList{u"Sprache1=Französisch"_s, u"Sprache2=Latein"_s, u"Anzahl= 2"_s};
-        // A loaded file brings its own names: the names panel that "Neu" opened must not
-        // come back over it, where its "OK" would empty the table just loaded.
-        QTest::newRow("Laden statt der Sprachnamen")
+        // The names panel that "Neu" opened stays open over a loaded file; its "OK" or
+        // "Abbruch" decides.
+        QTest::newRow("Laden bei offenen Sprachnamen")
             << QStringList{u"Ja"_s, u"Neu"_s, u"laden=drei.txt"_s}
-            << QStringList{u"Sprachenframe.Visible=nein"_s, u"HauptFrame.Visible=ja"_s,
+            << QStringList{u"Sprachenframe.Visible=ja"_s, u"HauptFrame.Visible=ja"_s,
                            u"PaarAnzahl=3"_s, u"Sprache1=Deutsch"_s, u"Hinweise="_s};
         QTest::newRow("misslungenes Laden lässt die Sprachnamen offen")
             << QStringList{u"Ja"_s,
