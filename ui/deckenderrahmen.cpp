@@ -15,7 +15,7 @@ bool DeckenderRahmen::Ueberdeckt(const QWidget *unten) const
         return false;
     if (geometry().contains(unten->geometry()))
         return true;
-    // A frame that only touches another one's border (the design lets neighbours
+    // A frame that only touches another one's border (the layout lets neighbours
     // overlap by a twip or so) covers it only where it lies over one of its controls.
     for (const QWidget *kind : unten->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
         const QRect lage(unten->mapToParent(kind->pos()), kind->size());

@@ -143,7 +143,7 @@ private slots:
         QVERIFY(t.inhalt(u"aus.kvtml"_s).contains("<name>aus</name>"));
         t.pruefen({u"Hinweise="_s, u"Fragen="_s});
 
-        // Loaded from such a file, a save in the own format is the design's bytes.
+        // Loaded from such a file, a save in the own format gives the own format's bytes.
         t.schritte({u"laden=aus.kvtml"_s, u"Speichern"_s, u"Name1=zurueck.txt"_s, u"Datei"_s});
         QCOMPARE(t.inhalt(u"zurueck.txt"_s), t.inhalt(u"drei.txt"_s));
     }

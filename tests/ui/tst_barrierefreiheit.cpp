@@ -76,7 +76,7 @@ private slots:
                      qPrintable(w->objectName()));
             ++geprueft;
         }
-        // The design's tab order lists 26 such controls; the list's viewport and
+        // The window's tab order lists 26 such controls; the list's viewport and
         // scroll bars may add their own.
         QVERIFY(geprueft >= 26);
     }
