@@ -307,6 +307,15 @@ private slots:
         QTest::newRow("Leerzeilen vor und zwischen den Kopfzeilen")
             << u"t.csv"_s << "\r\n\n#separator:;\n\n#columns:A;B\n\na,b;c\n"_ba
             << QStringList{u"A|B"_s, u"a,b|c"_s};
+        // A quote inside a field is text to the reader; the separator is found the
+        // same way, or every pair after an inch mark would lose its translation.
+        QTest::newRow("Semikolon, Zollzeichen im Wort")
+            << u"z.csv"_s << "Nagel 5\";nail 5 inch\nHaus;house\nBaum;tree\n"_ba
+            << QStringList{u"Sprache 1|Sprache 2"_s, u"Nagel 5\"|nail 5 inch"_s, u"Haus|house"_s,
+                           u"Baum|tree"_s};
+        QTest::newRow("Semikolon, Komma in Anführung, verdoppelte Anführung")
+            << u"z.csv"_s << "\"a, \"\"b\"\", c\";d\n\"e,f\";g\n"_ba
+            << QStringList{u"Sprache 1|Sprache 2"_s, u"a, \"b\", c|d"_s, u"e,f|g"_s};
         QTest::newRow("leere Datei")
             << u"t.csv"_s << QByteArray() << QStringList{u"Sprache 1|Sprache 2"_s};
     }
