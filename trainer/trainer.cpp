@@ -112,6 +112,9 @@ void Trainer::OK2_Click()
     m_fenster.LadeFrame.Visible = false;
     m_lernPaarGezeigt = false;
     m_fenster.Fokus = u"Neu"_s;
+    // A vocabulary with no pairs is no file's content, not even that of a file loaded
+    // while the panel was open: saving over that file asks.
+    m_letzteDatei.clear();
 }
 
 void Trainer::Abbruch2_Click()

@@ -107,18 +107,37 @@ QChar TrennerErkennen(QStringView text, bool tabulatorVorgabe)
             zeilenMit[k] += inZeile[k] ? 1 : 0;
         inZeile = {};
     };
+    // Quotes as the reader takes them: only one at the start of a field opens a quoted
+    // field, so that an inch mark inside a word does not hide the separators after it.
     bool inAnfuehrung = false;
+    bool feldAnfang = true;
     int zeilen = 0;
-    for (const QChar c : text) {
-        if (c == u'"') {
-            inAnfuehrung = !inAnfuehrung;
-        } else if (!inAnfuehrung && IstZeilenende(c)) {
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = text[i];
+        if (inAnfuehrung) {
+            if (c == u'"') {
+                if (i + 1 < n && text[i + 1] == u'"')
+                    ++i;
+                else
+                    inAnfuehrung = false;
+            }
+        } else if (c == u'"' && feldAnfang) {
+            inAnfuehrung = true;
+            feldAnfang = false;
+        } else if (IstZeilenende(c)) {
             zeileZaehlen();
             if (++zeilen >= 100)
                 break;
-        } else if (!inAnfuehrung) {
-            for (size_t k = 0; k < Kandidaten.size(); ++k)
-                inZeile[k] = inZeile[k] || c == Kandidaten[k];
+            feldAnfang = true;
+        } else {
+            feldAnfang = false;
+            for (size_t k = 0; k < Kandidaten.size(); ++k) {
+                if (c == Kandidaten[k]) {
+                    inZeile[k] = true;
+                    feldAnfang = true;
+                }
+            }
         }
     }
     zeileZaehlen();

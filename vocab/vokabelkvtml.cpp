@@ -68,9 +68,31 @@ private:
         return ok ? id : -1;
     }
 
+    // The element's text, child elements' text included. An entity the document does
+    // not declare (a file with a DOCTYPE may use one) has no text the reader knows:
+    // reading on would silently drop its characters from the word, so the file fails.
     QString text()
     {
-        return Einzeilig(m_xml.readElementText(QXmlStreamReader::IncludeChildElements));
+        QString gesammelt;
+        for (int tiefe = 1; tiefe > 0 && !m_xml.atEnd();) {
+            switch (m_xml.readNext()) {
+            case QXmlStreamReader::Characters:
+                gesammelt += m_xml.text();
+                break;
+            case QXmlStreamReader::StartElement:
+                ++tiefe;
+                break;
+            case QXmlStreamReader::EndElement:
+                --tiefe;
+                break;
+            case QXmlStreamReader::EntityReference:
+                m_xml.raiseError(u"unresolved entity"_s);
+                return {};
+            default:
+                break;
+            }
+        }
+        return Einzeilig(gesammelt);
     }
 
     void kennungen()

@@ -10,7 +10,8 @@
 // entries, and the older 1.x with one <e><o>…</o><t>…</t></e> per pair.
 
 // Fills the table from the bytes, or returns false and leaves it as it was (malformed
-// XML, an undecodable text, no <kvtml> root, more than 10000 pairs).
+// XML, an undecodable text, an entity in a text that the file does not declare, no
+// <kvtml> root, more than 10000 pairs).
 bool KvtmlLesen(QByteArrayView bytes, VokabelTabelle &tabelle);
 
 // Version 2.0: two identifiers named after the languages, one entry per pair and one

@@ -189,6 +189,17 @@ private slots:
             << QStringList{u"laden=drei.txt"_s, u"Ja"_s,   u"Neu"_s, u"OK2"_s, u"Speichern"_s,
                            u"File1=drei.txt"_s, u"Datei"_s}
             << QStringList{u"Geändert="_s, u"PaarAnzahl=0"_s};
+        // "OK" of the names panel starts a new vocabulary over a file loaded while it was
+        // open: that file no longer holds what is in hand.
+        QTest::newRow("Sprachnamen nach Laden: die geladene Datei wird nicht leer überschrieben")
+            << QStringList{u"Ja"_s,   u"Neu"_s,       u"laden=drei.txt"_s,
+                           u"OK2"_s,  u"Speichern"_s, u"File1=drei.txt"_s,
+                           u"Datei"_s}
+            << QStringList{u"PaarAnzahl=0"_s,
+                           u"Fragen=ACHTUNG: Alle Daten gehen hierbei verloren, wenn Sie nicht "
+                           u"vorher gespeichert haben! | Möchten Sie fortfahren ? / "_s +
+                               ersetzenFrage(u"drei.txt"_s).mid(7),
+                           u"Geändert="_s};
         QTest::newRow("fehlgeschlagenes Laden macht keine Datei zur eigenen")
             << QStringList{u"laden=drei.txt"_s, u"laden=zuviel.txt"_s, u"Speichern"_s,
                            u"File1=zuviel.txt"_s, u"Datei"_s}

@@ -210,6 +210,31 @@ private slots:
             << u"v.kvtml"_s << "<?xml version=\"1.0\"?><html><e><o>a</o><t>b</t></e></html>"_ba
             << QStringList();
         QTest::newRow("leere .kvtml") << u"v.kvtml"_s << QByteArray() << QStringList();
+        // Every such file has a DOCTYPE; an entity it does not declare is then no
+        // error of the parser, and its characters would be missing from the word.
+        QTest::newRow("KVTML 2, unbekannte Entität im Text")
+            << u"v.kvtml"_s
+            << "<!DOCTYPE kvtml PUBLIC \"kvtml2.dtd\" \"http://edu.kde.org/kvtml/kvtml2.dtd\">"
+               "<kvtml version=\"2.0\"><entries><entry id=\"0\"><translation id=\"0\">"
+               "<text>M&auml;dchen</text></translation><translation id=\"1\"><text>girl</text>"
+               "</translation></entry></entries></kvtml>"_ba
+            << QStringList();
+        QTest::newRow("KVTML 2, unbekannte Entität im Namen")
+            << u"v.kvtml"_s
+            << "<!DOCTYPE kvtml SYSTEM \"kvtml2.dtd\"><kvtml version=\"2.0\"><identifiers>"
+               "<identifier id=\"0\"><name>Fran&ccedil;ais</name></identifier></identifiers>"
+               "<entries><entry><translation id=\"0\"><text>a</text></translation>"
+               "</entry></entries></kvtml>"_ba
+            << QStringList();
+        QTest::newRow("KVTML 1, unbekannte Entität")
+            << u"v.kvtml"_s
+            << "<!DOCTYPE kvtml SYSTEM \"kvtml.dtd\"><kvtml><e><o>a&nbsp;b</o><t>c</t></e></kvtml>"_ba
+            << QStringList();
+        QTest::newRow("KVTML 1, erklärte Entität")
+            << u"v.kvtml"_s
+            << "<!DOCTYPE kvtml [<!ENTITY ae \"\xC3\xA4\">]><kvtml><e><o>M&ae;dchen</o><t>girl</t>"
+               "</e></kvtml>"_ba
+            << QStringList{u"Sprache 1|Sprache 2"_s, u"Mädchen|girl"_s};
         QTest::newRow("KVTML, unbekannte Kodierung")
             << u"v.kvtml"_s
             << "<?xml version=\"1.0\" encoding=\"x-gibt-es-nicht\"?><kvtml><e><o>a</o></e></kvtml>"_ba
@@ -282,6 +307,15 @@ private slots:
         QTest::newRow("Leerzeilen vor und zwischen den Kopfzeilen")
             << u"t.csv"_s << "\r\n\n#separator:;\n\n#columns:A;B\n\na,b;c\n"_ba
             << QStringList{u"A|B"_s, u"a,b|c"_s};
+        // A quote inside a field is text to the reader; the separator is found the
+        // same way, or every pair after an inch mark would lose its translation.
+        QTest::newRow("Semikolon, Zollzeichen im Wort")
+            << u"z.csv"_s << "Nagel 5\";nail 5 inch\nHaus;house\nBaum;tree\n"_ba
+            << QStringList{u"Sprache 1|Sprache 2"_s, u"Nagel 5\"|nail 5 inch"_s, u"Haus|house"_s,
+                           u"Baum|tree"_s};
+        QTest::newRow("Semikolon, Komma in Anführung, verdoppelte Anführung")
+            << u"z.csv"_s << "\"a, \"\"b\"\", c\";d\n\"e,f\";g\n"_ba
+            << QStringList{u"Sprache 1|Sprache 2"_s, u"a, \"b\", c|d"_s, u"e,f|g"_s};
         QTest::newRow("leere Datei")
             << u"t.csv"_s << QByteArray() << QStringList{u"Sprache 1|Sprache 2"_s};
     }
