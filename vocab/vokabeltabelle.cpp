@@ -26,6 +26,34 @@ void VokabelTabelle::SetzeZelle(int spalte, int zeile, QString &&text)
         m_spalten[spalte][zeile] = std::move(text);
 }
 
+VokabelTabelle::Scheiben::~Scheiben()
+{
+    // Only references this object took and did not hand out; its own copy of the text
+    // holds one more, so the count cannot reach zero here.
+    if (m_vorrat > 0)
+        m_puffer.data_ptr().d_ptr()->ref_.fetchAndSubRelaxed(m_vorrat);
+}
+
+QString VokabelTabelle::Scheiben::operator()(qsizetype anfang, qsizetype laenge)
+{
+    Q_ASSERT(anfang >= 0 && laenge >= 0 && anfang + laenge <= m_puffer.size());
+    Q_ASSERT(m_puffer.constData()[anfang + laenge] == QChar(u'\0'));
+    if (laenge == 0)
+        return QString();
+    QString::DataPointer &geteilt = m_puffer.data_ptr();
+    QTypedArrayData<char16_t> *kopf = geteilt.d_ptr();
+    // Text that Qt does not own (QString::fromRawData) cannot be shared.
+    if (!kopf)
+        return QString(m_puffer.constData() + anfang, laenge);
+    if (m_vorrat == 0) {
+        constexpr int Schub = 1024;
+        kopf->ref_.fetchAndAddRelaxed(Schub);
+        m_vorrat = Schub;
+    }
+    --m_vorrat;
+    return QString(QString::DataPointer(kopf, geteilt.data() + anfang, laenge));
+}
+
 void VokabelTabelle::SetzePaarAnzahl(int n)
 {
     m_paarAnzahl = static_cast<qint16>(std::clamp(n, 0, MaxPaare));
@@ -37,7 +65,7 @@ void VokabelTabelle::ZeilenLeeren(int bisZeile)
     if (ende <= 0)
         return;
     for (auto &spalte : m_spalten)
-        std::fill(spalte.begin(), spalte.begin() + ende, QString());
+        std::for_each(spalte.begin(), spalte.begin() + ende, [](QString &s) { s.clear(); });
 }
 
 void VokabelTabelle::AllesLeeren()

@@ -38,6 +38,29 @@ public:
     // row past the end of the table counts as empty.
     bool PaarEntfernen(int zeile);
 
+    // Hands out pieces of one text as strings that share its storage instead of
+    // copying it: a loaded file's cells are slices of its decoded text, so the table
+    // holds that text once and a load allocates no cell. Like any shared QString, a
+    // slice keeps the storage alive and copies itself before it changes.
+    class Scheiben
+    {
+    public:
+        explicit Scheiben(const QString &puffer) : m_puffer(puffer) {}
+        ~Scheiben();
+        Scheiben(const Scheiben &) = delete;
+        Scheiben &operator=(const Scheiben &) = delete;
+
+        // The `laenge` characters from `anfang`; puffer[anfang + laenge] must be '\0',
+        // as Qt expects at the end of every string.
+        QString operator()(qsizetype anfang, qsizetype laenge);
+
+    private:
+        QString m_puffer;
+        // References taken in advance, so that a full table costs a few atomic
+        // operations rather than one per cell.
+        int m_vorrat = 0;
+    };
+
     friend bool operator==(const VokabelTabelle &, const VokabelTabelle &) = default;
 
 private:
