@@ -61,7 +61,8 @@ public:
         int m_vorrat = 0;
     };
 
-    friend bool operator==(const VokabelTabelle &, const VokabelTabelle &) = default;
+    // Equal when the counts and every cell of rows 0..10000 are.
+    friend bool operator==(const VokabelTabelle &a, const VokabelTabelle &b);
 
 private:
     static bool gueltig(int spalte, int zeile)
@@ -69,6 +70,12 @@ private:
         return spalte >= 0 && spalte < Spalten && zeile >= 0 && zeile <= LetzteZeile;
     }
 
+    // Holds rows 0..zeile at least; both columns always have the same length.
+    void wachsen(int zeile);
+    int gespeichert() const { return int(m_spalten[0].size()); }
+
+    // Only rows up to the highest one written are stored, the rest are empty: an empty
+    // table costs nothing and a loaded one its rows.
     std::array<std::vector<QString>, Spalten> m_spalten;
     qint16 m_paarAnzahl = 0;
 };

@@ -214,6 +214,39 @@ private slots:
         QCOMPARE(t, VokabelTabelle());
     }
 
+    // Rows past the highest one written are not stored, and must still act as empty
+    // rows of the full table.
+    void nichtGespeicherteZeilenSindLeer()
+    {
+        VokabelTabelle a;
+        a.SetzeZelle(0, 500, u"x"_s);
+        QVERIFY(a != VokabelTabelle());
+        a.SetzeZelle(0, 500, QString());
+        QCOMPARE(a, VokabelTabelle());
+        QCOMPARE(VokabelTabelle(), a);
+
+        // A count past the stored rows: removing shifts empty rows.
+        VokabelTabelle b;
+        b.SetzeZelle(1, 2, u"b2"_s);
+        b.SetzePaarAnzahl(5);
+        QVERIFY(b.PaarEntfernen(1));
+        QVERIFY(b.PaarEntfernen(4));
+        VokabelTabelle erwartet;
+        erwartet.SetzeZelle(1, 1, u"b2"_s);
+        erwartet.SetzePaarAnzahl(3);
+        QCOMPARE(b, erwartet);
+
+        // Emptying the first rows keeps the later ones; emptying all, then writing again.
+        VokabelTabelle c = gefuellt(10);
+        c.ZeilenLeeren(4);
+        QCOMPARE(c.Zelle(0, 5), u"a5"_s);
+        QCOMPARE(c.Zelle(1, 4), QString());
+        c.ZeilenLeeren(10000);
+        c.SetzeZelle(1, 10000, u"z"_s);
+        QCOMPARE(c.Zelle(1, 10000), u"z"_s);
+        QCOMPARE(c.Zelle(0, 10), QString());
+    }
+
     // A loaded table hands out slices of one text; it must act as one of separate
     // strings in every way.
     void geladeneTabelleWieGefuellte_data()
