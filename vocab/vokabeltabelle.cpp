@@ -17,10 +17,10 @@ void VokabelTabelle::wachsen(int zeile)
     }
 }
 
-const QString &VokabelTabelle::Zelle(int spalte, int zeile) const
+const QString &VokabelTabelle::leer()
 {
     static const QString leer;
-    return gueltig(spalte, zeile) && zeile < gespeichert() ? m_spalten[spalte][zeile] : leer;
+    return leer;
 }
 
 void VokabelTabelle::SetzeZelle(int spalte, int zeile, const QString &text)

@@ -19,7 +19,11 @@ public:
 
     // Rows outside 0..10000 do not exist: reading one gives the empty string,
     // writing one is ignored.
-    const QString &Zelle(int spalte, int zeile) const;
+    // Inline: reading every cell is what saving and searching do.
+    const QString &Zelle(int spalte, int zeile) const
+    {
+        return gueltig(spalte, zeile) && zeile < gespeichert() ? m_spalten[spalte][zeile] : leer();
+    }
     void SetzeZelle(int spalte, int zeile, const QString &text);
     void SetzeZelle(int spalte, int zeile, QString &&text);
 
@@ -70,6 +74,7 @@ private:
         return spalte >= 0 && spalte < Spalten && zeile >= 0 && zeile <= LetzteZeile;
     }
 
+    static const QString &leer();
     // Holds rows 0..zeile at least; both columns always have the same length.
     void wachsen(int zeile);
     int gespeichert() const { return int(m_spalten[0].size()); }
