@@ -230,7 +230,8 @@ QByteArray Kodieren(const VokabelTabelle &tabelle, Kodierung kodierung, Kodierun
     return bytes;
 }
 
-bool TextLesen(QString text, VokabelTabelle &tabelle, const std::function<void(int)> &beiDatensatz)
+bool TextLesen(QStringView text, VokabelTabelle &tabelle,
+               const std::function<void(int)> &beiDatensatz)
 {
     int spalte = 0;
     int datensatz = 0; // completed records, and so the row being filled
@@ -240,12 +241,11 @@ bool TextLesen(QString text, VokabelTabelle &tabelle, const std::function<void(i
     };
 
     // Between two CRs every character goes to the same cell, so each run is stored at
-    // once; LFs inside it are dropped. A run without LFs becomes a slice of the text
-    // itself (VokabelTabelle::Scheiben), so a load makes no allocation per cell: the CR
-    // after it is overwritten with the terminating zero that every QString carries.
+    // once; LFs inside it are dropped. Cells share a few blocks rather than each
+    // allocating (VokabelTabelle::Zellbloecke).
     const qsizetype n = text.size();
-    char16_t *puffer = n > 0 ? reinterpret_cast<char16_t *>(text.data()) : nullptr;
-    VokabelTabelle::Scheiben scheibe(text);
+    const char16_t *puffer = text.utf16();
+    VokabelTabelle::Zellbloecke zellen;
     qsizetype pos = 0;
     while (pos <= n) {
         qsizetype anfang = pos;
@@ -268,9 +268,7 @@ bool TextLesen(QString text, VokabelTabelle &tabelle, const std::function<void(i
                     if (c != u'\n')
                         zelle += c;
             } else {
-                if (cr >= 0)
-                    puffer[cr] = u'\0';
-                zelle = scheibe(anfang, ende - anfang);
+                zelle = zellen(lauf);
             }
             if (!zelle.isEmpty()) {
                 if (datensatz > VokabelTabelle::LetzteZeile)

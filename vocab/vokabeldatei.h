@@ -43,7 +43,6 @@ bool BytesLesen(QByteArrayView bytes, VokabelTabelle &tabelle,
                 const std::function<void(int)> &beiDatensatz = {}, Kodierung *gelesen = nullptr);
 
 // The character rules on decoded text: LF is ignored, CR ends a cell, and the second
-// CR of a record completes it. Expects an emptied table. The cells share the text's
-// storage (VokabelTabelle::Scheiben), which is changed where it is not handed out.
-bool TextLesen(QString text, VokabelTabelle &tabelle,
+// CR of a record completes it. Expects an emptied table.
+bool TextLesen(QStringView text, VokabelTabelle &tabelle,
                const std::function<void(int)> &beiDatensatz = {});

@@ -39,32 +39,45 @@ void VokabelTabelle::SetzeZelle(int spalte, int zeile, QString &&text)
     }
 }
 
-VokabelTabelle::Scheiben::~Scheiben()
+VokabelTabelle::Zellbloecke::~Zellbloecke()
 {
-    // Only references this object took and did not hand out; its own copy of the text
-    // holds one more, so the count cannot reach zero here.
-    if (m_vorrat > 0)
-        m_puffer.data_ptr().d_ptr()->ref_.fetchAndSubRelaxed(m_vorrat);
+    abschliessen();
 }
 
-QString VokabelTabelle::Scheiben::operator()(qsizetype anfang, qsizetype laenge)
+void VokabelTabelle::Zellbloecke::abschliessen()
 {
-    Q_ASSERT(anfang >= 0 && laenge >= 0 && anfang + laenge <= m_puffer.size());
-    Q_ASSERT(m_puffer.constData()[anfang + laenge] == QChar(u'\0'));
-    if (laenge == 0)
+    // Only references taken here and not handed out; m_block holds one more, so the
+    // count cannot reach zero here.
+    if (m_vorrat > 0)
+        m_block.data_ptr().d_ptr()->ref_.fetchAndSubRelaxed(m_vorrat);
+    m_vorrat = 0;
+    m_block = QString();
+    m_schreiben = nullptr;
+    m_belegt = 0;
+}
+
+QString VokabelTabelle::Zellbloecke::operator()(QStringView text)
+{
+    const qsizetype n = text.size();
+    if (n == 0)
         return QString();
-    QString::DataPointer &geteilt = m_puffer.data_ptr();
-    QTypedArrayData<char16_t> *kopf = geteilt.d_ptr();
-    // Text that Qt does not own (QString::fromRawData) cannot be shared.
-    if (!kopf)
-        return QString(m_puffer.constData() + anfang, laenge);
-    if (m_vorrat == 0) {
-        constexpr int Schub = 1024;
-        kopf->ref_.fetchAndAddRelaxed(Schub);
-        m_vorrat = Schub;
+    if (n > Blockgroesse / 4)
+        return text.toString();
+    // Each cell takes its characters and the '\0' that Qt expects after every string.
+    if (!m_schreiben || m_belegt + n + 1 > Blockgroesse) {
+        abschliessen();
+        m_block = QString(Blockgroesse, Qt::Uninitialized);
+        // Written only through this pointer, and only past what is handed out.
+        m_schreiben = reinterpret_cast<char16_t *>(m_block.data());
+        m_vorrat = int(Blockgroesse / 2);
+        m_block.data_ptr().d_ptr()->ref_.fetchAndAddRelaxed(m_vorrat);
     }
+    char16_t *anfang = m_schreiben + m_belegt;
+    std::copy_n(text.utf16(), n, anfang);
+    anfang[n] = u'\0';
+    m_belegt += n + 1;
     --m_vorrat;
-    return QString(QString::DataPointer(kopf, geteilt.data() + anfang, laenge));
+    return QString(QString::DataPointer(m_block.data_ptr().d_ptr(), anfang, n));
 }
 
 void VokabelTabelle::SetzePaarAnzahl(int n)

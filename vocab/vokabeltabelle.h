@@ -42,26 +42,32 @@ public:
     // row past the end of the table counts as empty.
     bool PaarEntfernen(int zeile);
 
-    // Hands out pieces of one text as strings that share its storage instead of
-    // copying it: a loaded file's cells are slices of its decoded text, so the table
-    // holds that text once and a load allocates no cell. Like any shared QString, a
-    // slice keeps the storage alive and copies itself before it changes.
-    class Scheiben
+    // Makes the strings of many short cells with a few allocations: each is copied into
+    // a shared block of 4 KiB and handed out as a QString that refers into the block,
+    // so a load of a full table allocates a few hundred blocks rather than a string per
+    // cell. Like any shared QString, such a cell keeps its block alive and copies itself
+    // before it changes; a copy that grows gets at most a block's worth of unused room
+    // (Qt keeps the room before a string's start when it grows one), which is why the
+    // blocks are small and long cells get strings of their own.
+    class Zellbloecke
     {
     public:
-        explicit Scheiben(const QString &puffer) : m_puffer(puffer) {}
-        ~Scheiben();
-        Scheiben(const Scheiben &) = delete;
-        Scheiben &operator=(const Scheiben &) = delete;
+        Zellbloecke() = default;
+        ~Zellbloecke();
+        Zellbloecke(const Zellbloecke &) = delete;
+        Zellbloecke &operator=(const Zellbloecke &) = delete;
 
-        // The `laenge` characters from `anfang`; puffer[anfang + laenge] must be '\0',
-        // as Qt expects at the end of every string.
-        QString operator()(qsizetype anfang, qsizetype laenge);
+        QString operator()(QStringView text);
 
     private:
-        QString m_puffer;
-        // References taken in advance, so that a full table costs a few atomic
-        // operations rather than one per cell.
+        static constexpr qsizetype Blockgroesse = 2048; // characters
+        void abschliessen();
+
+        QString m_block;
+        char16_t *m_schreiben = nullptr;
+        qsizetype m_belegt = 0;
+        // References to the block taken in advance, one for every cell it can hold, so
+        // that a cell costs no atomic operation of its own.
         int m_vorrat = 0;
     };
 

@@ -21,8 +21,7 @@ VokabelTabelle gefuellt(int anzahl)
     return t;
 }
 
-// The same pairs as gefuellt(), loaded from a file's bytes: every cell a slice of one
-// decoded text.
+// The same pairs as gefuellt(), loaded from a file's bytes: the cells share blocks.
 VokabelTabelle geladen(int anzahl)
 {
     QByteArray bytes = "Deutsch\r\nEnglisch\r\n";
@@ -247,7 +246,7 @@ private slots:
         QCOMPARE(c.Zelle(0, 10), QString());
     }
 
-    // A loaded table hands out slices of one text; it must act as one of separate
+    // A loaded table's cells share blocks of storage; it must act as one of separate
     // strings in every way.
     void geladeneTabelleWieGefuellte_data()
     {
@@ -264,6 +263,25 @@ private slots:
         QVERIFY(abgeschlossen(t));
         QCOMPARE(Kodieren(t, Kodierung::Windows1252),
                  Kodieren(gefuellt(anzahl), Kodierung::Windows1252));
+    }
+
+    // Cells of every length around a block's size, long ones between short ones.
+    void zellenJederLaenge()
+    {
+        QByteArray bytes;
+        VokabelTabelle erwartet;
+        for (int r = 0; r <= 60; ++r) {
+            const QByteArray lang(r * 50 + 1, char('a' + r % 26));
+            bytes += lang + "\r\n" + QByteArray::number(r) + "\r\n";
+            erwartet.SetzeZelle(0, r, QString::fromLatin1(lang));
+            erwartet.SetzeZelle(1, r, QString::number(r));
+        }
+        erwartet.SetzePaarAnzahl(60);
+        VokabelTabelle t;
+        QVERIFY(BytesLesen(bytes, t));
+        QCOMPARE(t, erwartet);
+        QVERIFY(abgeschlossen(t));
+        QCOMPARE(Kodieren(t, Kodierung::Windows1252), bytes);
     }
 
     // Changing a cell, or a copy of one, touches no other cell.
@@ -303,8 +321,22 @@ private slots:
         QCOMPARE(letzte.toLatin1(), "b100");
     }
 
-    // Removing and emptying rows moves slices, owned strings and empty cells alike.
-    void entfernenUeberScheiben()
+    // A copy of a cell that grows gets room for its own text only, wherever the cell
+    // lay in the file: Qt keeps the room before a string's start when it grows one.
+    void wachsendeKopieBleibtKlein()
+    {
+        const VokabelTabelle t = geladen(10000);
+        for (int zeile : {1, 5000, 10000}) {
+            QString kopie = t.Zelle(1, zeile);
+            kopie += QString(u"!"_s);
+            QCOMPARE(kopie, u"b%1!"_s.arg(zeile));
+            QVERIFY2(kopie.data_ptr().constAllocatedCapacity() < 4096,
+                     qPrintable(QString::number(kopie.data_ptr().constAllocatedCapacity())));
+        }
+    }
+
+    // Removing and emptying rows moves shared cells, owned strings and empty cells alike.
+    void entfernenUeberGeteilteZellen()
     {
         VokabelTabelle t = geladen(10000);
         VokabelTabelle erwartet = gefuellt(10000);
