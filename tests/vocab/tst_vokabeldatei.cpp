@@ -725,6 +725,13 @@ private slots:
         QFETCH(int, art);
         QRandomGenerator zufall(4242 + quint32(art));
         VokabelTabelle t;
+        // A first cell that begins with a byte order mark, then random ones.
+        for (const QByteArray &roh :
+             {QByteArray("\xEF\xBB\xBF"), QByteArray("\xEF\xBB\xBF\nx\ny\nz"),
+              QByteArray("\xFF\xFE\n\xFE\xFF")}) {
+            const char *verletzt = VersprechenVerletzt(DateiErzeugen(roh, Erzeugt(art)), t);
+            QVERIFY2(!verletzt, verletzt);
+        }
         QTemporaryDir dir;
         for (int runde = 0; runde < 500; ++runde) {
             // Few line breaks or many, bytes of any value or mostly ASCII.
