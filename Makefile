@@ -47,14 +47,20 @@ fuzz:
 	cmake --build build-fuzz -j $(JOBS)
 	fuzz/run build-fuzz $(FUZZ_SECONDS)
 
+# Speed and memory, each beside its floor measured in the same run; the four targets
+# are summed up at the end. The first window and the memory are measured on an Xvfb.
 bench:
 	scripts/setup bench
 	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DQUELVARN_BENCH=ON \
 		-DQUELVARN_BUILD_TESTS=OFF
-	cmake --build build-bench -j $(JOBS) --target bench_quelvarn bench_speicher
-	build-bench/bench/bench_quelvarn --benchmark_repetitions=5 \
-		--benchmark_report_aggregates_only=true
+	cmake --build build-bench -j $(JOBS) --target bench_quelvarn bench_speicher bench_boden \
+		bench_erstesfenster quelvarn
+	build-bench/bench/bench_quelvarn --benchmark_repetitions=9 \
+		--benchmark_enable_random_interleaving=true \
+		--benchmark_report_aggregates_only=true | tee build-bench/bench.txt
 	bench/speicher build-bench
+	bench/x11 build-bench | tee -a build-bench/bench.txt
+	@echo; echo "Targets"; sed -n 's/^ratio: //p' build-bench/bench.txt
 
 # A Debian package of the program: build/quelvarn_<version>_<arch>.deb
 package: build

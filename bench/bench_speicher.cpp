@@ -17,21 +17,29 @@ using namespace Qt::StringLiterals;
 
 int main(int argc, char *argv[])
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Offscreen unless told otherwise: on a display the window is measured as shown.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const char *modus = argc > 1 ? argv[1] : "leer";
     const bool voll = std::strcmp(modus, "voll") == 0;
     const bool grenze = std::strcmp(modus, "grenze") == 0;
     const bool zeile = std::strcmp(modus, "zeile") == 0;
     QTemporaryDir ordner;
-    VokabelTabelle t;
-    t.SprachenSetzen(u"Deutsch"_s, u"Englisch"_s);
-    for (int r = 1; r <= 10000; ++r)
-        t.PaarHinzufuegen(u"Wörterbuch-Eintrag %1"_s.arg(r), u"dictionary entry %1"_s.arg(r));
-    // The file is written before the window exists, so that only loading it counts.
-    if (voll && !DateiSchreiben(ordner.filePath(u"voll.txt"_s), t))
-        return 1;
-    t = VokabelTabelle();
+    // The file is written a line at a time before the window exists, with no table in
+    // memory, so that only loading it counts: the pairs of the benchmarks, in
+    // Windows-1252.
+    if (voll) {
+        QFile f(ordner.filePath(u"voll.txt"_s));
+        if (!f.open(QIODevice::WriteOnly))
+            return 1;
+        f.write("Deutsch\r\nEnglisch\r\n");
+        for (int r = 1; r <= 10000; ++r)
+            f.write("W\xF6rterbuch-Eintrag " + QByteArray::number(r) + "\r\ndictionary entry " +
+                    QByteArray::number(r) + "\r\n");
+        if (!f.flush())
+            return 1;
+    }
     // Files at the limit are written a line at a time, so that no table of their size
     // is ever held before loading.
     if (grenze || zeile) {

@@ -16,6 +16,10 @@ Programm::~Programm() = default;
 
 void Programm::Starten()
 {
+    // The splash is on screen and painted before the main window's widgets are built,
+    // so that the first window appears as soon as Qt can show one. Form_Load's own
+    // request for it then finds it shown.
+    SplashAnzeigen();
     m_haupt = std::make_unique<Hauptfenster>(m_trainer);
     m_boxen.setzeEltern(m_haupt.get());
     m_boxen.setzeVorAnzeige([this] { m_haupt->ModellAnzeigen(); });
@@ -24,6 +28,10 @@ void Programm::Starten()
 
 void Programm::SplashAnzeigen()
 {
+    if (m_splash && m_splash->isVisible()) {
+        m_splash->raise();
+        return;
+    }
     if (!m_splash)
         m_splash = std::make_unique<SplashFenster>();
     m_splash->show();

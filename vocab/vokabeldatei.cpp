@@ -6,7 +6,12 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <bit>
 #include <new>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -21,9 +26,28 @@ constexpr char16_t Bereich80[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x20
                                     0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
                                     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
+// True when a byte in 0x80..0x9F occurs, the only ones Latin-1 reads differently. The
+// inner loop has no early exit, so the compiler can vectorise it.
+bool HatBereich80(QByteArrayView bytes)
+{
+    const auto *p = reinterpret_cast<const unsigned char *>(bytes.data());
+    const qsizetype n = bytes.size();
+    for (qsizetype block = 0; block < n; block += 4096) {
+        const qsizetype ende = std::min(n, block + 4096);
+        unsigned char treffer = 0;
+        for (qsizetype i = block; i < ende; ++i)
+            treffer |= static_cast<unsigned char>((p[i] & 0xE0) == 0x80);
+        if (treffer)
+            return true;
+    }
+    return false;
+}
+
 QString Windows1252Dekodieren(QByteArrayView bytes)
 {
     QString text = QString::fromLatin1(bytes);
+    if (!HatBereich80(bytes))
+        return text;
     for (QChar &c : text)
         if (c.unicode() >= 0x80 && c.unicode() <= 0x9F)
             c = QChar(Bereich80[c.unicode() - 0x80]);
@@ -34,6 +58,23 @@ QString Windows1252Dekodieren(QByteArrayView bytes)
 // has no byte there. `achtBit` becomes true once a byte above 127 is written.
 bool Windows1252Schreiben(QStringView text, char *&aus, bool &achtBit)
 {
+    // Most text is Latin-1 outside 0x80..0x9F, which is written as it is: a loop
+    // without branches that the compiler vectorises. Otherwise the careful loop below
+    // writes the same bytes again.
+    const char16_t *q = text.utf16();
+    const qsizetype n = text.size();
+    char16_t alle = 0, bereich80 = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t u = q[i];
+        aus[i] = static_cast<char>(u);
+        alle |= u;
+        bereich80 |= static_cast<char16_t>(static_cast<char16_t>(u - 0x80) < 0x20);
+    }
+    if (alle < 0x100 && !bereich80) {
+        achtBit = achtBit || alle >= 0x80;
+        aus += n;
+        return true;
+    }
     for (const QChar c : text) {
         const char16_t u = c.unicode();
         if (u < 0x80) {
@@ -51,6 +92,26 @@ bool Windows1252Schreiben(QStringView text, char *&aus, bool &achtBit)
         *aus++ = static_cast<char>(0x80 + (treffer - std::begin(Bereich80)));
     }
     return true;
+}
+
+// The position of the first CR or LF from `i` on, or `n`. Cells are short, so this is
+// inlined rather than two calls of QStringView::indexOf per cell.
+qsizetype ZeilenzeichenSuchen(const char16_t *p, qsizetype i, qsizetype n)
+{
+#ifdef __SSE2__
+    const __m128i cr = _mm_set1_epi16(u'\r'), lf = _mm_set1_epi16(u'\n');
+    for (; i + 8 <= n; i += 8) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + i));
+        const int maske =
+            _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi16(v, cr), _mm_cmpeq_epi16(v, lf)));
+        if (maske)
+            return i + std::countr_zero(unsigned(maske)) / 2;
+    }
+#endif
+    for (; i < n; ++i)
+        if (p[i] == u'\r' || p[i] == u'\n')
+            return i;
+    return n;
 }
 
 bool IstUtf16(Kodierung kodierung)
@@ -180,25 +241,34 @@ bool TextLesen(QStringView text, VokabelTabelle &tabelle,
     };
 
     // Between two CRs every character goes to the same cell, so each run is stored at
-    // once; LFs inside it are dropped.
-    qsizetype pos = 0;
+    // once; LFs inside it are dropped. Cells share a few blocks rather than each
+    // allocating (VokabelTabelle::Zellbloecke).
     const qsizetype n = text.size();
+    const char16_t *puffer = text.utf16();
+    VokabelTabelle::Zellbloecke zellen;
+    qsizetype pos = 0;
     while (pos <= n) {
-        const qsizetype cr = text.indexOf(u'\r', pos);
-        const qsizetype ende = cr < 0 ? n : cr;
-        QStringView lauf = text.sliced(pos, ende - pos);
+        qsizetype anfang = pos;
         // The LF of a CR LF line end starts the next run: the common case is cheap.
-        while (lauf.startsWith(QChar(u'\n')))
-            lauf = lauf.sliced(1);
-        if (!lauf.isEmpty()) {
+        while (anfang < n && puffer[anfang] == u'\n')
+            ++anfang;
+        qsizetype ende = ZeilenzeichenSuchen(puffer, anfang, n);
+        bool mitLf = false;
+        while (ende < n && puffer[ende] == u'\n') {
+            mitLf = true;
+            ende = ZeilenzeichenSuchen(puffer, ende + 1, n);
+        }
+        const qsizetype cr = ende < n ? ende : -1;
+        if (anfang < ende) {
+            const QStringView lauf(puffer + anfang, ende - anfang);
             QString zelle;
-            if (lauf.indexOf(QChar(u'\n')) >= 0) {
+            if (mitLf) {
                 zelle.reserve(lauf.size());
                 for (const QChar c : lauf)
                     if (c != u'\n')
                         zelle += c;
             } else {
-                zelle = lauf.toString();
+                zelle = zellen(lauf);
             }
             if (!zelle.isEmpty()) {
                 if (datensatz > VokabelTabelle::LetzteZeile)

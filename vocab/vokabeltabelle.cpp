@@ -2,28 +2,82 @@
 
 #include <algorithm>
 
-VokabelTabelle::VokabelTabelle()
+VokabelTabelle::VokabelTabelle() = default;
+
+void VokabelTabelle::wachsen(int zeile)
 {
-    for (auto &spalte : m_spalten)
-        spalte.resize(LetzteZeile + 1);
+    if (zeile < gespeichert())
+        return;
+    // Growing row by row, as a load does, doubles the room, but never past the table.
+    const auto platz =
+        std::min<size_t>(std::max<size_t>(2 * m_spalten[0].capacity(), zeile + 1), LetzteZeile + 1);
+    for (auto &spalte : m_spalten) {
+        spalte.reserve(platz);
+        spalte.resize(zeile + 1);
+    }
 }
 
-const QString &VokabelTabelle::Zelle(int spalte, int zeile) const
+const QString &VokabelTabelle::leer()
 {
     static const QString leer;
-    return gueltig(spalte, zeile) ? m_spalten[spalte][zeile] : leer;
+    return leer;
 }
 
 void VokabelTabelle::SetzeZelle(int spalte, int zeile, const QString &text)
 {
-    if (gueltig(spalte, zeile))
+    if (gueltig(spalte, zeile)) {
+        wachsen(zeile);
         m_spalten[spalte][zeile] = text;
+    }
 }
 
 void VokabelTabelle::SetzeZelle(int spalte, int zeile, QString &&text)
 {
-    if (gueltig(spalte, zeile))
+    if (gueltig(spalte, zeile)) {
+        wachsen(zeile);
         m_spalten[spalte][zeile] = std::move(text);
+    }
+}
+
+VokabelTabelle::Zellbloecke::~Zellbloecke()
+{
+    abschliessen();
+}
+
+void VokabelTabelle::Zellbloecke::abschliessen()
+{
+    // Only references taken here and not handed out; m_block holds one more, so the
+    // count cannot reach zero here.
+    if (m_vorrat > 0)
+        m_block.data_ptr().d_ptr()->ref_.fetchAndSubRelaxed(m_vorrat);
+    m_vorrat = 0;
+    m_block = QString();
+    m_schreiben = nullptr;
+    m_belegt = 0;
+}
+
+QString VokabelTabelle::Zellbloecke::operator()(QStringView text)
+{
+    const qsizetype n = text.size();
+    if (n == 0)
+        return QString();
+    if (n > Blockgroesse / 4)
+        return text.toString();
+    // Each cell takes its characters and the '\0' that Qt expects after every string.
+    if (!m_schreiben || m_belegt + n + 1 > Blockgroesse) {
+        abschliessen();
+        m_block = QString(Blockgroesse, Qt::Uninitialized);
+        // Written only through this pointer, and only past what is handed out.
+        m_schreiben = reinterpret_cast<char16_t *>(m_block.data());
+        m_vorrat = int(Blockgroesse / 2);
+        m_block.data_ptr().d_ptr()->ref_.fetchAndAddRelaxed(m_vorrat);
+    }
+    char16_t *anfang = m_schreiben + m_belegt;
+    std::copy_n(text.utf16(), n, anfang);
+    anfang[n] = u'\0';
+    m_belegt += n + 1;
+    --m_vorrat;
+    return QString(QString::DataPointer(m_block.data_ptr().d_ptr(), anfang, n));
 }
 
 void VokabelTabelle::SetzePaarAnzahl(int n)
@@ -33,11 +87,17 @@ void VokabelTabelle::SetzePaarAnzahl(int n)
 
 void VokabelTabelle::ZeilenLeeren(int bisZeile)
 {
-    const int ende = std::min(bisZeile, LetzteZeile) + 1;
+    const int ende = std::min(bisZeile + 1, gespeichert());
     if (ende <= 0)
         return;
+    if (ende == gespeichert()) {
+        // Nothing stored is left: the memory goes too.
+        for (auto &spalte : m_spalten)
+            std::vector<QString>().swap(spalte);
+        return;
+    }
     for (auto &spalte : m_spalten)
-        std::fill(spalte.begin(), spalte.begin() + ende, QString());
+        std::for_each(spalte.begin(), spalte.begin() + ende, [](QString &s) { s.clear(); });
 }
 
 void VokabelTabelle::AllesLeeren()
@@ -47,6 +107,7 @@ void VokabelTabelle::AllesLeeren()
 
 void VokabelTabelle::SprachenSetzen(const QString &name1, const QString &name2)
 {
+    wachsen(0);
     m_spalten[0][0] = name1;
     m_spalten[1][0] = name2;
 }
@@ -56,6 +117,7 @@ bool VokabelTabelle::PaarHinzufuegen(const QString &spalte0, const QString &spal
     if (m_paarAnzahl >= MaxPaare)
         return false;
     ++m_paarAnzahl;
+    wachsen(m_paarAnzahl);
     m_spalten[0][m_paarAnzahl] = spalte0;
     m_spalten[1][m_paarAnzahl] = spalte1;
     return true;
@@ -66,13 +128,26 @@ bool VokabelTabelle::PaarEntfernen(int zeile)
     if (zeile < 1 || zeile > m_paarAnzahl)
         return false;
     const int letzte = m_paarAnzahl;
+    wachsen(letzte);
     for (auto &spalte : m_spalten) {
         // Rows zeile+1..letzte move up by one ...
         std::move(spalte.begin() + zeile + 1, spalte.begin() + letzte + 1, spalte.begin() + zeile);
         // ... and the last one takes what lies just past it, which itself stays as it
-        // is; past the table's end that is the empty string.
-        spalte[letzte] = letzte < LetzteZeile ? spalte[letzte + 1] : QString();
+        // is; past the table's end, or past what is stored, that is the empty string.
+        spalte[letzte] = letzte + 1 < int(spalte.size()) ? spalte[letzte + 1] : QString();
     }
     --m_paarAnzahl;
+    return true;
+}
+
+bool operator==(const VokabelTabelle &a, const VokabelTabelle &b)
+{
+    if (a.m_paarAnzahl != b.m_paarAnzahl)
+        return false;
+    const int zeilen = std::max(a.gespeichert(), b.gespeichert());
+    for (int zeile = 0; zeile < zeilen; ++zeile)
+        for (int spalte = 0; spalte < VokabelTabelle::Spalten; ++spalte)
+            if (a.Zelle(spalte, zeile) != b.Zelle(spalte, zeile))
+                return false;
     return true;
 }

@@ -19,7 +19,11 @@ public:
 
     // Rows outside 0..10000 do not exist: reading one gives the empty string,
     // writing one is ignored.
-    const QString &Zelle(int spalte, int zeile) const;
+    // Inline: reading every cell is what saving and searching do.
+    const QString &Zelle(int spalte, int zeile) const
+    {
+        return gueltig(spalte, zeile) && zeile < gespeichert() ? m_spalten[spalte][zeile] : leer();
+    }
     void SetzeZelle(int spalte, int zeile, const QString &text);
     void SetzeZelle(int spalte, int zeile, QString &&text);
 
@@ -38,7 +42,37 @@ public:
     // row past the end of the table counts as empty.
     bool PaarEntfernen(int zeile);
 
-    friend bool operator==(const VokabelTabelle &, const VokabelTabelle &) = default;
+    // Makes the strings of many short cells with a few allocations: each is copied into
+    // a shared block of 4 KiB and handed out as a QString that refers into the block,
+    // so a load of a full table allocates a few hundred blocks rather than a string per
+    // cell. Like any shared QString, such a cell keeps its block alive and copies itself
+    // before it changes; a copy that grows gets at most a block's worth of unused room
+    // (Qt keeps the room before a string's start when it grows one), which is why the
+    // blocks are small and long cells get strings of their own.
+    class Zellbloecke
+    {
+    public:
+        Zellbloecke() = default;
+        ~Zellbloecke();
+        Zellbloecke(const Zellbloecke &) = delete;
+        Zellbloecke &operator=(const Zellbloecke &) = delete;
+
+        QString operator()(QStringView text);
+
+    private:
+        static constexpr qsizetype Blockgroesse = 2048; // characters
+        void abschliessen();
+
+        QString m_block;
+        char16_t *m_schreiben = nullptr;
+        qsizetype m_belegt = 0;
+        // References to the block taken in advance, one for every cell it can hold, so
+        // that a cell costs no atomic operation of its own.
+        int m_vorrat = 0;
+    };
+
+    // Equal when the counts and every cell of rows 0..10000 are.
+    friend bool operator==(const VokabelTabelle &a, const VokabelTabelle &b);
 
 private:
     static bool gueltig(int spalte, int zeile)
@@ -46,6 +80,13 @@ private:
         return spalte >= 0 && spalte < Spalten && zeile >= 0 && zeile <= LetzteZeile;
     }
 
+    static const QString &leer();
+    // Holds rows 0..zeile at least; both columns always have the same length.
+    void wachsen(int zeile);
+    int gespeichert() const { return int(m_spalten[0].size()); }
+
+    // Only rows up to the highest one written are stored, the rest are empty: an empty
+    // table costs nothing and a loaded one its rows.
     std::array<std::vector<QString>, Spalten> m_spalten;
     qint16 m_paarAnzahl = 0;
 };

@@ -65,9 +65,12 @@ inline ErzeugteDatei DateiErzeugen(QByteArrayView roh, Erzeugt art)
     for (qsizetype i = zellen.size() - 2; i < zellen.size(); ++i)
         if (zellen[i].isEmpty())
             zellen[i] = x;
-    // The marks of UTF-16 cannot begin an 8-bit file: it would read as UTF-16.
+    // The marks of UTF-16 cannot begin an 8-bit file: it would read as UTF-16. Nor can
+    // the mark of UTF-8, which the writer never puts before 8-bit text: followed by
+    // valid UTF-8 the file reads as UTF-8, its first cell without the mark.
     if (art == Erzeugt::AchtBit &&
-        (zellen[0].startsWith("\xFF\xFE") || zellen[0].startsWith("\xFE\xFF")))
+        (zellen[0].startsWith("\xFF\xFE") || zellen[0].startsWith("\xFE\xFF") ||
+         zellen[0].startsWith("\xEF\xBB\xBF")))
         zellen[0][0] = 'x';
 
     QByteArray bytes;

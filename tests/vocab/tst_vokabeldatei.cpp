@@ -392,6 +392,47 @@ private slots:
         QCOMPARE(lesenDatei(neu), datei);
     }
 
+    // Text in the code page is mostly Latin-1, read and written by a fast path that must
+    // give way to the careful one wherever a character or byte needs it, at any
+    // position, in any cell.
+    void codepageSchnellUndLangsam_data()
+    {
+        QTest::addColumn<QString>("zelle");
+        QTest::addColumn<bool>("achtBit");
+        QTest::newRow("ASCII") << u"abc"_s << true;
+        QTest::newRow("Latin-1") << u"Größe ½ ÿ"_s << true;
+        QTest::newRow("Euro hinten") << u"Preis 5 €"_s << true;
+        QTest::newRow("Euro vorn") << u"€ und ö"_s << true;
+        QTest::newRow("undefiniertes Byte") << u"a\u0081b"_s << true;
+        QTest::newRow("nach 4096 Zeichen") << QString(5000, u'a') + u"‚"_s << true;
+        QTest::newRow("nicht darstellbar") << u"abcĀ"_s << false;
+        QTest::newRow("C1 ohne Byte") << u"ab\u0080"_s << false;
+    }
+    void codepageSchnellUndLangsam()
+    {
+        QFETCH(QString, zelle);
+        QFETCH(bool, achtBit);
+        VokabelTabelle t;
+        t.SprachenSetzen(u"Deutsch"_s, zelle);
+        t.PaarHinzufuegen(zelle, u"x"_s);
+        Kodierung geschrieben;
+        const QByteArray bytes = Kodieren(t, Kodierung::Windows1252, &geschrieben);
+        QCOMPARE(geschrieben, achtBit ? Kodierung::Windows1252 : Kodierung::Utf8MitBom);
+        if (achtBit) {
+            QStringEncoder qt("windows-1252");
+            const QByteArray erwartet = "Deutsch\r\n" + QByteArray(qt.encode(zelle)) + "\r\n" +
+                                        QByteArray(qt.encode(zelle)) + "\r\nx\r\n";
+            // Qt's codec has no byte for the five undefined ones, which ours keeps.
+            if (!zelle.contains(QChar(0x81)))
+                QCOMPARE(bytes, erwartet);
+            QCOMPARE(Dekodieren(bytes, Kodierung::Windows1252),
+                     u"Deutsch\r\n"_s + zelle + u"\r\n"_s + zelle + u"\r\nx\r\n"_s);
+        }
+        VokabelTabelle zurueck;
+        QVERIFY(BytesLesen(bytes, zurueck));
+        QCOMPARE(zurueck, t);
+    }
+
     // The code page agrees with Qt's own windows-1252 codec on every byte and every
     // character of the Basic Multilingual Plane.
     void codepageWieQt()
@@ -684,6 +725,13 @@ private slots:
         QFETCH(int, art);
         QRandomGenerator zufall(4242 + quint32(art));
         VokabelTabelle t;
+        // A first cell that begins with a byte order mark, then random ones.
+        for (const QByteArray &roh :
+             {QByteArray("\xEF\xBB\xBF"), QByteArray("\xEF\xBB\xBF\nx\ny\nz"),
+              QByteArray("\xFF\xFE\n\xFE\xFF")}) {
+            const char *verletzt = VersprechenVerletzt(DateiErzeugen(roh, Erzeugt(art)), t);
+            QVERIFY2(!verletzt, verletzt);
+        }
         QTemporaryDir dir;
         for (int runde = 0; runde < 500; ++runde) {
             // Few line breaks or many, bytes of any value or mostly ASCII.

@@ -1,6 +1,11 @@
 #include "vocab/vokabeltabelle.h"
 
+#include "vocab/vokabeldatei.h"
+
 #include <QTest>
+
+#include <memory>
+#include <string>
 
 using namespace Qt::StringLiterals;
 
@@ -14,6 +19,32 @@ VokabelTabelle gefuellt(int anzahl)
     for (int r = 1; r <= anzahl; ++r)
         t.PaarHinzufuegen(u"a%1"_s.arg(r), u"b%1"_s.arg(r));
     return t;
+}
+
+// The same pairs as gefuellt(), loaded from a file's bytes: the cells share blocks.
+VokabelTabelle geladen(int anzahl)
+{
+    QByteArray bytes = "Deutsch\r\nEnglisch\r\n";
+    for (int r = 1; r <= anzahl; ++r)
+        bytes += "a" + QByteArray::number(r) + "\r\nb" + QByteArray::number(r) + "\r\n";
+    VokabelTabelle t;
+    if (!BytesLesen(bytes, t))
+        qFatal("load failed");
+    return t;
+}
+
+// Every cell ends where Qt expects it, with '\0' right after its text.
+bool abgeschlossen(const VokabelTabelle &t)
+{
+    for (int zeile = 0; zeile <= VokabelTabelle::LetzteZeile; ++zeile)
+        for (int spalte = 0; spalte < VokabelTabelle::Spalten; ++spalte) {
+            const QString &z = t.Zelle(spalte, zeile);
+            if (!z.isNull() &&
+                std::char_traits<char16_t>::length(reinterpret_cast<const char16_t *>(z.utf16())) !=
+                    size_t(z.size()))
+                return false;
+        }
+    return true;
 }
 
 } // namespace
@@ -180,6 +211,166 @@ private slots:
         t.AllesLeeren();
         t.SetzePaarAnzahl(0);
         QCOMPARE(t, VokabelTabelle());
+    }
+
+    // Rows past the highest one written are not stored, and must still act as empty
+    // rows of the full table.
+    void nichtGespeicherteZeilenSindLeer()
+    {
+        VokabelTabelle a;
+        a.SetzeZelle(0, 500, u"x"_s);
+        QVERIFY(a != VokabelTabelle());
+        a.SetzeZelle(0, 500, QString());
+        QCOMPARE(a, VokabelTabelle());
+        QCOMPARE(VokabelTabelle(), a);
+
+        // A count past the stored rows: removing shifts empty rows.
+        VokabelTabelle b;
+        b.SetzeZelle(1, 2, u"b2"_s);
+        b.SetzePaarAnzahl(5);
+        QVERIFY(b.PaarEntfernen(1));
+        QVERIFY(b.PaarEntfernen(4));
+        VokabelTabelle erwartet;
+        erwartet.SetzeZelle(1, 1, u"b2"_s);
+        erwartet.SetzePaarAnzahl(3);
+        QCOMPARE(b, erwartet);
+
+        // Emptying the first rows keeps the later ones; emptying all, then writing again.
+        VokabelTabelle c = gefuellt(10);
+        c.ZeilenLeeren(4);
+        QCOMPARE(c.Zelle(0, 5), u"a5"_s);
+        QCOMPARE(c.Zelle(1, 4), QString());
+        c.ZeilenLeeren(10000);
+        c.SetzeZelle(1, 10000, u"z"_s);
+        QCOMPARE(c.Zelle(1, 10000), u"z"_s);
+        QCOMPARE(c.Zelle(0, 10), QString());
+    }
+
+    // A loaded table's cells share blocks of storage; it must act as one of separate
+    // strings in every way.
+    void geladeneTabelleWieGefuellte_data()
+    {
+        QTest::addColumn<int>("anzahl");
+        QTest::newRow("leer") << 0;
+        QTest::newRow("ein Paar") << 1;
+        QTest::newRow("voll") << 10000;
+    }
+    void geladeneTabelleWieGefuellte()
+    {
+        QFETCH(int, anzahl);
+        const VokabelTabelle t = geladen(anzahl);
+        QCOMPARE(t, gefuellt(anzahl));
+        QVERIFY(abgeschlossen(t));
+        QCOMPARE(Kodieren(t, Kodierung::Windows1252),
+                 Kodieren(gefuellt(anzahl), Kodierung::Windows1252));
+    }
+
+    // Cells of every length around a block's size, long ones between short ones.
+    void zellenJederLaenge()
+    {
+        QByteArray bytes;
+        VokabelTabelle erwartet;
+        for (int r = 0; r <= 60; ++r) {
+            const QByteArray lang(r * 50 + 1, char('a' + r % 26));
+            bytes += lang + "\r\n" + QByteArray::number(r) + "\r\n";
+            erwartet.SetzeZelle(0, r, QString::fromLatin1(lang));
+            erwartet.SetzeZelle(1, r, QString::number(r));
+        }
+        erwartet.SetzePaarAnzahl(60);
+        VokabelTabelle t;
+        QVERIFY(BytesLesen(bytes, t));
+        QCOMPARE(t, erwartet);
+        QVERIFY(abgeschlossen(t));
+        QCOMPARE(Kodieren(t, Kodierung::Windows1252), bytes);
+    }
+
+    // Changing a cell, or a copy of one, touches no other cell.
+    void zelleAendern()
+    {
+        VokabelTabelle t = geladen(3);
+        QString kopie = t.Zelle(0, 2);
+        kopie += u"-länger-als-vorher"_s;
+        QCOMPARE(t.Zelle(0, 2), u"a2"_s);
+        t.SetzeZelle(0, 2, t.Zelle(0, 2) + u"x"_s);
+        t.SetzeZelle(1, 1, u"ein ganz neuer, viel längerer Text"_s);
+        VokabelTabelle erwartet = gefuellt(3);
+        erwartet.SetzeZelle(0, 2, u"a2x"_s);
+        erwartet.SetzeZelle(1, 1, u"ein ganz neuer, viel längerer Text"_s);
+        QCOMPARE(t, erwartet);
+        QCOMPARE(kopie, u"a2-länger-als-vorher"_s);
+        QVERIFY(abgeschlossen(t));
+    }
+
+    // A cell taken out of the table outlives it, and once it alone holds the text,
+    // growing it in place must not reach into what were its neighbours.
+    void zelleUeberlebtTabelle()
+    {
+        QString erste, letzte;
+        {
+            const VokabelTabelle t = geladen(100);
+            erste = t.Zelle(0, 1);
+            letzte = t.Zelle(1, 100);
+        }
+        QCOMPARE(erste, u"a1"_s);
+        QCOMPARE(letzte, u"b100"_s);
+        erste += u"0123456789"_s;
+        erste.replace(0, 1, u"A"_s);
+        QCOMPARE(erste, u"A10123456789"_s);
+        QCOMPARE(letzte, u"b100"_s);
+        erste.clear();
+        QCOMPARE(letzte.toLatin1(), "b100");
+    }
+
+    // A copy of a cell that grows gets room for its own text only, wherever the cell
+    // lay in the file: Qt keeps the room before a string's start when it grows one.
+    void wachsendeKopieBleibtKlein()
+    {
+        const VokabelTabelle t = geladen(10000);
+        for (int zeile : {1, 5000, 10000}) {
+            QString kopie = t.Zelle(1, zeile);
+            kopie += QString(u"!"_s);
+            QCOMPARE(kopie, u"b%1!"_s.arg(zeile));
+            QVERIFY2(kopie.data_ptr().constAllocatedCapacity() < 4096,
+                     qPrintable(QString::number(kopie.data_ptr().constAllocatedCapacity())));
+        }
+    }
+
+    // Removing and emptying rows moves shared cells, owned strings and empty cells alike.
+    void entfernenUeberGeteilteZellen()
+    {
+        VokabelTabelle t = geladen(10000);
+        VokabelTabelle erwartet = gefuellt(10000);
+        for (VokabelTabelle *x : {&t, &erwartet}) {
+            x->SetzeZelle(0, 5, u"eigen"_s);
+            x->PaarEntfernen(1);
+            x->PaarEntfernen(4);
+            x->PaarEntfernen(x->PaarAnzahl());
+            x->PaarEntfernen(5000);
+            x->PaarHinzufuegen(u"neu"_s, u"new"_s);
+            x->ZeilenLeeren(2);
+        }
+        QCOMPARE(t, erwartet);
+        QVERIFY(abgeschlossen(t));
+    }
+
+    // Copies share the text; a change to one is seen in no other, and a moved table
+    // keeps its cells.
+    void kopierenUndVerschieben()
+    {
+        auto t = std::make_unique<VokabelTabelle>(geladen(10));
+        VokabelTabelle kopie = *t;
+        kopie.SetzeZelle(0, 1, u"anders"_s);
+        QCOMPARE(t->Zelle(0, 1), u"a1"_s);
+        VokabelTabelle verschoben = std::move(*t);
+        t.reset();
+        QCOMPARE(verschoben, gefuellt(10));
+        QCOMPARE(kopie.Zelle(0, 1), u"anders"_s);
+        QCOMPARE(kopie.Zelle(1, 10), u"b10"_s);
+        // Loading again into a table that holds the old text replaces every cell.
+        QVERIFY(BytesLesen("x\r\ny\r\n", verschoben));
+        QCOMPARE(verschoben.Zelle(0, 1), QString());
+        QCOMPARE(verschoben.Zelle(0, 0), u"x"_s);
+        QCOMPARE(kopie.Zelle(1, 10), u"b10"_s);
     }
 };
 
