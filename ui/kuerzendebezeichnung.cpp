@@ -11,8 +11,17 @@ KuerzendeBezeichnung::KuerzendeBezeichnung(QWidget *parent) : QLabel(parent)
 
 QString KuerzendeBezeichnung::AngezeigterText() const
 {
-    const int breite = contentsRect().width() - 2 * margin() - std::max(indent(), 0);
-    return fontMetrics().elidedText(text(), Qt::ElideRight, std::max(breite, 0));
+    const int breite = std::max(contentsRect().width() - 2 * margin() - std::max(indent(), 0), 0);
+    const QString &ganz = text();
+    // Shaping costs time and memory by the character, and a name may be megabytes long:
+    // only a beginning that is far wider than the label is measured.
+    const qsizetype genug = 4 * qsizetype(breite) + 64;
+    if (ganz.size() <= genug)
+        return fontMetrics().elidedText(ganz, Qt::ElideRight, breite);
+    const QString anfang = ganz.left(ganz.at(genug - 1).isHighSurrogate() ? genug - 1 : genug);
+    const QString gezeigt = fontMetrics().elidedText(anfang, Qt::ElideRight, breite);
+    // A beginning that fits (characters without width) says nothing of the rest.
+    return gezeigt != anfang ? gezeigt : fontMetrics().elidedText(ganz, Qt::ElideRight, breite);
 }
 
 bool KuerzendeBezeichnung::event(QEvent *ereignis)

@@ -9,7 +9,9 @@
 #include "ui/kuerzendebezeichnung.h"
 #include "ui/meldungsbox.h"
 #include "ui/programm.h"
+#include "ui/schriften.h"
 #include "ui/splashfenster.h"
+#include "ui/twips.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -476,6 +478,37 @@ private slots:
         QCoreApplication::sendEvent(l, &frage);
         QCOMPARE(l->toolTip(), sprache);
         QToolTip::hideText();
+    }
+
+    // Only a beginning of a very long name is measured; what shows is still its start
+    // and "…", or the whole name where it fits after all.
+    void riesigeNamen_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("gekuerzt");
+        QTest::newRow("zwei Millionen Zeichen") << QString(2'000'000, u'W') << true;
+        QTest::newRow("Surrogatpaare")
+            << QString(1'000'000, u'x').replace(u'x', u"\U0001D11E"_s) << true;
+        QTest::newRow("Zeichen ohne Breite, dann ein Wort")
+            << QString(100'000, QChar(0x200B)) + u"Deutsch"_s << false;
+    }
+    void riesigeNamen()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, gekuerzt);
+        KuerzendeBezeichnung l;
+        l.setFont(Schriften::Fett975());
+        l.resize(AusTwips(2175), AusTwips(255));
+        l.setText(name);
+        const QString gezeigt = l.AngezeigterText();
+        QCOMPARE(l.IstGekuerzt(), gekuerzt);
+        if (gekuerzt) {
+            QVERIFY2(gezeigt.endsWith(u'…'), qPrintable(gezeigt.right(20)));
+            QVERIFY(name.startsWith(gezeigt.chopped(1)));
+        } else {
+            QCOMPARE(gezeigt, name);
+        }
+        QVERIFY(l.fontMetrics().horizontalAdvance(gezeigt) <= l.contentsRect().width());
     }
 
     void kurzeNamenBleibenGanz()
