@@ -418,7 +418,10 @@ void Trainer::Option2_Click()
 bool Trainer::FrageGezeigt() const
 {
     const auto &f = m_fenster;
-    return f.WertungsFrame.Visible && !f.Text1.Text.isEmpty() && m_aktuellerIndex >= 1 &&
+    // An empty given word looks like a cleared question; while "Prüfen" is still shown,
+    // it has not been answered yet.
+    return f.WertungsFrame.Visible && (!f.Text1.Text.isEmpty() || f.Prüfen.Visible) &&
+           m_aktuellerIndex >= 1 &&
            f.Text1.Text == m_tabelle.Zelle(sprache1Gegeben() ? 0 : 1, m_aktuellerIndex);
 }
 

@@ -491,6 +491,21 @@ private slots:
     }
     void enterImAntwortfeld() { szenario(); }
 
+    // A pair may have an empty side (from another trainer's file). Asked from that side,
+    // the question shows no word, and Enter still checks the answer to it, once.
+    void enterBeiLeeremGegebenemWort()
+    {
+        Treiber t;
+        t.datei(u"leerwort.txt"_s, "Deutsch\r\nEnglisch\r\n\r\nhouse\r\nBaum\r\ntree\r\n");
+        t.schritte({u"laden=leerwort.txt"_s, u"Abfragen"_s});
+        t.pruefen({u"AktuellerIndex=1"_s, u"Text1="_s});
+        t.schritte({u"Text2=house"_s, u"Text2_KeyDown=13"_s});
+        t.pruefen({u"Richtig=1"_s, u"Falsch=0"_s, u"AktuellerIndex=1"_s});
+        // The question is answered: the next Enter asks the next pair.
+        t.schritt(u"Text2_KeyDown=13"_s);
+        t.pruefen({u"Richtig=1"_s, u"Falsch=0"_s, u"AktuellerIndex=2"_s, u"Text1=Baum"_s});
+    }
+
     // Where the keyboard focus goes after each command.
     void fokus_data()
     {
