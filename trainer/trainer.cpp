@@ -227,7 +227,9 @@ void Trainer::DatenLaden()
     }
     m_tabelle = std::move(*neu);
     m_kodierung = kodierung;
-    m_letzteDatei = QFileInfo(m_dateiname).canonicalFilePath();
+    // A file that would not save back as it was read (lines ended by LF alone, a word
+    // past the last pair) is not the file in hand: saving over it asks first.
+    m_letzteDatei = ZurueckGleich() ? QFileInfo(m_dateiname).canonicalFilePath() : QString();
     m_lernPaarGezeigt = false;
     m_fenster.Anzahl.Caption = Zahlformat::AlsTextMitVorzeichenstelle(m_tabelle.PaarAnzahl());
     m_fenster.Sprache1.Caption = m_tabelle.Zelle(0, 0);
@@ -263,6 +265,22 @@ bool Trainer::fremdeDateiErsetzen()
                                    u"die Wortpaare; Lektionen, Noten und weitere Spalten gehen "
                                    u"verloren. Möchten Sie sie ersetzen?"_s.arg(datei.fileName()),
                                    u"Quelvarn"_s) == Meldungsdienst::Antwort::Ja;
+}
+
+bool Trainer::ZurueckGleich() const
+{
+    // Other trainers' files are asked for on every save anyway.
+    if (FormatNachName(m_dateiname) != Vokabelformat::Eigenes)
+        return true;
+    const std::optional<QByteArray> bytes = DateiBytesLesen(m_dateiname);
+    if (!bytes)
+        return false;
+    Kodierung geschrieben = m_kodierung;
+    const QByteArray neu = Kodieren(m_tabelle, m_kodierung, &geschrieben);
+    if (neu == *bytes)
+        return true;
+    // A missing line end after the last word is the one difference that loses nothing.
+    return Dekodieren(neu, geschrieben) == Dekodieren(*bytes, m_kodierung) + u"\r\n";
 }
 
 bool Trainer::ErsetzenBestaetigt()

@@ -109,6 +109,38 @@ private slots:
     }
     void laden() { szenario(); }
 
+    // Saving back into the file just loaded asks only when that keeps every word of it.
+    void zurueckInDieGeladeneDatei_data()
+    {
+        QTest::addColumn<QByteArray>("inhalt");
+        QTest::addColumn<bool>("fragt");
+        QTest::newRow("CR LF") << QByteArray("Deutsch\r\nEnglisch\r\nHaus\r\nhouse\r\n") << false;
+        QTest::newRow("ohne letztes Zeilenende")
+            << QByteArray("Deutsch\r\nEnglisch\r\nHaus\r\nhouse") << false;
+        QTest::newRow("UTF-16") << QByteArray("\xFF\xFE"
+                                              "D\0e\0\r\0\n\0E\0n\0\r\0\n\0H\0\r\0\n\0h\0\r\0\n\0",
+                                              30)
+                                << false;
+        QTest::newRow("nur LF") << QByteArray("Deutsch\nEnglisch\nHaus\nhouse\n") << true;
+        QTest::newRow("ungerade Zeilenzahl")
+            << QByteArray("Deutsch\r\nEnglisch\r\nHaus\r\nhouse\r\nBaum\r\n") << true;
+        QTest::newRow("letztes Paar halb leer")
+            << QByteArray("Deutsch\r\nEnglisch\r\nHaus\r\nhouse\r\nBaum\r\n\r\n") << true;
+    }
+    void zurueckInDieGeladeneDatei()
+    {
+        QFETCH(QByteArray, inhalt);
+        QFETCH(bool, fragt);
+        Treiber t;
+        t.datei(u"x.txt"_s, inhalt);
+        t.schritte({u"laden=x.txt"_s, u"Speichern"_s, u"File1=x.txt"_s, u"Datei"_s});
+        t.pruefen({u"Hinweise="_s});
+        if (fragt)
+            t.pruefen({ersetzenFrage(u"x.txt"_s), u"Geändert="_s});
+        else
+            t.pruefen({u"Fragen="_s});
+    }
+
     void speichern_data()
     {
         szenarioSpalten();
