@@ -41,19 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *daten, std::size_t gro
         pruefen(CsvLesen(bytes, *zweite, tabulator) && *zweite == *gelesen,
                 "the same result twice");
 
-        const int anzahl = gelesen->PaarAnzahl();
-        pruefen(anzahl >= 0 && anzahl <= VokabelTabelle::MaxPaare, "count in 0..10000");
-        pruefen(!gelesen->Zelle(0, 0).isEmpty() && !gelesen->Zelle(1, 0).isEmpty(),
-                "both languages named");
-        for (int zeile = 0; zeile <= anzahl; ++zeile) {
-            pruefen(einzeilig(gelesen->Zelle(0, zeile)) && einzeilig(gelesen->Zelle(1, zeile)),
-                    "cells hold one line");
-            pruefen(zeile == 0 ||
-                        !IstLeeresPaar(gelesen->Zelle(0, zeile), gelesen->Zelle(1, zeile)),
-                    "no empty pairs");
-        }
-        pruefen(gelesen->Zelle(0, anzahl + 1).isEmpty() && gelesen->Zelle(1, anzahl + 1).isEmpty(),
-                "nothing past the count");
+        importPruefen(*gelesen);
 
         pruefen(CsvLesen(CsvKodieren(*gelesen), *zurueck), "the written CSV reads");
         gleich(*gelesen, *zurueck, false, "CSV round trip");

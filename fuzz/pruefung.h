@@ -1,5 +1,6 @@
 #pragma once
 
+#include "vocab/vokabelformat.h"
 #include "vocab/vokabeltabelle.h"
 
 #include <cstdio>
@@ -30,4 +31,21 @@ inline const VokabelTabelle &wache()
 inline bool einzeilig(const QString &text)
 {
     return !text.contains(QLatin1Char('\r')) && !text.contains(QLatin1Char('\n'));
+}
+
+// What every import gives: a count in range, both languages named, cells of one line
+// no pair that is empty on both sides, and nothing past the count.
+inline void importPruefen(const VokabelTabelle &t)
+{
+    const int anzahl = t.PaarAnzahl();
+    pruefen(anzahl >= 0 && anzahl <= VokabelTabelle::MaxPaare, "count in 0..10000");
+    pruefen(!t.Zelle(0, 0).isEmpty() && !t.Zelle(1, 0).isEmpty(), "both languages named");
+    for (int zeile = 0; zeile <= anzahl; ++zeile) {
+        pruefen(einzeilig(t.Zelle(0, zeile)) && einzeilig(t.Zelle(1, zeile)),
+                "cells hold one line");
+        pruefen(zeile == 0 || !IstLeeresPaar(t.Zelle(0, zeile), t.Zelle(1, zeile)),
+                "no empty pairs");
+    }
+    pruefen(t.Zelle(0, anzahl + 1).isEmpty() && t.Zelle(1, anzahl + 1).isEmpty(),
+            "nothing past the count");
 }
