@@ -240,11 +240,7 @@ void Trainer::DatenSpeichern()
 {
     m_fenster.LadeFrame.Visible = true;
     m_fenster.HauptFrame.Visible = false;
-    // One question at most: another trainer's file is always asked for, our own only
-    // when it is not the file in hand.
-    if (!fremdeDateiErsetzen())
-        return;
-    if (FormatNachName(m_dateiname) == Vokabelformat::Eigenes && !ErsetzenBestaetigt())
+    if (!ErsetzenBestaetigt())
         return;
     if (!DateiSchreiben(m_dateiname, m_tabelle, m_kodierung)) {
         m_meldungen.Hinweis(Dateifehler);
@@ -252,19 +248,6 @@ void Trainer::DatenSpeichern()
     }
     m_letzteDatei = QFileInfo(m_dateiname).canonicalFilePath();
     m_fenster.File1.Refresh();
-}
-
-bool Trainer::fremdeDateiErsetzen()
-{
-    const QFileInfo datei(m_dateiname);
-    if (FormatNachName(m_dateiname) == Vokabelformat::Eigenes || !datei.isFile())
-        return true;
-    // Such a file may hold lessons, grades or more columns that are not read: ask even
-    // when it is the file just loaded.
-    return m_meldungen.FrageJaNein(u"Die Datei „%1“ ist schon vorhanden. Quelvarn speichert nur "
-                                   u"die Wortpaare; Lektionen, Noten und weitere Spalten gehen "
-                                   u"verloren. Möchten Sie sie ersetzen?"_s.arg(datei.fileName()),
-                                   u"Quelvarn"_s) == Meldungsdienst::Antwort::Ja;
 }
 
 bool Trainer::ZurueckGleich() const
@@ -286,11 +269,19 @@ bool Trainer::ZurueckGleich() const
 bool Trainer::ErsetzenBestaetigt()
 {
     const QFileInfo ziel(m_dateiname);
-    if (!ziel.isFile() || ziel.canonicalFilePath() == m_letzteDatei)
+    if (!ziel.isFile())
         return true;
+    // Another trainer's file may hold lessons, grades or more columns that are not read:
+    // it is asked for even when it is the file just loaded.
+    const bool fremd = FormatNachName(m_dateiname) != Vokabelformat::Eigenes;
+    if (!fremd && ziel.canonicalFilePath() == m_letzteDatei)
+        return true;
+    const QString verlust = fremd ? u"Quelvarn speichert nur die Wortpaare; Lektionen, Noten und "
+                                    u"weitere Spalten gehen verloren. "_s
+                                  : QString();
     return m_meldungen.FrageJaNein(
-               u"Die Datei „%1“ ist schon vorhanden. Möchten Sie sie ersetzen?"_s.arg(
-                   ziel.fileName()),
+               u"Die Datei „%1“ ist schon vorhanden. %2Möchten Sie sie ersetzen?"_s.arg(
+                   ziel.fileName(), verlust),
                u"Quelvarn"_s) == Meldungsdienst::Antwort::Ja;
 }
 

@@ -76,10 +76,8 @@ public:
 private:
     void DatenLaden();
     void DatenSpeichern();
-    // Asks before a save replaces another trainer's file; true when it may go on.
-    bool fremdeDateiErsetzen();
     // True when the save may go ahead: the name is no existing file, or the one last
-    // loaded or saved, or the user agreed to replace it.
+    // loaded or saved in the own format, or the user agreed to replace it.
     bool ErsetzenBestaetigt();
     // True when saving the table back to the file just loaded keeps every word of it.
     bool ZurueckGleich() const;
