@@ -311,32 +311,11 @@ private slots:
         QVERIFY(t.meldungen.hinweise.isEmpty());
     }
 
-    // The banner keeps its place in the tab order and shows that it has the focus.
+    // The banner keeps its place in the tab order and shows that it has the focus, on its
+    // own colours: on every side a band two pixels deep whose pixels change by at least
+    // 3:1 between unfocused and focused, as WCAG asks of a focus indicator (a mark in the
+    // highlight colour alone vanishes on a blue banner). The mark goes with the focus.
     void bannerZeigtDenFokus()
-    {
-        Fenstertreiber t;
-        QVERIFY(t.aktiv);
-        auto *banner = t.w(u"Picture1"_s);
-        t.w(u"Eingeben"_s)->setFocus();
-        const QImage ohne = banner->grab().toImage();
-        t.taste(u"Tab"_s);
-        QCOMPARE(t.fokusName(), u"Picture1"_s);
-        const QImage mit = banner->grab().toImage();
-        QVERIFY(ohne != mit);
-        // The mark is the highlight colour along the edge.
-        const QColor hervor = banner->palette().color(QPalette::Highlight);
-        QCOMPARE(mit.pixelColor(1, mit.height() / 2), hervor);
-        QCOMPARE(mit.pixelColor(mit.width() / 2, mit.height() - 2), hervor);
-        t.taste(u"Tab"_s);
-        QCOMPARE(t.fokusName(), u"Option1"_s);
-        QCOMPARE(banner->grab().toImage(), ohne);
-    }
-
-    // The banner's mark can be seen on the banner's own colours: on every side a band two
-    // pixels deep whose pixels change by at least 3:1 between unfocused and focused, as
-    // WCAG asks of a focus indicator. A mark in the highlight colour alone vanishes on a
-    // blue banner.
-    void bannerFokusIstSichtbar()
     {
         Fenstertreiber t;
         QVERIFY(t.aktiv);
@@ -378,6 +357,9 @@ private slots:
             QVERIFY2(besteBand >= 3.0,
                      qPrintable(u"Seite %1: %2:1"_s.arg(seite).arg(besteBand, 0, 'f', 2)));
         }
+        t.taste(u"Tab"_s);
+        QCOMPARE(t.fokusName(), u"Option1"_s);
+        QCOMPARE(banner->grab().toImage(), ohne);
     }
 
     // Every command has a key, named in its tooltip, and the captions keep no '&'.
