@@ -81,6 +81,14 @@ int TastenCode(const QKeyEvent *taste)
     }
 }
 
+// Selects the whole text from its end back to its start: typing replaces it, and the
+// cursor, and so the view, stays at the beginning of a long word.
+void VonVornMarkieren(QLineEdit *feld)
+{
+    const int laenge = int(feld->text().size());
+    feld->setSelection(laenge, -laenge);
+}
+
 int Umschaltzustand(Qt::KeyboardModifiers m)
 {
     return (m.testFlag(Qt::ShiftModifier) ? 1 : 0) | (m.testFlag(Qt::ControlModifier) ? 2 : 0) |
@@ -405,12 +413,9 @@ void Hauptfenster::FokusSetzen(const QString &name, const QString &ansage)
     auto *ziel = name.isEmpty() ? nullptr : findChild<QWidget *>(name);
     if (ziel && ziel->isVisibleTo(this) && ziel->isEnabled()) {
         ziel->setFocus(Qt::OtherFocusReason);
-        // Typing replaces what the box holds, a wrong answer for one. Selected from its
-        // end back to its start, so that the cursor and the view stay at the beginning.
-        if (auto *feld = qobject_cast<QLineEdit *>(ziel)) {
-            const int laenge = int(feld->text().size());
-            feld->setSelection(laenge, -laenge);
-        }
+        // Typing replaces what the box holds, a wrong answer for one.
+        if (auto *feld = qobject_cast<QLineEdit *>(ziel))
+            VonVornMarkieren(feld);
     }
     m_zugang->Ansagen(ansage, focusWidget() ? focusWidget() : ziel);
 }
@@ -493,10 +498,8 @@ bool Hauptfenster::eventFilter(QObject *objekt, QEvent *ereignis)
         auto *feld = qobject_cast<QLineEdit *>(objekt);
         if (feld && !feld->hasSelectedText() &&
             (grund == Qt::TabFocusReason || grund == Qt::BacktabFocusReason ||
-             grund == Qt::ShortcutFocusReason)) {
-            const int laenge = int(feld->text().size());
-            feld->setSelection(laenge, -laenge);
-        }
+             grund == Qt::ShortcutFocusReason))
+            VonVornMarkieren(feld);
         return QWidget::eventFilter(objekt, ereignis);
     }
     if (ereignis->type() != QEvent::KeyPress)
