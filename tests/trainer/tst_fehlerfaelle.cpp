@@ -9,6 +9,7 @@
 
 #include <cstdlib>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -126,8 +127,10 @@ private slots:
         QTest::newRow("Ordner") << QByteArray() << u"ordner"_s << behalten;
         QTest::newRow("10001 Paare") << paare(10001, "x") << u"datei"_s << behalten;
         QTest::newRow("FIFO") << QByteArray() << u"fifo"_s << behalten;
-        QTest::newRow("Verweis auf /dev/zero")
-            << QByteArray() << u"verweis:/dev/zero"_s << behalten;
+        // A device node made in the folder, like /dev/zero: a load that got past the
+        // type check reaches nothing of the machine's.
+        QTest::newRow("Verweis auf ein Gerät wie /dev/zero")
+            << QByteArray() << u"verweis:zero"_s << behalten;
         // A read error in the middle of a load.
         QTest::newRow("Lesefehler") << QByteArray() << u"verweis:/proc/self/mem"_s << behalten;
         QTest::newRow("über der Größengrenze")
@@ -159,8 +162,17 @@ private slots:
             QVERIFY(QDir(t.ordner.path()).mkdir(u"kaputt.txt"_s));
         if (art == u"fifo"_s)
             QCOMPARE(::mkfifo(QFile::encodeName(pfad).constData(), 0600), 0);
-        if (art.startsWith(u"verweis:"_s))
-            QVERIFY(QFile::link(art.section(u':', 1), pfad));
+        if (art == u"verweis:zero"_s) {
+            if (geteuid() != 0)
+                QSKIP("making a device node needs root");
+            const QByteArray knoten = QFile::encodeName(t.ordner.filePath(u"zero"_s));
+            if (::mknod(knoten.constData(), S_IFCHR | 0666, makedev(1, 5)) != 0)
+                QSKIP("cannot make a device node here");
+        }
+        if (art.startsWith(u"verweis:"_s)) {
+            const QString ziel = art.section(u':', 1);
+            QVERIFY(QFile::link(ziel.startsWith(u'/') ? ziel : t.ordner.filePath(ziel), pfad));
+        }
         if (art.startsWith(u"leer:"_s)) {
             QFile f(pfad);
             QVERIFY(f.open(QIODevice::WriteOnly) && f.resize(art.section(u':', 1).toLongLong()));

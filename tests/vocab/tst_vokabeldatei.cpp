@@ -603,8 +603,10 @@ private slots:
         QTest::addColumn<QString>("art");
         QTest::newRow("fifo") << u"fifo"_s;
         QTest::newRow("verweis auf fifo") << u"verweis:fifo"_s;
-        QTest::newRow("verweis auf /dev/zero") << u"verweis:/dev/zero"_s;
-        QTest::newRow("verweis auf /dev/urandom") << u"verweis:/dev/urandom"_s;
+        // Device nodes are made in the test's folder: a save that got through would
+        // replace what the name points to, and that must never be the machine's own.
+        QTest::newRow("verweis auf kopie von /dev/zero") << u"verweis:zero"_s;
+        QTest::newRow("verweis auf kopie von /dev/urandom") << u"verweis:urandom"_s;
         QTest::newRow("kopie von /dev/zero") << u"geraet"_s;
         QTest::newRow("socket") << u"socket"_s;
         QTest::newRow("verweis auf ordner") << u"verweis:."_s;
@@ -626,14 +628,18 @@ private slots:
             QVERIFY(fifo >= 0);
             QCOMPARE(::write(fifo, "abc", 3), ssize_t(3));
         }
-        if (art.startsWith(u"verweis:"_s))
-            QVERIFY(QFile::link(ziel == u"fifo"_s ? dir.filePath(ziel) : ziel, pfad));
-        if (art == u"geraet"_s) {
+        const QString zielPfad = ziel.isEmpty() ? QString() : dir.filePath(ziel);
+        if (art == u"geraet"_s || ziel == u"zero"_s || ziel == u"urandom"_s) {
             if (geteuid() != 0)
                 QSKIP("making a device node needs root");
-            if (::mknod(p.constData(), S_IFCHR | 0666, makedev(1, 5)) != 0)
+            // The numbers of /dev/zero and /dev/urandom.
+            const dev_t nummer = ziel == u"urandom"_s ? makedev(1, 9) : makedev(1, 5);
+            const QString knoten = ziel.isEmpty() ? pfad : zielPfad;
+            if (::mknod(QFile::encodeName(knoten).constData(), S_IFCHR | 0666, nummer) != 0)
                 QSKIP("cannot make a device node here");
         }
+        if (art.startsWith(u"verweis:"_s))
+            QVERIFY(QFile::link(ziel == u"."_s ? ziel : zielPfad, pfad));
         if (art == u"socket"_s) {
             sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
             sockaddr_un adresse{};
@@ -643,6 +649,7 @@ private slots:
             QCOMPARE(::bind(sock, reinterpret_cast<sockaddr *>(&adresse), sizeof adresse), 0);
         }
         const mode_t vorher = dateiart(pfad);
+        const mode_t zielVorher = zielPfad.isEmpty() ? 0 : dateiart(zielPfad);
         const QStringList eintraegeVorher = eintraegeIn(dir.path());
 
         VokabelTabelle t;
@@ -659,6 +666,8 @@ private slots:
         QCOMPARE(imKindprozess([] { alarm(20); }, fehlschlagen), 0);
 
         QCOMPARE(dateiart(pfad), vorher);
+        if (!zielPfad.isEmpty())
+            QCOMPARE(dateiart(zielPfad), zielVorher);
         QCOMPARE(eintraegeIn(dir.path()), eintraegeVorher);
         if (fifo >= 0) {
             char puffer[8] = {};
