@@ -69,12 +69,14 @@ bool AufDenDatentraeger(int fd)
 {
     int ergebnis;
     do
-        ergebnis = ::fdatasync(fd);
+        ergebnis = SyncAufruf(fd);
     while (ergebnis != 0 && errno == EINTR);
     return ergebnis == 0 || errno == EINVAL;
 }
 
 } // namespace
+
+int (*SyncAufruf)(int fd) = ::fdatasync;
 
 bool IstDateiname(const QString &name)
 {

@@ -33,3 +33,7 @@ std::optional<QByteArray> DateiBytesLesen(const QString &name);
 // place, and no temporary file is left behind. Refuses a name that exists and is not a
 // regular file (or a link to one), and more than GroessteDatei bytes.
 bool DateiBytesSchreiben(const QString &name, QByteArrayView bytes);
+
+// The call that syncs a saved file's data, ::fdatasync unless a test points it
+// elsewhere: no file system at hand makes a real sync fail on demand. Only for tests.
+extern int (*SyncAufruf)(int fd);

@@ -91,6 +91,20 @@ VokabelTabelle tabelleMitGroesse(qint64 bytes)
     return t;
 }
 
+// The faked sync's results, one per call: an errno value, or 0 for a real sync.
+QList<int> syncErgebnisse;
+int syncAufrufe = 0;
+
+int syncAttrappe(int fd)
+{
+    ++syncAufrufe;
+    const int fehler = syncErgebnisse.isEmpty() ? 0 : syncErgebnisse.takeFirst();
+    if (fehler == 0)
+        return ::fdatasync(fd);
+    errno = fehler;
+    return -1;
+}
+
 mode_t dateiart(const QString &pfad)
 {
     struct stat info;
@@ -594,6 +608,43 @@ private slots:
         QCOMPARE(DateiSchreiben(pfad, t), erfolg);
         QCOMPARE(lesenDatei(pfad), erfolg ? Kodieren(t, Kodierung::Windows1252) : alt);
         QCOMPARE(eintraegeIn(dir.path()), (QStringList{u"fueller"_s, u"v.txt"_s}));
+    }
+
+    // The sync before the rename: a file system that cannot sync says so with EINVAL,
+    // which is no failure; an interrupted sync is tried again; any other error fails
+    // the save and leaves the old file.
+    void syncScheitert_data()
+    {
+        QTest::addColumn<QList<int>>("ergebnisse");
+        QTest::addColumn<bool>("erfolg");
+        QTest::newRow("gelungen") << QList<int>{0} << true;
+        QTest::newRow("dateisystem ohne sync (EINVAL)") << QList<int>{EINVAL} << true;
+        QTest::newRow("ein-/ausgabefehler (EIO)") << QList<int>{EIO} << false;
+        QTest::newRow("datentraeger voll (ENOSPC)") << QList<int>{ENOSPC} << false;
+        QTest::newRow("unterbrochen, dann gelungen") << QList<int>{EINTR, EINTR, 0} << true;
+        QTest::newRow("unterbrochen, dann EIO") << QList<int>{EINTR, EIO} << false;
+    }
+    void syncScheitert()
+    {
+        QFETCH(QList<int>, ergebnisse);
+        QFETCH(bool, erfolg);
+        QTemporaryDir dir;
+        const QString pfad = dir.filePath(u"v.txt"_s);
+        const QByteArray alt = paarDatei(3);
+        QVERIFY(schreibeDatei(pfad, alt));
+        const VokabelTabelle neu = tabelleAus({u"D"_s, u"E"_s, u"neu"_s, u"new"_s});
+
+        struct Zuruecksetzen
+        {
+            ~Zuruecksetzen() { SyncAufruf = ::fdatasync; }
+        } zuruecksetzen;
+        SyncAufruf = syncAttrappe;
+        syncErgebnisse = ergebnisse;
+        syncAufrufe = 0;
+        QCOMPARE(DateiSchreiben(pfad, neu), erfolg);
+        QCOMPARE(syncAufrufe, int(ergebnisse.size()));
+        QCOMPARE(lesenDatei(pfad), erfolg ? Kodieren(neu, Kodierung::Windows1252) : alt);
+        QCOMPARE(eintraegeIn(dir.path()), QStringList{u"v.txt"_s});
     }
 
     // Names that are, or point to, something other than a regular file: loading and
