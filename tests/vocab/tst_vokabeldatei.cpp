@@ -647,6 +647,33 @@ private slots:
         QCOMPARE(eintraegeIn(dir.path()), QStringList{u"v.txt"_s});
     }
 
+    // The last step of a save, the rename over the old file, fails on a name that is a
+    // mount point: the save says so, and only the old file is there.
+    void umbenennenScheitert()
+    {
+        if (geteuid() != 0)
+            QSKIP("mounting needs root");
+        QTemporaryDir dir;
+        const QString pfad = dir.filePath(u"v.txt"_s);
+        const QByteArray alt = paarDatei(3);
+        QVERIFY(schreibeDatei(pfad, alt));
+        // The file mounted over itself: it reads and writes as before, yet cannot be
+        // renamed over.
+        const QByteArray punkt = QFile::encodeName(pfad);
+        if (::mount(punkt.constData(), punkt.constData(), nullptr, MS_BIND, nullptr) != 0)
+            QSKIP(qPrintable(u"cannot bind-mount a file: "_s +
+                             QString::fromLocal8Bit(strerror(errno))));
+        struct Aushaengen
+        {
+            QByteArray punkt;
+            ~Aushaengen() { ::umount2(punkt.constData(), MNT_DETACH); }
+        } aushaengen{punkt};
+
+        QVERIFY(!DateiSchreiben(pfad, tabelleAus({u"D"_s, u"E"_s, u"neu"_s, u"new"_s})));
+        QCOMPARE(lesenDatei(pfad), alt);
+        QCOMPARE(eintraegeIn(dir.path()), QStringList{u"v.txt"_s});
+    }
+
     // Names that are, or point to, something other than a regular file: loading and
     // saving fail at once, read nothing and change nothing.
     void keineGewoehnlicheDatei_data()
