@@ -21,6 +21,8 @@
 #include <sys/sysmacros.h>
 #include <sys/un.h>
 
+#include <vector>
+
 using namespace Qt::StringLiterals;
 
 Q_DECLARE_METATYPE(Kodierung)
@@ -672,6 +674,60 @@ private slots:
         QVERIFY(!DateiSchreiben(pfad, tabelleAus({u"D"_s, u"E"_s, u"neu"_s, u"new"_s})));
         QCOMPARE(lesenDatei(pfad), alt);
         QCOMPARE(eintraegeIn(dir.path()), QStringList{u"v.txt"_s});
+    }
+
+    // Every load and save closes what it opened: with a few dozen descriptors allowed,
+    // thousands of them in one process still work, failed ones included.
+    void jedeDateiWirdGeschlossen_data()
+    {
+        QTest::addColumn<QString>("art");
+        QTest::addColumn<int>("mal");
+        QTest::newRow("laden") << u"laden"_s << 2000;
+        QTest::newRow("laden mit lesefehler") << u"lesefehler"_s << 2000;
+        QTest::newRow("speichern") << u"speichern"_s << 300;
+    }
+    void jedeDateiWirdGeschlossen()
+    {
+        QFETCH(QString, art);
+        QFETCH(int, mal);
+        QTemporaryDir dir;
+        const VokabelTabelle t = tabelleAus({u"Deutsch"_s, u"Englisch"_s, u"Haus"_s, u"house"_s});
+        const QString pfad = dir.filePath(u"v.txt"_s);
+        // Reading a process's memory at address 0 fails after the open succeeded.
+        if (art == u"lesefehler"_s)
+            QVERIFY(QFile::link(u"/proc/self/mem"_s, pfad));
+        else
+            QVERIFY(DateiSchreiben(pfad, t));
+        const bool gelingt = art != u"lesefehler"_s;
+
+        const auto wenigeDeskriptoren = [] {
+            const rlimit grenze{64, 64};
+            if (setrlimit(RLIMIT_NOFILE, &grenze) != 0)
+                _exit(2);
+        };
+        // How many more descriptors the process can open; only under the low limit.
+        const auto frei = [] {
+            std::vector<int> offen;
+            for (int fd; (fd = ::dup(STDERR_FILENO)) >= 0;)
+                offen.push_back(fd);
+            for (const int fd : offen)
+                ::close(fd);
+            return offen.size();
+        };
+        const auto vieleMale = [&] {
+            const size_t vorher = frei();
+            for (int i = 0; i < mal; ++i) {
+                VokabelTabelle gelesen;
+                const bool ok =
+                    art == u"speichern"_s ? DateiSchreiben(pfad, t) : DateiLesen(pfad, gelesen);
+                if (ok != gelingt || (ok && art != u"speichern"_s && gelesen != t))
+                    return false;
+            }
+            // A leak that has used up every free descriptor no longer stops an
+            // operation that needs only one at a time: count them.
+            return frei() == vorher;
+        };
+        QCOMPARE(imKindprozess(wenigeDeskriptoren, vieleMale), 0);
     }
 
     // Names that are, or point to, something other than a regular file: loading and
