@@ -152,6 +152,18 @@ private slots:
             << QByteArray("\xef\xbb\xbf"
                           "Deutsch\r\nEnglisch\r\nB\xc3\x83\xc2\xa4r\r\nbear\r\n")
             << Kodierung::Utf8MitBom;
+        // Characters that only the careful path writes, after a letter that starts a
+        // UTF-8 sequence: that path, too, must notice that the bytes read as UTF-8.
+        QTest::newRow("1252-text mit anfuehrungszeichen, der wie utf-8 aussieht")
+            << QStringList{u"Deutsch"_s, u"Englisch"_s, u"Fuß“"_s, u"foot"_s} << w1252
+            << QByteArray("\xef\xbb\xbf"
+                          "Deutsch\r\nEnglisch\r\nFu\xc3\x9f\xe2\x80\x9c\r\nfoot\r\n")
+            << Kodierung::Utf8MitBom;
+        QTest::newRow("1252-text mit gedankenstrich, der wie utf-8 aussieht")
+            << QStringList{u"Deutsch"_s, u"Englisch"_s, u"Maß—Zahl"_s, u"measure"_s} << w1252
+            << QByteArray("\xef\xbb\xbf"
+                          "Deutsch\r\nEnglisch\r\nMa\xc3\x9f\xe2\x80\x94Zahl\r\nmeasure\r\n")
+            << Kodierung::Utf8MitBom;
         QTest::newRow("1252-text, der wie eine bom beginnt")
             << QStringList{u"ï»¿x"_s, u"y"_s} << w1252
             << QByteArray("\xef\xbb\xbf\xc3\xaf\xc2\xbb\xc2\xbfx\r\ny\r\n")
