@@ -198,6 +198,51 @@ private slots:
             << u"v.kvtml"_s << ohne(kvtml2, "</wordtypes>") << QStringList();
         QTest::newRow("KVTML 2, offenes Attribut")
             << u"v.kvtml"_s << ohne(kvtml2, "7\">") << QStringList();
+        // Of the two languages read, an entry needs text in one: one with only a third
+        // language, or with blanks only, is no pair.
+        QTest::newRow("KVTML 2, Eintrag nur in einer dritten Sprache")
+            << u"v.kvtml"_s
+            << "<kvtml version=\"2.0\"><entries>"
+               "<entry id=\"0\"><translation id=\"2\"><text>maison</text></translation></entry>"
+               "<entry id=\"1\"><translation id=\"0\"><text>Haus</text></translation>"
+               "<translation id=\"1\"><text>house</text></translation></entry>"
+               "</entries></kvtml>"_ba
+            << QStringList{u"Sprache 1|Sprache 2"_s, u"Haus|house"_s};
+        QTest::newRow("KVTML 2, Eintrag nur mit Blanks")
+            << u"v.kvtml"_s
+            << "<kvtml version=\"2.0\"><entries>"
+               "<entry><translation id=\"0\"><text>Haus</text></translation>"
+               "<translation id=\"1\"><text>house</text></translation></entry>"
+               "<entry><translation id=\"0\"><text> </text></translation>"
+               "<translation id=\"1\"><text>\t\n </text></translation></entry>"
+               "</entries></kvtml>"_ba
+            << QStringList{u"Sprache 1|Sprache 2"_s, u"Haus|house"_s};
+        // An identifier or translation whose id is missing or no number belongs to no
+        // language read; it is not taken as the first.
+        QTest::newRow("KVTML 2, Sprache und Übersetzung ohne Nummer")
+            << u"v.kvtml"_s
+            << "<kvtml version=\"2.0\"><identifiers>"
+               "<identifier><name>Falsch</name></identifier>"
+               "<identifier id=\"0\"><name>Deutsch</name></identifier>"
+               "<identifier id=\"1\"><name>Englisch</name></identifier></identifiers>"
+               "<entries><entry><translation><text>falsch</text></translation>"
+               "<translation id=\"0\"><text>Haus</text></translation>"
+               "<translation id=\"1\"><text>house</text></translation></entry>"
+               "<entry><translation><text>nur ohne Nummer</text></translation></entry>"
+               "</entries></kvtml>"_ba
+            << QStringList{u"Deutsch|Englisch"_s, u"Haus|house"_s};
+        QTest::newRow("KVTML 2, Nummer, die keine Zahl ist")
+            << u"v.kvtml"_s
+            << "<kvtml version=\"2.0\"><identifiers>"
+               "<identifier id=\"x\"><name>Falsch</name></identifier>"
+               "<identifier id=\"0\"><name>Deutsch</name></identifier></identifiers>"
+               "<entries><entry><translation id=\"\"><text>leer</text></translation>"
+               "<translation id=\"1a\"><text>falsch</text></translation>"
+               "<translation id=\"0\"><text>Haus</text></translation>"
+               "<translation id=\"1\"><text>house</text></translation></entry>"
+               "<entry><translation id=\"eins\"><text>nur ohne Zahl</text></translation></entry>"
+               "</entries></kvtml>"_ba
+            << QStringList{u"Deutsch|Sprache 2"_s, u"Haus|house"_s};
 
         const QByteArray kvtml1 = korpus(u"kvtml1.kvtml"_s);
         QTest::newRow("KVTML 1") << u"v.kvtml"_s << kvtml1
@@ -205,6 +250,9 @@ private slots:
                                                 u"Hund & Katze|canis & feles"_s, u"Tür|porta"_s};
         QTest::newRow("KVTML 1 ohne ein </e>")
             << u"v.kvtml"_s << ohne(kvtml1, "</e>") << QStringList();
+        QTest::newRow("KVTML 1, Eintrag nur mit Blanks")
+            << u"v.kvtml"_s << "<kvtml><e><o> </o><t>\t</t></e><e><o>a</o><t>b</t></e></kvtml>"_ba
+            << QStringList{u"Sprache 1|Sprache 2"_s, u"a|b"_s};
 
         QTest::newRow("XML, aber kein KVTML")
             << u"v.kvtml"_s << "<?xml version=\"1.0\"?><html><e><o>a</o><t>b</t></e></html>"_ba
