@@ -243,6 +243,25 @@ private slots:
                "<entry><translation id=\"eins\"><text>nur ohne Zahl</text></translation></entry>"
                "</entries></kvtml>"_ba
             << QStringList{u"Deutsch|Sprache 2"_s, u"Haus|house"_s};
+        // The first name and the first text count; later ones are not read.
+        QTest::newRow("KVTML 2, zweiter Name einer Sprache")
+            << u"v.kvtml"_s
+            << "<kvtml version=\"2.0\"><identifiers>"
+               "<identifier id=\"0\"><name>Deutsch</name><name>Zweitname</name></identifier>"
+               "<identifier id=\"1\"><name>Englisch</name></identifier>"
+               "<identifier id=\"0\"><name>Noch einer</name></identifier></identifiers>"
+               "<entries><entry><translation id=\"0\"><text>Haus</text></translation>"
+               "<translation id=\"1\"><text>house</text></translation></entry>"
+               "</entries></kvtml>"_ba
+            << QStringList{u"Deutsch|Englisch"_s, u"Haus|house"_s};
+        QTest::newRow("KVTML 2, zweiter Text einer Übersetzung")
+            << u"v.kvtml"_s
+            << "<kvtml version=\"2.0\"><entries><entry>"
+               "<translation id=\"0\"><text>Haus</text><text>Gebäude</text></translation>"
+               "<translation id=\"1\"><text>house</text></translation>"
+               "<translation id=\"1\"><text>building</text></translation>"
+               "</entry></entries></kvtml>"_ba
+            << QStringList{u"Sprache 1|Sprache 2"_s, u"Haus|house"_s};
 
         const QByteArray kvtml1 = korpus(u"kvtml1.kvtml"_s);
         QTest::newRow("KVTML 1") << u"v.kvtml"_s << kvtml1
@@ -253,6 +272,19 @@ private slots:
         QTest::newRow("KVTML 1, Eintrag nur mit Blanks")
             << u"v.kvtml"_s << "<kvtml><e><o> </o><t>\t</t></e><e><o>a</o><t>b</t></e></kvtml>"_ba
             << QStringList{u"Sprache 1|Sprache 2"_s, u"a|b"_s};
+        // The first <o> and the first <t> of an entry are its pair.
+        QTest::newRow("KVTML 1, mehrere <t>: die erste ist die Übersetzung")
+            << u"v.kvtml"_s
+            << "<kvtml><e><o l=\"Deutsch\">Haus</o><t l=\"Englisch\">house</t>"
+               "<t l=\"Französisch\">maison</t></e>"
+               "<e><o>Baum</o><o>Strauch</o><t>tree</t><t>arbre</t></e></kvtml>"_ba
+            << QStringList{u"Deutsch|Englisch"_s, u"Haus|house"_s, u"Baum|tree"_s};
+        QTest::newRow("KVTML 1, das erste l= nennt die Sprache")
+            << u"v.kvtml"_s
+            << "<kvtml><e><o>Hund</o><t>dog</t></e>"
+               "<e><o l=\"Deutsch\">Haus</o><t l=\"Englisch\">house</t></e>"
+               "<e><o l=\"Latein\">domus</o><t l=\"Italienisch\">casa</t></e></kvtml>"_ba
+            << QStringList{u"Deutsch|Englisch"_s, u"Hund|dog"_s, u"Haus|house"_s, u"domus|casa"_s};
 
         QTest::newRow("XML, aber kein KVTML")
             << u"v.kvtml"_s << "<?xml version=\"1.0\"?><html><e><o>a</o><t>b</t></e></html>"_ba
