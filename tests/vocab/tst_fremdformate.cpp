@@ -262,6 +262,17 @@ private slots:
                "<translation id=\"1\"><text>building</text></translation>"
                "</entry></entries></kvtml>"_ba
             << QStringList{u"Sprache 1|Sprache 2"_s, u"Haus|house"_s};
+        // Markup inside a word is read through, and what follows it still loads.
+        QTest::newRow("KVTML 2, Auszeichnung im Wort")
+            << u"v.kvtml"_s
+            << "<kvtml version=\"2.0\"><identifiers>"
+               "<identifier id=\"0\"><name>Deu<b>tsch</b></name></identifier></identifiers>"
+               "<entries><entry><translation id=\"0\"><text>Ha<b>u<i>s</i></b></text>"
+               "</translation><translation id=\"1\"><text><i>ho</i>use</text></translation>"
+               "</entry><entry><translation id=\"0\"><text>Baum</text></translation>"
+               "<translation id=\"1\"><text>tree</text></translation></entry>"
+               "</entries></kvtml>"_ba
+            << QStringList{u"Deutsch|Sprache 2"_s, u"Haus|house"_s, u"Baum|tree"_s};
 
         const QByteArray kvtml1 = korpus(u"kvtml1.kvtml"_s);
         QTest::newRow("KVTML 1") << u"v.kvtml"_s << kvtml1
@@ -285,6 +296,11 @@ private slots:
                "<e><o l=\"Deutsch\">Haus</o><t l=\"Englisch\">house</t></e>"
                "<e><o l=\"Latein\">domus</o><t l=\"Italienisch\">casa</t></e></kvtml>"_ba
             << QStringList{u"Deutsch|Englisch"_s, u"Hund|dog"_s, u"Haus|house"_s, u"domus|casa"_s};
+        QTest::newRow("KVTML 1, Auszeichnung im Wort")
+            << u"v.kvtml"_s
+            << "<kvtml><e><o>Ha<b>u</b>s</o><t>house</t></e><e><o>Baum</o><t>tree</t></e>"
+               "</kvtml>"_ba
+            << QStringList{u"Sprache 1|Sprache 2"_s, u"Haus|house"_s, u"Baum|tree"_s};
 
         QTest::newRow("XML, aber kein KVTML")
             << u"v.kvtml"_s << "<?xml version=\"1.0\"?><html><e><o>a</o><t>b</t></e></html>"_ba
