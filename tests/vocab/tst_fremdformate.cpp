@@ -160,6 +160,10 @@ private slots:
         QTest::newRow("Anki, Trenner mit Blank und Großschreibung")
             << u"a.csv"_s << "#separator: Semicolon\r\n#deck:Alles\r\na;b,c\r\n"_ba
             << QStringList{u"Sprache 1|Sprache 2"_s, u"a|b,c"_s};
+        // Semicolon and comma on every line: without the header the semicolon wins.
+        QTest::newRow("Anki, Komma mit Blanks um den Namen")
+            << u"a.csv"_s << "#separator: comma \r\na;b,c\r\nd;e,f\r\n"_ba
+            << QStringList{u"Sprache 1|Sprache 2"_s, u"a;b|c"_s, u"d;e|f"_s};
 
         const QByteArray libre = korpus(u"libreoffice.csv"_s);
         QTest::newRow("LibreOffice, Semikolon, Windows-1252")
@@ -382,6 +386,9 @@ private slots:
         QTest::newRow("Trenner in Anführungszeichen zählt nicht")
             << u"t.csv"_s << "\"a;b\",c\n\"d;e\",f\n"_ba
             << QStringList{u"Sprache 1|Sprache 2"_s, u"a;b|c"_s, u"d;e|f"_s};
+        QTest::newRow("Trenner in Anführungszeichen nach einem Komma zählt nicht")
+            << u"t.csv"_s << "Haus,\"Dach; Giebel\"\nBaum,\"Ast; Zweig\"\n"_ba
+            << QStringList{u"Sprache 1|Sprache 2"_s, u"Haus|Dach; Giebel"_s, u"Baum|Ast; Zweig"_s};
         QTest::newRow("eine Spalte")
             << u"t.csv"_s << "Haus\nBaum"_ba
             << QStringList{u"Sprache 1|Sprache 2"_s, u"Haus|"_s, u"Baum|"_s};
