@@ -164,6 +164,11 @@ private slots:
         QTest::newRow("Anki, Komma mit Blanks um den Namen")
             << u"a.csv"_s << "#separator: comma \r\na;b,c\r\nd;e,f\r\n"_ba
             << QStringList{u"Sprache 1|Sprache 2"_s, u"a;b|c"_s, u"d;e|f"_s};
+        QTest::newRow("Anki, HTML mit Absätzen, Liste und Zahl mit Nullen")
+            << u"a.tsv"_s
+            << "#separator:tab\n#html:true\n<p>eins</p><p>zwei</p>\t<ul><li>one</li><li>two</li>"
+               "</ul>\nM&#00000228;dchen\tgirl\n"_ba
+            << QStringList{u"Sprache 1|Sprache 2"_s, u"eins zwei|one two"_s, u"Mädchen|girl"_s};
 
         const QByteArray libre = korpus(u"libreoffice.csv"_s);
         QTest::newRow("LibreOffice, Semikolon, Windows-1252")
@@ -446,8 +451,11 @@ private slots:
                               << u"fett und schräg"_s;
         QTest::newRow("br") << u"eins<br>zwei<BR/>drei<br />vier"_s << u"eins zwei drei vier"_s;
         QTest::newRow("Blöcke") << u"<div>eins</div><div>zwei</div>"_s << u"eins zwei"_s;
+        QTest::newRow("Absätze") << u"<p>eins</p><P class=\"b\">zwei</P>"_s << u"eins zwei"_s;
+        QTest::newRow("Liste") << u"<ul><li>eins</li><LI>zwei</LI></ul>"_s << u"eins zwei"_s;
         QTest::newRow("Entitäten") << u"&lt;a&gt; &amp;&quot;&apos;&nbsp;x"_s << u"<a> &\"' x"_s;
         QTest::newRow("Zahlen") << u"&#228;&#xFC;&#x1F600;"_s << u"äü\U0001F600"_s;
+        QTest::newRow("Zahlen mit Nullen") << u"&#00000228;&#x000FC;"_s << u"äü"_s;
         QTest::newRow("keine Entität") << u"a & b &foo; &#0; &#xD800; &#x110000;"_s
                                        << u"a & b &foo; &#0; &#xD800; &#x110000;"_s;
         QTest::newRow("kein Tag") << u"1 < 2 > 0"_s << u"1 < 2 > 0"_s;
