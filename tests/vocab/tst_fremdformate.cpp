@@ -558,15 +558,30 @@ private slots:
         QCOMPARE(zeilen(zurueck), (QStringList{u"A\uFFFD|B"_s, u"a\uFFFDb|\uFFFD"_s}));
     }
 
-    // A pair without text on either side is no pair; no writer writes it.
+    // A pair without text on either side is no pair; no writer writes it. Readers skip
+    // such a pair too, so the file's bytes show it.
+    void leerePaareWerdenNichtGeschrieben_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const QString &name : {u"w.csv"_s, u"w.tsv"_s, u"w.kvtml"_s})
+            QTest::newRow(qPrintable(name)) << name;
+    }
     void leerePaareWerdenNichtGeschrieben()
     {
-        const VokabelTabelle t = tabelleAus({u"A|B"_s, u"a|b"_s, u" | "_s, u"c|d"_s});
-        for (const QString &name : {u"w.csv"_s, u"w.tsv"_s, u"w.kvtml"_s}) {
-            VokabelTabelle zurueck;
-            QVERIFY(NachFormatLesen(name, NachFormatKodieren(name, t, Kodierung::Utf8), zurueck));
-            QCOMPARE(zeilen(zurueck), (QStringList{u"A|B"_s, u"a|b"_s, u"c|d"_s}));
-        }
+        QFETCH(QString, name);
+        const VokabelTabelle t =
+            tabelleAus({u"A|B"_s, u"a|b"_s, u" | "_s, u"|"_s, u"c|d"_s, u"\t|  "_s});
+        VokabelTabelle zurueck;
+        QVERIFY(NachFormatLesen(name, NachFormatKodieren(name, t, Kodierung::Utf8), zurueck));
+        QCOMPARE(zeilen(zurueck), (QStringList{u"A|B"_s, u"a|b"_s, u"c|d"_s}));
+
+        QTemporaryDir ordner;
+        const QString pfad = ordner.filePath(name);
+        QVERIFY(DateiSchreiben(pfad, t));
+        QFile f(pfad);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const VokabelTabelle ohneLeere = tabelleAus({u"A|B"_s, u"a|b"_s, u"c|d"_s});
+        QCOMPARE(f.readAll(), NachFormatKodieren(name, ohneLeere, Kodierung::Utf8));
     }
 
     // The own format stays for every other name.
