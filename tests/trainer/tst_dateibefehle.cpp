@@ -221,6 +221,25 @@ private slots:
             << QStringList{u"laden=drei.txt"_s, u"Ja"_s,   u"Neu"_s, u"OK2"_s, u"Speichern"_s,
                            u"File1=drei.txt"_s, u"Datei"_s}
             << QStringList{u"Geändert="_s, u"PaarAnzahl=0"_s};
+        // "Abbruch" closes the names panel, yet "Neu" has emptied the vocabulary all the
+        // same: the loaded file no longer holds what is in hand.
+        const QString fragenNachNeu = u"Fragen=ACHTUNG: Alle Daten gehen hierbei verloren, wenn "
+                                      u"Sie nicht vorher gespeichert haben! | Möchten Sie "
+                                      u"fortfahren ? / "_s +
+                                      ersetzenFrage(u"drei.txt"_s).mid(7);
+        for (const bool ja : {false, true})
+            QTest::addRow("nach Neu und Abbruch fragt die geladene Datei: %s",
+                          ja ? "Ja ersetzt sie" : "Nein lässt sie")
+                << QStringList{u"laden=drei.txt"_s,
+                               u"Ja"_s,
+                               u"Neu"_s,
+                               u"Abbruch2"_s,
+                               u"Speichern"_s,
+                               u"File1=drei.txt"_s,
+                               ja ? u"Ja"_s : u"Nein"_s,
+                               u"Datei"_s}
+                << QStringList{ja ? u"Geändert=drei.txt"_s : u"Geändert="_s, fragenNachNeu,
+                               u"PaarAnzahl=0"_s, u"Hinweise="_s};
         // "OK" of the names panel starts a new vocabulary over a file loaded while it was
         // open: that file no longer holds what is in hand.
         QTest::newRow("Sprachnamen nach Laden: die geladene Datei wird nicht leer überschrieben")
