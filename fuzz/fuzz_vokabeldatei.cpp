@@ -4,6 +4,7 @@
 // byte picks it), which must load and save back byte for byte.
 #include "fuzz/pruefung.h"
 #include "tests/vocab/erzeugtedatei.h"
+#include "vocab/eigenesformat.h"
 #include "vocab/vokabeldatei.h"
 
 #include <cstdint>

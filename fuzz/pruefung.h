@@ -1,6 +1,6 @@
 #pragma once
 
-#include "vocab/vokabelformat.h"
+#include "vocab/wortliste.h"
 #include "vocab/vokabeltabelle.h"
 
 #include <cstdio>

@@ -4,7 +4,6 @@
 #include "trainer/meldungsdienst.h"
 #include "trainer/zufallsquelle.h"
 
-#include "vocab/vokabelformat.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -207,29 +206,27 @@ void Trainer::DatenLaden()
     // Read into a fresh table so that a failed load keeps the vocabulary there is.
     const QString anzahlVorher = m_fenster.Anzahl.Caption;
     std::unique_ptr<VokabelTabelle> neu;
-    Kodierung kodierung = Kodierung::Windows1252;
-    bool ok = false;
+    Ladebericht bericht;
     try {
         neu = std::make_unique<VokabelTabelle>();
-        ok = DateiLesen(
-            m_dateiname, *neu,
-            [this](int datensaetze) {
-                m_fenster.Anzahl.Caption = Zahlformat::AlsTextMitVorzeichenstelle(datensaetze - 1);
-            },
-            &kodierung);
+        bericht = DateiLaden(m_dateiname, *neu, [this](int datensaetze) {
+            m_fenster.Anzahl.Caption = Zahlformat::AlsTextMitVorzeichenstelle(datensaetze - 1);
+        });
     } catch (const std::bad_alloc &) {
-        ok = false;
+        bericht.fehler = Ladefehler::KeinSpeicher;
     }
-    if (!ok) {
+    if (!bericht.ok()) {
         m_fenster.Anzahl.Caption = anzahlVorher;
         m_meldungen.Hinweis(Dateifehler);
         return;
     }
     m_tabelle = std::move(*neu);
-    m_kodierung = kodierung;
+    m_kodierung = bericht.kodierung;
     // A file that would not save back as it was read (lines ended by LF alone, a word
-    // past the last pair) is not the file in hand: saving over it asks first.
-    m_letzteDatei = ZurueckGleich() ? QFileInfo(m_dateiname).canonicalFilePath() : QString();
+    // past the last pair) is not the file in hand: saving over it asks first. Another
+    // program's file is asked for on every save anyway.
+    m_letzteDatei =
+        bericht.zurueckGleich ? QFileInfo(m_dateiname).canonicalFilePath() : QString();
     m_lernPaarGezeigt = false;
     m_fenster.Anzahl.Caption = Zahlformat::AlsTextMitVorzeichenstelle(m_tabelle.PaarAnzahl());
     m_fenster.Sprache1.Caption = m_tabelle.Zelle(0, 0);
@@ -248,22 +245,6 @@ void Trainer::DatenSpeichern()
     }
     m_letzteDatei = QFileInfo(m_dateiname).canonicalFilePath();
     m_fenster.File1.Refresh();
-}
-
-bool Trainer::ZurueckGleich() const
-{
-    // Other trainers' files are asked for on every save anyway.
-    if (FormatNachName(m_dateiname) != Vokabelformat::Eigenes)
-        return true;
-    const std::optional<QByteArray> bytes = DateiBytesLesen(m_dateiname);
-    if (!bytes)
-        return false;
-    Kodierung geschrieben = m_kodierung;
-    const QByteArray neu = Kodieren(m_tabelle, m_kodierung, &geschrieben);
-    if (neu == *bytes)
-        return true;
-    // A missing line end after the last word is the one difference that loses nothing.
-    return Dekodieren(neu, geschrieben) == Dekodieren(*bytes, m_kodierung) + u"\r\n";
 }
 
 bool Trainer::ErsetzenBestaetigt()

@@ -79,8 +79,6 @@ private:
     // True when the save may go ahead: the name is no existing file, or the one last
     // loaded or saved in the own format, or the user agreed to replace it.
     bool ErsetzenBestaetigt();
-    // True when saving the table back to the file just loaded keeps every word of it.
-    bool ZurueckGleich() const;
     void Auswertung();
     void Ziehen();
     // True while the score panel shows the word of the last draw as the question.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "vocab/eigenesformat.h"
 #include "vocab/vokabeldatei.h"
 
 #include <QByteArray>

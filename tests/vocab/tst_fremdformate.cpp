@@ -2,7 +2,6 @@
 // it, round trips, and the choice by extension.
 #include "vocab/vokabelcsv.h"
 #include "vocab/vokabeldatei.h"
-#include "vocab/vokabelformat.h"
 #include "vocab/vokabelkvtml.h"
 
 #include <QDir>
@@ -325,7 +324,7 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(QStringList, erwartet);
         VokabelTabelle t = vorher();
-        const bool ok = NachFormatLesen(name, bytes, t);
+        const bool ok = NachFormatLesen(name, bytes, t).ok();
         if (erwartet.isEmpty()) {
             QVERIFY(!ok);
             QVERIFY(t == vorher());
@@ -453,7 +452,7 @@ private slots:
         const VokabelTabelle t = tabelleAus({u"A|B"_s, u"a|b"_s, u" | "_s, u"c|d"_s});
         for (const QString &name : {u"w.csv"_s, u"w.tsv"_s, u"w.kvtml"_s}) {
             VokabelTabelle zurueck;
-            QVERIFY(NachFormatLesen(name, NachFormatKodieren(name, t, Kodierung::Utf8), zurueck));
+            QVERIFY(NachFormatLesen(name, NachFormatKodieren(name, t, Kodierung::Utf8), zurueck).ok());
             QCOMPARE(zeilen(zurueck), (QStringList{u"A|B"_s, u"a|b"_s, u"c|d"_s}));
         }
     }
@@ -466,7 +465,7 @@ private slots:
             QCOMPARE(NachFormatKodieren(name, t, Kodierung::Windows1252),
                      "A\r\nB\r\na\r\nb\r\n"_ba);
         VokabelTabelle gelesen;
-        QVERIFY(NachFormatLesen(u"w.txt"_s, "a,b\r\nc,d\r\n", gelesen));
+        QVERIFY(NachFormatLesen(u"w.txt"_s, "a,b\r\nc,d\r\n", gelesen).ok());
         QCOMPARE(zeilen(gelesen), QStringList{u"a,b|c,d"_s});
     }
 };

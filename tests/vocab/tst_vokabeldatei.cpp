@@ -1,3 +1,5 @@
+#include "vocab/eigenesformat.h"
+#include "vocab/dateizugriff.h"
 #include "vocab/vokabeldatei.h"
 
 #include <QDir>
