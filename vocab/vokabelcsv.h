@@ -7,7 +7,6 @@
 #include <QString>
 #include <QStringView>
 
-
 // Spreadsheet and flash-card exports: one pair per record from its first two fields,
 // RFC 4180 quoting, optional header lines of the form "#key:value" at the top.
 

@@ -452,7 +452,8 @@ private slots:
         const VokabelTabelle t = tabelleAus({u"A|B"_s, u"a|b"_s, u" | "_s, u"c|d"_s});
         for (const QString &name : {u"w.csv"_s, u"w.tsv"_s, u"w.kvtml"_s}) {
             VokabelTabelle zurueck;
-            QVERIFY(NachFormatLesen(name, NachFormatKodieren(name, t, Kodierung::Utf8), zurueck).ok());
+            QVERIFY(
+                NachFormatLesen(name, NachFormatKodieren(name, t, Kodierung::Utf8), zurueck).ok());
             QCOMPARE(zeilen(zurueck), (QStringList{u"A|B"_s, u"a|b"_s, u"c|d"_s}));
         }
     }

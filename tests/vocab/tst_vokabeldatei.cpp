@@ -1,5 +1,5 @@
-#include "vocab/eigenesformat.h"
 #include "vocab/dateizugriff.h"
+#include "vocab/eigenesformat.h"
 #include "vocab/vokabeldatei.h"
 
 #include <QDir>
@@ -684,20 +684,17 @@ private slots:
         QTest::addColumn<bool>("zurueckGleich");
         const auto k1252 = Kodierung::Windows1252;
         const QByteArray drei = paarDatei(3);
-        QTest::newRow("eigenes Format") << u"v.txt"_s << QString() << drei << Ladefehler::Keiner
-                                        << k1252 << true;
-        QTest::newRow("ohne letztes Zeilenende")
-            << u"v.txt"_s << QString() << paarDatei(3, false) << Ladefehler::Keiner << k1252
-            << true;
+        QTest::newRow("eigenes Format")
+            << u"v.txt"_s << QString() << drei << Ladefehler::Keiner << k1252 << true;
+        QTest::newRow("ohne letztes Zeilenende") << u"v.txt"_s << QString() << paarDatei(3, false)
+                                                 << Ladefehler::Keiner << k1252 << true;
         QTest::newRow("Zeilen mit LF allein")
-            << u"v.txt"_s << QString() << QByteArray("D\nE\na\nb\n") << Ladefehler::Keiner
-            << k1252 << false;
-        QTest::newRow("Wort nach dem letzten Paar")
-            << u"v.txt"_s << QString() << drei + "Rest\r\n" << Ladefehler::Keiner << k1252
+            << u"v.txt"_s << QString() << QByteArray("D\nE\na\nb\n") << Ladefehler::Keiner << k1252
             << false;
-        QTest::newRow("UTF-16")
-            << u"v.txt"_s << QString() << utf16(u"D\r\nE\r\na\r\nb\r\n"_s, true)
-            << Ladefehler::Keiner << Kodierung::Utf16LeMitBom << true;
+        QTest::newRow("Wort nach dem letzten Paar") << u"v.txt"_s << QString() << drei + "Rest\r\n"
+                                                    << Ladefehler::Keiner << k1252 << false;
+        QTest::newRow("UTF-16") << u"v.txt"_s << QString() << utf16(u"D\r\nE\r\na\r\nb\r\n"_s, true)
+                                << Ladefehler::Keiner << Kodierung::Utf16LeMitBom << true;
         QTest::newRow("CSV") << u"v.csv"_s << QString() << QByteArray("a,b\r\n")
                              << Ladefehler::Keiner << k1252 << false;
         QTest::newRow("zu viele Paare") << u"v.txt"_s << QString() << paarDatei(10001)
@@ -717,8 +714,8 @@ private slots:
                               << Ladefehler::KeineGewoehnlicheDatei << k1252 << false;
         QTest::newRow("zu groß") << u"v.txt"_s << u"zu groß"_s << QByteArray()
                                  << Ladefehler::ZuGross << k1252 << false;
-        QTest::newRow("kein Leserecht") << u"v.txt"_s << u"gesperrt"_s << drei
-                                        << Ladefehler::KeinZugriff << k1252 << false;
+        QTest::newRow("kein Leserecht")
+            << u"v.txt"_s << u"gesperrt"_s << drei << Ladefehler::KeinZugriff << k1252 << false;
     }
     void ladebericht()
     {
