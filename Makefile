@@ -4,7 +4,8 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?=
 FUZZ_SECONDS ?= 60
 
-.PHONY: all setup configure build run screenshot test test-asan fuzz bench package clean
+.PHONY: all setup configure build run screenshot test test-asan fuzz bench package format \
+	format-check clean
 
 all: build
 
@@ -32,7 +33,7 @@ test: build
 
 # Every test again, built with AddressSanitizer and UndefinedBehaviorSanitizer; leaks fail.
 test-asan: setup
-	cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DQUELVARN_SANITIZE=ON
+	cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DQUELVARN_SANITIZE=ON $(CMAKE_FLAGS)
 	cmake --build build-asan -j $(JOBS)
 	cd build-asan && QT_QPA_PLATFORM=offscreen \
 		ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1 \
@@ -61,6 +62,16 @@ bench:
 	bench/speicher build-bench
 	bench/x11 build-bench | tee -a build-bench/bench.txt
 	@echo; echo "Targets"; sed -n 's/^ratio: //p' build-bench/bench.txt
+
+# Formats every C++ file with .clang-format; format-check only lists what would change.
+SOURCES = $(shell git ls-files '*.cpp' '*.h')
+format:
+	scripts/setup format
+	@clang-format -i $(SOURCES)
+
+format-check:
+	scripts/setup format
+	@clang-format --dry-run --Werror $(SOURCES) && echo "format: every file as .clang-format wants it"
 
 # A Debian package of the program: build/quelvarn_<version>_<arch>.deb
 package: build

@@ -3,6 +3,7 @@
 // run under `/usr/bin/time -v` for the peak memory.
 #include "ui/hauptfenster.h"
 #include "ui/programm.h"
+#include "vocab/dateizugriff.h"
 #include "vocab/vokabeldatei.h"
 
 #include <QApplication>

@@ -3,7 +3,6 @@
 // what it gives survives writing and reading back in both separators.
 #include "fuzz/pruefung.h"
 #include "vocab/vokabelcsv.h"
-#include "vocab/vokabelformat.h"
 
 #include <cstdint>
 

@@ -2,7 +2,6 @@
 // successful one gives one-line cells, named languages and at most 10000 pairs, and
 // what it gives survives writing and reading back.
 #include "fuzz/pruefung.h"
-#include "vocab/vokabelformat.h"
 #include "vocab/vokabelkvtml.h"
 
 #include <cstdint>

@@ -4,6 +4,7 @@
 // byte picks it), which must load and save back byte for byte.
 #include "fuzz/pruefung.h"
 #include "tests/vocab/erzeugtedatei.h"
+#include "vocab/eigenesformat.h"
 #include "vocab/vokabeldatei.h"
 
 #include <cstdint>
@@ -18,6 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *daten, std::size_t gro
 
     const QByteArrayView bytes(reinterpret_cast<const char *>(daten), qsizetype(groesse));
     Kodierung k1{}, k2{};
+    bool zurueckGleich = false;
     int letzterRueckruf = 0;
     bool rueckrufeInFolge = true;
     const bool ok1 = BytesLesen(
@@ -26,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *daten, std::size_t gro
             rueckrufeInFolge = rueckrufeInFolge && n == letzterRueckruf + 1;
             letzterRueckruf = n;
         },
-        &k1);
+        &k1, &zurueckGleich);
     const bool ok2 = BytesLesen(bytes, *zweite, {}, &k2);
 
     const int anzahl = erste->PaarAnzahl();
@@ -34,6 +36,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *daten, std::size_t gro
     pruefen(rueckrufeInFolge, "records are reported one by one");
     pruefen(letzterRueckruf <= VokabelTabelle::LetzteZeile + 1, "at most 10001 records");
     pruefen(ok1 == ok2 && k1 == k2 && *erste == *zweite, "the same result twice");
+    if (ok1) {
+        // What the load reports of saving back is what saving back does.
+        Kodierung geschrieben{};
+        const QByteArray neu = Kodieren(*erste, k1, &geschrieben);
+        const bool gleich =
+            neu == bytes || Dekodieren(neu, geschrieben) == Dekodieren(bytes, k1) + u"\r\n";
+        pruefen(zurueckGleich == gleich, "saving back is reported as it is");
+    }
 
     // The file round-trips when its last counted row is a whole pair (with no such
     // row the count is the record count, which writing adds to).

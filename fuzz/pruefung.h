@@ -1,7 +1,7 @@
 #pragma once
 
-#include "vocab/vokabelformat.h"
 #include "vocab/vokabeltabelle.h"
+#include "vocab/wortliste.h"
 
 #include <cstdio>
 #include <cstdlib>

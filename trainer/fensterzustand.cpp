@@ -1,6 +1,6 @@
 #include "trainer/fensterzustand.h"
 
-#include "vocab/vokabelformat.h"
+#include "vocab/vokabeldatei.h"
 
 #include <QDir>
 

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "trainer/steuerelement.h"
+
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 // Property models of the control kinds the trainer touches. Names follow the
 // properties of the controls they stand for.
@@ -106,11 +110,10 @@ struct Fensterzustand
     Zeitgeber Timer1;
     Hilfedialog CommonDialog1;
 
-    // For the keyboard and screen readers: the control (by name) that should take the
-    // focus after a handler, empty to leave it where it is, and what a screen reader
-    // should say after it. The window applies both after each event and clears them
-    // before the next.
-    QString Fokus;
+    // For the keyboard and screen readers: the control that should take the focus after
+    // a handler, none to leave it where it is, and what a screen reader should say after
+    // it. The window applies both after each event and clears them before the next.
+    std::optional<Steuerelement> Fokus;
     QString Ansage;
 
     // The option buttons are one group: selecting one clears the other.

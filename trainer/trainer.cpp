@@ -4,8 +4,6 @@
 #include "trainer/meldungsdienst.h"
 #include "trainer/zufallsquelle.h"
 
-#include "vocab/vokabelformat.h"
-
 #include <QDir>
 #include <QFileInfo>
 
@@ -96,8 +94,12 @@ void Trainer::Neu_Click()
     m_tabelle.SetzePaarAnzahl(0);
     m_fenster.Anzahl.Caption = u"0"_s;
     m_kodierung = Kodierung::Windows1252;
-    m_lernPaarGezeigt = false;
-    m_fenster.Fokus = u"Sprachenname1"_s;
+    // Learning goes on with the new vocabulary; input and quiz end with their panels.
+    if (m_ansicht == Ansicht::Lernpaar || m_ansicht == Ansicht::ZwischenLernpaaren)
+        m_ansicht = Ansicht::ZwischenLernpaaren;
+    else if (m_ansicht != Ansicht::Anfang)
+        m_ansicht = Ansicht::Leer;
+    m_fenster.Fokus = Steuerelement::Sprachenname1;
     // The new vocabulary is no file's content: saving over the old file asks.
     m_letzteDatei.clear();
 }
@@ -110,8 +112,9 @@ void Trainer::OK2_Click()
     m_tabelle.SetzePaarAnzahl(0);
     m_fenster.Sprachenframe.Visible = false;
     m_fenster.LadeFrame.Visible = false;
-    m_lernPaarGezeigt = false;
-    m_fenster.Fokus = u"Neu"_s;
+    if (m_ansicht == Ansicht::Lernpaar)
+        m_ansicht = Ansicht::ZwischenLernpaaren;
+    m_fenster.Fokus = Steuerelement::Neu;
     // A vocabulary with no pairs is no file's content, not even that of a file loaded
     // while the panel was open: saving over that file asks.
     m_letzteDatei.clear();
@@ -122,7 +125,7 @@ void Trainer::Abbruch2_Click()
     m_fenster.Sprachenframe.Visible = false;
     m_fenster.HauptFrame.Visible = true;
     m_fenster.LadeFrame.Visible = false;
-    m_fenster.Fokus = u"Neu"_s;
+    m_fenster.Fokus = Steuerelement::Neu;
 }
 
 void Trainer::Laden_Click()
@@ -130,6 +133,7 @@ void Trainer::Laden_Click()
     m_fenster.File1.Refresh();
     m_fenster.Text1.Text.clear();
     m_fenster.Text2.Text.clear();
+    PaarVerlassen();
     m_speicherModus = 0;
     m_fenster.Richtig.Caption = m_zahlen.AlsText(0);
     m_fenster.Falsch.Caption = m_zahlen.AlsText(0);
@@ -137,7 +141,7 @@ void Trainer::Laden_Click()
     m_fenster.HauptFrame.Visible = false;
     m_fenster.LadeFrame.Visible = true;
     m_fenster.NamenFrame.Visible = false;
-    m_fenster.Fokus = u"File1"_s;
+    m_fenster.Fokus = Steuerelement::File1;
     // Listed names are bare: they must resolve against the folder the list shows.
     QDir::setCurrent(m_ordner);
 }
@@ -146,12 +150,13 @@ void Trainer::Speichern_Click()
 {
     m_fenster.Text1.Text.clear();
     m_fenster.Text2.Text.clear();
+    PaarVerlassen();
     m_speicherModus = 1;
     m_fenster.LadeFrame.Visible = true;
     m_fenster.NamenFrame.Visible = true;
     m_fenster.HauptFrame.Visible = false;
     m_fenster.File1.Refresh();
-    m_fenster.Fokus = u"Name1"_s;
+    m_fenster.Fokus = Steuerelement::Name1;
 }
 
 void Trainer::File1_Click()
@@ -207,30 +212,27 @@ void Trainer::DatenLaden()
     // Read into a fresh table so that a failed load keeps the vocabulary there is.
     const QString anzahlVorher = m_fenster.Anzahl.Caption;
     std::unique_ptr<VokabelTabelle> neu;
-    Kodierung kodierung = Kodierung::Windows1252;
-    bool ok = false;
+    Ladebericht bericht;
     try {
         neu = std::make_unique<VokabelTabelle>();
-        ok = DateiLesen(
-            m_dateiname, *neu,
-            [this](int datensaetze) {
-                m_fenster.Anzahl.Caption = Zahlformat::AlsTextMitVorzeichenstelle(datensaetze - 1);
-            },
-            &kodierung);
+        bericht = DateiLaden(m_dateiname, *neu, [this](int datensaetze) {
+            m_fenster.Anzahl.Caption = Zahlformat::AlsTextMitVorzeichenstelle(datensaetze - 1);
+        });
     } catch (const std::bad_alloc &) {
-        ok = false;
+        bericht.fehler = Ladefehler::KeinSpeicher;
     }
-    if (!ok) {
+    if (!bericht.ok()) {
         m_fenster.Anzahl.Caption = anzahlVorher;
         m_meldungen.Hinweis(Dateifehler);
         return;
     }
     m_tabelle = std::move(*neu);
-    m_kodierung = kodierung;
+    m_kodierung = bericht.kodierung;
     // A file that would not save back as it was read (lines ended by LF alone, a word
-    // past the last pair) is not the file in hand: saving over it asks first.
-    m_letzteDatei = ZurueckGleich() ? QFileInfo(m_dateiname).canonicalFilePath() : QString();
-    m_lernPaarGezeigt = false;
+    // past the last pair) is not the file in hand: saving over it asks first. Another
+    // program's file is asked for on every save anyway.
+    m_letzteDatei = bericht.zurueckGleich ? QFileInfo(m_dateiname).canonicalFilePath() : QString();
+    PaarVerlassen();
     m_fenster.Anzahl.Caption = Zahlformat::AlsTextMitVorzeichenstelle(m_tabelle.PaarAnzahl());
     m_fenster.Sprache1.Caption = m_tabelle.Zelle(0, 0);
     m_fenster.Sprache2.Caption = m_tabelle.Zelle(1, 0);
@@ -248,22 +250,6 @@ void Trainer::DatenSpeichern()
     }
     m_letzteDatei = QFileInfo(m_dateiname).canonicalFilePath();
     m_fenster.File1.Refresh();
-}
-
-bool Trainer::ZurueckGleich() const
-{
-    // Other trainers' files are asked for on every save anyway.
-    if (FormatNachName(m_dateiname) != Vokabelformat::Eigenes)
-        return true;
-    const std::optional<QByteArray> bytes = DateiBytesLesen(m_dateiname);
-    if (!bytes)
-        return false;
-    Kodierung geschrieben = m_kodierung;
-    const QByteArray neu = Kodieren(m_tabelle, m_kodierung, &geschrieben);
-    if (neu == *bytes)
-        return true;
-    // A missing line end after the last word is the one difference that loses nothing.
-    return Dekodieren(neu, geschrieben) == Dekodieren(*bytes, m_kodierung) + u"\r\n";
 }
 
 bool Trainer::ErsetzenBestaetigt()
@@ -294,14 +280,14 @@ void Trainer::Eingeben_Click()
                             u"Sprachen ein."_s);
         return;
     }
-    m_lernModus = false;
+    m_ansicht = Ansicht::Eingabe;
     m_fenster.Text1.Text.clear();
     m_fenster.Text2.Text.clear();
     // After "Auflösen" the translation box would otherwise take no input at all.
     m_fenster.Text2.Enabled = true;
     m_fenster.EingabeFrame.Visible = true;
     m_fenster.WertungsFrame.Visible = false;
-    m_fenster.Fokus = u"Text1"_s;
+    m_fenster.Fokus = Steuerelement::Text1;
 }
 
 void Trainer::Übernehmen_Click()
@@ -311,10 +297,10 @@ void Trainer::Übernehmen_Click()
     if (gegeben.isEmpty() || uebersetzung.isEmpty()) {
         m_meldungen.Hinweis(u"Bitte erst beide Textfelder ausfüllen!"_s);
         // Straight to the box that still needs typing.
-        m_fenster.Fokus = gegeben.isEmpty() ? u"Text1"_s : u"Text2"_s;
+        m_fenster.Fokus = gegeben.isEmpty() ? Steuerelement::Text1 : Steuerelement::Text2;
         return;
     }
-    m_fenster.Fokus = u"Text1"_s;
+    m_fenster.Fokus = Steuerelement::Text1;
     if (m_tabelle.PaarAnzahl() >= VokabelTabelle::MaxPaare) {
         m_meldungen.Hinweis(u"Es können keine weiteren Daten eingegeben werden! Erstellen Sie "
                             u"für weitere Eingaben eine neue Datei."_s);
@@ -332,23 +318,22 @@ void Trainer::Übernehmen_Click()
 void Trainer::Abbruch_Click()
 {
     m_fenster.EingabeFrame.Visible = false;
-    m_fenster.Fokus = u"Eingeben"_s;
+    if (m_ansicht == Ansicht::Eingabe)
+        m_ansicht = Ansicht::Leer;
+    m_fenster.Fokus = Steuerelement::Eingeben;
 }
 
 void Trainer::Löschen_Click()
 {
-    if (m_lernModus != true || !m_lernPaarGezeigt)
-        return;
     // Only a pair on screen: behind the file or names panel nobody has seen it.
-    const auto &f = m_fenster;
-    if (!f.HauptFrame.Visible || f.LadeFrame.Visible || f.Sprachenframe.Visible)
+    if (m_ansicht != Ansicht::Lernpaar || TafelVerdeckt())
         return;
     if (m_tabelle.PaarAnzahl() < 1 || m_fenster.Text1.Text.isEmpty())
         return;
     if (m_aktuellerIndex < 1 || m_aktuellerIndex > m_tabelle.PaarAnzahl())
         return;
     m_tabelle.PaarEntfernen(m_aktuellerIndex);
-    m_lernPaarGezeigt = false;
+    m_ansicht = Ansicht::ZwischenLernpaaren;
     m_fenster.Anzahl.Caption = Zahlformat::AlsTextMitVorzeichenstelle(m_tabelle.PaarAnzahl());
     m_fenster.Text1.Text.clear();
     m_fenster.Text2.Text.clear();
@@ -376,7 +361,7 @@ void Trainer::Abfragen_Click()
         return;
     }
     m_fenster.Prüfen.Visible = true;
-    m_lernModus = false;
+    m_ansicht = Ansicht::Frage;
     m_fenster.EingabeFrame.Visible = false;
     m_fenster.Text2.Enabled = true;
     m_fenster.Text2.Text.clear();
@@ -384,7 +369,7 @@ void Trainer::Abfragen_Click()
     Ziehen();
     m_fenster.Text1.Text = m_tabelle.Zelle(sprache1Gegeben() ? 0 : 1, m_aktuellerIndex);
     m_vorigerIndex = m_aktuellerIndex;
-    m_fenster.Fokus = u"Text2"_s;
+    m_fenster.Fokus = Steuerelement::Text2;
     m_fenster.Ansage = u"Gegeben: "_s + m_fenster.Text1.Text;
 }
 
@@ -394,7 +379,7 @@ void Trainer::Automatik_Click()
         m_meldungen.Hinweis(u"Es sind leider nicht genug oder keine Vokabeln vorhanden!"_s);
         return;
     }
-    m_lernModus = true;
+    m_ansicht = Ansicht::Lernpaar;
     m_fenster.WertungsFrame.Visible = false;
     m_fenster.EingabeFrame.Visible = false;
     m_fenster.Text2.Enabled = true;
@@ -403,8 +388,7 @@ void Trainer::Automatik_Click()
     m_fenster.Text1.Text = m_tabelle.Zelle(gegeben, m_aktuellerIndex);
     m_fenster.Text2.Text = m_tabelle.Zelle(1 - gegeben, m_aktuellerIndex);
     m_vorigerIndex = m_aktuellerIndex;
-    m_lernPaarGezeigt = true;
-    m_fenster.Fokus = u"Text2"_s;
+    m_fenster.Fokus = Steuerelement::Text2;
     m_fenster.Ansage = u"Gegeben: "_s + m_fenster.Text1.Text;
 }
 
@@ -414,25 +398,17 @@ void Trainer::Option1_Click()
 {
     m_fenster.Text1.Text.clear();
     m_fenster.Text2.Text.clear();
+    PaarVerlassen();
 }
 
 void Trainer::Option2_Click()
 {
     m_fenster.Text1.Text.clear();
     m_fenster.Text2.Text.clear();
+    PaarVerlassen();
 }
 
 // --- Evaluation ------------------------------------------------------------------
-
-bool Trainer::FrageGezeigt() const
-{
-    const auto &f = m_fenster;
-    // An empty given word looks like a cleared question; while "Prüfen" is still shown,
-    // it has not been answered yet.
-    return f.WertungsFrame.Visible && (!f.Text1.Text.isEmpty() || f.Prüfen.Visible) &&
-           m_aktuellerIndex >= 1 &&
-           f.Text1.Text == m_tabelle.Zelle(sprache1Gegeben() ? 0 : 1, m_aktuellerIndex);
-}
 
 void Trainer::Text2_KeyDown(int KeyCode, int /*Shift*/)
 {
@@ -442,21 +418,36 @@ void Trainer::Text2_KeyDown(int KeyCode, int /*Shift*/)
     // Enter does the next step of the work at hand, so that it never scores an answer
     // nobody gave: it stores the typed pair, shows the next pair to learn, checks the
     // answer to the question on screen, or asks the next question.
-    if (m_fenster.EingabeFrame.Visible)
+    switch (m_ansicht) {
+    case Ansicht::Eingabe:
         Übernehmen_Click();
-    else if (m_lernModus == true)
+        break;
+    case Ansicht::Lernpaar:
+    case Ansicht::ZwischenLernpaaren:
         Automatik_Click();
-    else if (FrageGezeigt())
-        Auswertung();
-    else if (m_fenster.WertungsFrame.Visible)
+        break;
+    case Ansicht::Frage:
+    case Ansicht::FalscheAntwort:
+        if (GegebenesWortGezeigt())
+            Auswertung();
+        else
+            Abfragen_Click();
+        break;
+    case Ansicht::ZwischenFragen:
+    case Ansicht::Loesung:
         Abfragen_Click();
+        break;
+    case Ansicht::Anfang:
+    case Ansicht::Leer:
+        break;
+    }
 }
 
 void Trainer::Prüfen_Click()
 {
     if (m_fenster.Text2.Text.isEmpty()) {
         m_meldungen.Hinweis(u"Bitte geben Sie eine Lösung ein!"_s);
-        m_fenster.Fokus = u"Text2"_s;
+        m_fenster.Fokus = Steuerelement::Text2;
         return;
     }
     Auswertung();
@@ -485,9 +476,11 @@ void Trainer::Auswertung()
         f.Text1.Text.clear();
         f.Text2.Text.clear();
     }
+    if (IstAbfrage())
+        m_ansicht = korrekt ? Ansicht::ZwischenFragen : Ansicht::FalscheAntwort;
     // The score makes each verdict differ from the last, so that a repeated "Falsch"
     // is heard again. The answer itself is not said: it shows only after "Auflösen".
-    f.Fokus = u"Text2"_s;
+    f.Fokus = Steuerelement::Text2;
     f.Ansage = u"%1! %2 richtig, %3 falsch."_s.arg(korrekt ? u"Richtig"_s : u"Falsch"_s,
                                                    f.Richtig.Caption, f.Falsch.Caption);
 }
@@ -497,6 +490,8 @@ void Trainer::Command1_Click()
     auto &f = m_fenster;
     f.Prüfen.Visible = false;
     f.Text2.Enabled = false;
+    if (IstAbfrage())
+        m_ansicht = Ansicht::Loesung;
     bool geloest = false;
     if (m_tabelle.Zelle(0, m_aktuellerIndex) == f.Text1.Text) {
         f.Text2.Text = m_tabelle.Zelle(1, m_aktuellerIndex);
@@ -508,12 +503,52 @@ void Trainer::Command1_Click()
     }
     // The answer box is closed now; the next step is the next question. Only an answer
     // the reveal put there is said, never what the user typed.
-    f.Fokus = u"Abfragen"_s;
+    f.Fokus = Steuerelement::Abfragen;
     if (geloest && !f.Text1.Text.isEmpty())
         f.Ansage = u"Lösung: "_s + f.Text2.Text;
 }
 
-QString Trainer::OeffnerDesDateifelds() const
+Steuerelement Trainer::OeffnerDesDateifelds() const
 {
-    return m_speicherModus == 1 ? u"Speichern"_s : u"Laden"_s;
+    return m_speicherModus == 1 ? Steuerelement::Speichern : Steuerelement::Laden;
+}
+
+// --- State -----------------------------------------------------------------------
+
+std::optional<bool> Trainer::LernModus() const
+{
+    switch (m_ansicht) {
+    case Ansicht::Anfang:
+        return std::nullopt;
+    case Ansicht::Lernpaar:
+    case Ansicht::ZwischenLernpaaren:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool Trainer::IstAbfrage() const
+{
+    return m_ansicht == Ansicht::Frage || m_ansicht == Ansicht::FalscheAntwort ||
+           m_ansicht == Ansicht::Loesung || m_ansicht == Ansicht::ZwischenFragen;
+}
+
+void Trainer::PaarVerlassen()
+{
+    if (m_ansicht == Ansicht::Lernpaar)
+        m_ansicht = Ansicht::ZwischenLernpaaren;
+    else if (IstAbfrage())
+        m_ansicht = Ansicht::ZwischenFragen;
+}
+
+bool Trainer::GegebenesWortGezeigt() const
+{
+    return m_fenster.Text1.Text == m_tabelle.Zelle(sprache1Gegeben() ? 0 : 1, m_aktuellerIndex);
+}
+
+bool Trainer::TafelVerdeckt() const
+{
+    const auto &f = m_fenster;
+    return !f.HauptFrame.Visible || f.LadeFrame.Visible || f.Sprachenframe.Visible;
 }

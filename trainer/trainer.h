@@ -17,6 +17,20 @@ class Zufallsquelle;
 class Trainer
 {
 public:
+    // What the main panel is at work on, and so what Enter in the answer box, "Löschen"
+    // and "Auflösen" act on. docs/aufbau.md shows the transitions.
+    enum class Ansicht {
+        Anfang,             // nothing yet since the start
+        Leer,               // no work at hand: Enter does nothing
+        Eingabe,            // entering pairs: Enter stores the typed pair
+        Frage,              // a question open: Enter checks the answer
+        FalscheAntwort,     // a wrong answer on screen: Enter checks it again
+        Loesung,            // "Auflösen" showed the solution: the answer box is closed
+        ZwischenFragen,     // quiz, no question open: Enter asks the next one
+        Lernpaar,           // a pair to learn on screen: "Löschen" deletes it
+        ZwischenLernpaaren, // learning, no pair on screen; Enter shows the next pair
+    };
+
     // `ordner` is the vocabulary folder that File1 lists; `fenster` may be null
     // where there are no real windows.
     Trainer(const QString &ordner, Meldungsdienst &meldungen, Zufallsquelle &zufall,
@@ -30,7 +44,9 @@ public:
 
     const QString &Dateiname() const { return m_dateiname; }
     qint16 SpeicherModus() const { return m_speicherModus; }
-    std::optional<bool> LernModus() const { return m_lernModus; }
+    Ansicht AktuelleAnsicht() const { return m_ansicht; }
+    // Unset until the first "Eingabe", "Abfrage" or "Lernen"; true while learning.
+    std::optional<bool> LernModus() const;
     int AktuellerIndex() const { return m_aktuellerIndex; }
     int VorigerIndex() const { return m_vorigerIndex; }
     Kodierung DateiKodierung() const { return m_kodierung; }
@@ -79,14 +95,17 @@ private:
     // True when the save may go ahead: the name is no existing file, or the one last
     // loaded or saved in the own format, or the user agreed to replace it.
     bool ErsetzenBestaetigt();
-    // True when saving the table back to the file just loaded keeps every word of it.
-    bool ZurueckGleich() const;
     void Auswertung();
     void Ziehen();
-    // True while the score panel shows the word of the last draw as the question.
-    bool FrageGezeigt() const;
+    // The boxes no longer show the pair drawn last: they were emptied or covered.
+    void PaarVerlassen();
+    // True while the given word is the one drawn: one edited by hand is no question.
+    bool GegebenesWortGezeigt() const;
+    // True while the file or names panel lies over the main panel.
+    bool TafelVerdeckt() const;
+    bool IstAbfrage() const;
     // The command that opened the file panel, which takes the focus when it closes.
-    QString OeffnerDesDateifelds() const;
+    Steuerelement OeffnerDesDateifelds() const;
     bool sprache1Gegeben() const { return m_fenster.Option1.Value; }
 
     Meldungsdienst &m_meldungen;
@@ -100,13 +119,10 @@ private:
 
     QString m_dateiname;
     qint16 m_speicherModus = 0;
-    std::optional<bool> m_lernModus;
+    Ansicht m_ansicht = Ansicht::Anfang;
     int m_aktuellerIndex = 0;
     int m_vorigerIndex = 0;
     Kodierung m_kodierung = Kodierung::Windows1252;
     // The canonical path of the file last loaded or saved; empty after "Neu".
     QString m_letzteDatei;
-    // True only while the pair that "Lernen" drew is the one on screen, so that
-    // "Löschen" never removes a pair the user has not seen.
-    bool m_lernPaarGezeigt = false;
 };

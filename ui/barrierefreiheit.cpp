@@ -1,5 +1,6 @@
 #include "ui/barrierefreiheit.h"
 
+#include "ui/steuerelemente.h"
 #include "ui/tastenkuerzel.h"
 
 #include <QAbstractButton>
@@ -20,43 +21,41 @@ QString sprache(const QString &caption, int nummer)
 
 } // namespace
 
-QHash<QString, QString> Barrierefreiheit::Namen(const Fensterzustand &z)
+QHash<Steuerelement, QString> Barrierefreiheit::Namen(const Fensterzustand &z)
 {
+    using S = Steuerelement;
     const QString sprache1 = sprache(z.Sprache1.Caption, 1);
     const QString sprache2 = sprache(z.Sprache2.Caption, 2);
     const bool eins = z.Option1.Value;
     return {
-        {u"Text1"_s, u"Gegeben: "_s + (eins ? sprache1 : sprache2)},
-        {u"Text2"_s, u"Übersetzung: "_s + (eins ? sprache2 : sprache1)},
-        {u"Option1"_s, sprache1 + u" gegeben"_s},
-        {u"Option2"_s, sprache2 + u" gegeben"_s},
-        {u"Sprache1"_s, u"Sprache 1: "_s + sprache1},
-        {u"Sprache2"_s, u"Sprache 2: "_s + sprache2},
-        {u"Richtig"_s, u"Richtig: "_s + z.Richtig.Caption},
-        {u"Falsch"_s, u"Falsch: "_s + z.Falsch.Caption},
-        {u"Prozent"_s, u"Prozent: "_s + z.Prozent.Caption},
-        {u"Anzahl"_s, u"Anzahl: "_s + z.Anzahl.Caption.trimmed()},
+        {S::Text1, u"Gegeben: "_s + (eins ? sprache1 : sprache2)},
+        {S::Text2, u"Übersetzung: "_s + (eins ? sprache2 : sprache1)},
+        {S::Option1, sprache1 + u" gegeben"_s},
+        {S::Option2, sprache2 + u" gegeben"_s},
+        {S::Sprache1, u"Sprache 1: "_s + sprache1},
+        {S::Sprache2, u"Sprache 2: "_s + sprache2},
+        {S::Richtig, u"Richtig: "_s + z.Richtig.Caption},
+        {S::Falsch, u"Falsch: "_s + z.Falsch.Caption},
+        {S::Prozent, u"Prozent: "_s + z.Prozent.Caption},
+        {S::Anzahl, u"Anzahl: "_s + z.Anzahl.Caption.trimmed()},
     };
 }
 
-Barrierefreiheit::Barrierefreiheit(QWidget *fenster) : QObject(fenster), m_fenster(fenster)
+Barrierefreiheit::Barrierefreiheit(QWidget *fenster, const Steuerelemente &elemente)
+    : QObject(fenster), m_elemente(elemente)
 {
-    const std::pair<const char *, QString> fest[] = {
-        {"Picture1", u"Quelvarn"_s},       {"File1", u"Vokabeldateien"_s},
-        {"Name1", u"Dateiname"_s},         {"Sprachenname1", u"Sprache 1"_s},
-        {"Sprachenname2", u"Sprache 2"_s},
+    using S = Steuerelement;
+    const std::pair<Steuerelement, QString> fest[] = {
+        {S::Picture1, u"Quelvarn"_s},       {S::File1, u"Vokabeldateien"_s},
+        {S::Name1, u"Dateiname"_s},         {S::Sprachenname1, u"Sprache 1"_s},
+        {S::Sprachenname2, u"Sprache 2"_s},
     };
-    for (const auto &[objekt, name] : fest) {
-        auto *w = fenster->findChild<QWidget *>(QString::fromUtf8(objekt));
-        Q_ASSERT(w);
-        m_namen.insert(w, name);
-        nameSetzen(w);
+    for (const auto &[element, name] : fest) {
+        m_namen.insert(elemente[element], name);
+        nameSetzen(elemente[element]);
     }
-    for (const auto &b : Tastenkuerzel::Befehle()) {
-        auto *w = fenster->findChild<QWidget *>(QString::fromUtf8(b.knopf));
-        Q_ASSERT(w);
-        w->setAccessibleDescription(b.beschreibung);
-    }
+    for (const auto &b : Tastenkuerzel::Befehle())
+        elemente[b.knopf]->setAccessibleDescription(b.beschreibung);
     // An announcement ends when the focus leaves its control.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget *alt, QWidget *) {
         if (alt && alt == m_ansageZiel)
@@ -68,8 +67,7 @@ void Barrierefreiheit::Aktualisieren(const Fensterzustand &z)
 {
     const auto namen = Namen(z);
     for (auto it = namen.begin(); it != namen.end(); ++it) {
-        auto *w = m_fenster->findChild<QWidget *>(it.key());
-        Q_ASSERT(w);
+        QWidget *w = m_elemente[it.key()];
         m_namen.insert(w, it.value());
         nameSetzen(w);
     }

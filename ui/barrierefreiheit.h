@@ -8,6 +8,7 @@
 #include <QString>
 
 class QWidget;
+class Steuerelemente;
 
 // What a screen reader learns of the main window: names that say what each control is
 // for in the current vocabulary, a description for each command, and announcements.
@@ -17,12 +18,12 @@ class QWidget;
 class Barrierefreiheit : public QObject
 {
 public:
-    // The accessible names, by object name, that follow the model: the language
-    // names, the direction, the score and the count.
-    static QHash<QString, QString> Namen(const Fensterzustand &z);
+    // The accessible names that follow the model: the language names, the direction,
+    // the score and the count.
+    static QHash<Steuerelement, QString> Namen(const Fensterzustand &z);
 
     // Gives the fixed names and the commands' descriptions.
-    explicit Barrierefreiheit(QWidget *fenster);
+    Barrierefreiheit(QWidget *fenster, const Steuerelemente &elemente);
 
     // Names after the model has changed.
     void Aktualisieren(const Fensterzustand &z);
@@ -33,7 +34,7 @@ private:
     void nameSetzen(QWidget *w);
     void ansageBeenden();
 
-    QWidget *m_fenster;
+    const Steuerelemente &m_elemente;
     QHash<QWidget *, QString> m_namen; // names without announcement
     QPointer<QWidget> m_ansageZiel;
     QString m_ansage;

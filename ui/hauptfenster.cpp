@@ -2,12 +2,14 @@
 
 #include "ui/barrierefreiheit.h"
 #include "ui/deckenderrahmen.h"
+#include "ui/einfaerben.h"
 #include "ui/einpassen.h"
 #include "ui/fokusrahmen.h"
 #include "ui/kontrast.h"
 #include "ui/kuerzendebezeichnung.h"
 #include "ui/kuerzendezeile.h"
 #include "ui/schriften.h"
+#include "ui/steuerelemente.h"
 #include "ui/tastenkuerzel.h"
 #include "ui/twips.h"
 #include "vocab/dateizugriff.h"
@@ -30,57 +32,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The platform's virtual key codes for the keys a key-down handler may be told of.
-int TastenCode(const QKeyEvent *taste)
-{
-    const int key = taste->key();
-    if ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9))
-        return key;
-    if (key >= Qt::Key_F1 && key <= Qt::Key_F24)
-        return 0x70 + (key - Qt::Key_F1);
-    switch (key) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return 13;
-    case Qt::Key_Backspace:
-        return 8;
-    case Qt::Key_Tab:
-        return 9;
-    case Qt::Key_Shift:
-        return 16;
-    case Qt::Key_Control:
-        return 17;
-    case Qt::Key_Alt:
-        return 18;
-    case Qt::Key_Escape:
-        return 27;
-    case Qt::Key_Space:
-        return 32;
-    case Qt::Key_PageUp:
-        return 33;
-    case Qt::Key_PageDown:
-        return 34;
-    case Qt::Key_End:
-        return 35;
-    case Qt::Key_Home:
-        return 36;
-    case Qt::Key_Left:
-        return 37;
-    case Qt::Key_Up:
-        return 38;
-    case Qt::Key_Right:
-        return 39;
-    case Qt::Key_Down:
-        return 40;
-    case Qt::Key_Insert:
-        return 45;
-    case Qt::Key_Delete:
-        return 46;
-    default:
-        return 0;
-    }
-}
-
 // Selects the whole text from its end back to its start: typing replaces it, and the
 // cursor, and so the view, stays at the beginning of a long word.
 void VonVornMarkieren(QLineEdit *feld)
@@ -89,17 +40,12 @@ void VonVornMarkieren(QLineEdit *feld)
     feld->setSelection(laenge, -laenge);
 }
 
+constexpr int TasteEnter = 13;
+
 int Umschaltzustand(Qt::KeyboardModifiers m)
 {
     return (m.testFlag(Qt::ShiftModifier) ? 1 : 0) | (m.testFlag(Qt::ControlModifier) ? 2 : 0) |
            (m.testFlag(Qt::AltModifier) ? 4 : 0);
-}
-
-void Einfaerben(QWidget *w, const QColor &farbe)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, farbe);
-    w->setPalette(p);
 }
 
 // A straight line from one point to another, drawn one pixel thick.
@@ -141,9 +87,9 @@ Hauptfenster::Hauptfenster(Trainer &trainer, QWidget *parent) : QWidget(parent),
         // A disabled box may hold the answer the user wants to read.
         paar.second->setPalette(Kontrast::LesbarDeaktiviert(paar.second->palette()));
     }
-    new Fokusrahmen(findChild<QWidget *>(u"Picture1"_s));
-    m_kuerzel = new Tastenkuerzel(this);
-    m_zugang = new Barrierefreiheit(this);
+    new Fokusrahmen(m_elemente[Steuerelement::Picture1]);
+    m_kuerzel = new Tastenkuerzel(this, m_elemente);
+    m_zugang = new Barrierefreiheit(this, m_elemente);
 
     m_timer1 = new QTimer(this);
     m_timer1->setObjectName(u"Timer1"_s);
@@ -160,10 +106,18 @@ template <typename W> W *Hauptfenster::neu(QWidget *eltern, const char *name, QR
     return w;
 }
 
-QPushButton *Hauptfenster::knopf(QWidget *eltern, const char *name, const QString &text, QRect ort,
-                                 void (Trainer::*handler)())
+template <typename W> W *Hauptfenster::neu(QWidget *eltern, Steuerelement element, QRect ort)
 {
-    auto *k = neu<QPushButton>(eltern, name, ort);
+    auto *w = new W(eltern);
+    m_elemente.Eintragen(element, w);
+    w->setGeometry(ort);
+    return w;
+}
+
+QPushButton *Hauptfenster::knopf(QWidget *eltern, Steuerelement element, const QString &text,
+                                 QRect ort, void (Trainer::*handler)())
+{
+    auto *k = neu<QPushButton>(eltern, element, ort);
     k->setText(text);
     k->setAutoDefault(false);
     k->installEventFilter(this); // Enter presses the focused button
@@ -185,6 +139,11 @@ QLabel *Hauptfenster::bezeichnung(QWidget *eltern, const char *name, const QStri
     return l;
 }
 
+QLabel *Hauptfenster::bezeichnung(QWidget *eltern, Steuerelement element, QRect ort)
+{
+    return neu<QLabel>(eltern, element, ort);
+}
+
 void Hauptfenster::aufbauen()
 {
     using F = Fensterzustand;
@@ -192,7 +151,7 @@ void Hauptfenster::aufbauen()
     const auto T_ = TwipsRechteck;
 
     // Banner across the top.
-    auto *picture1 = neu<QFrame>(this, "Picture1", T_(840, 0, 6975, 1095));
+    auto *picture1 = neu<QFrame>(this, Steuerelement::Picture1, T_(840, 0, 6975, 1095));
     picture1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     picture1->setFocusPolicy(Qt::StrongFocus);
     auto *banner = new QSvgWidget(u":/quelvarn/banner.svg"_s, picture1);
@@ -205,27 +164,28 @@ void Hauptfenster::aufbauen()
     zeichen->setGeometry(innen.left() + 8, innen.top() + 8, seite, seite);
 
     // The commands in the left column.
+    using S = Steuerelement;
     const struct
     {
-        const char *name;
+        Steuerelement element;
         QString text;
         int oben;
         Knopf F::*modell;
         void (T::*handler)();
     } befehle[] = {
-        {"Neu", u"Neu"_s, 1320, &F::Neu, &T::Neu_Click},
-        {"Laden", u"Laden"_s, 1680, &F::Laden, &T::Laden_Click},
-        {"Speichern", u"Speichern"_s, 2040, &F::Speichern, &T::Speichern_Click},
-        {"Eingeben", u"Eingabe"_s, 2760, &F::Eingeben, &T::Eingeben_Click},
-        {"Abfragen", u"Abfrage"_s, 3120, &F::Abfragen, &T::Abfragen_Click},
-        {"Automatik", u"Lernen"_s, 3480, &F::Automatik, &T::Automatik_Click},
-        {"Löschen", u"Löschen"_s, 4080, &F::Löschen, &T::Löschen_Click},
-        {"Help", u"Info"_s, 4680, &F::Help, &T::Help_Click},
-        {"Beenden", u"Beenden"_s, 5400, &F::Beenden, &T::Beenden_Click},
+        {S::Neu, u"Neu"_s, 1320, &F::Neu, &T::Neu_Click},
+        {S::Laden, u"Laden"_s, 1680, &F::Laden, &T::Laden_Click},
+        {S::Speichern, u"Speichern"_s, 2040, &F::Speichern, &T::Speichern_Click},
+        {S::Eingeben, u"Eingabe"_s, 2760, &F::Eingeben, &T::Eingeben_Click},
+        {S::Abfragen, u"Abfrage"_s, 3120, &F::Abfragen, &T::Abfragen_Click},
+        {S::Automatik, u"Lernen"_s, 3480, &F::Automatik, &T::Automatik_Click},
+        {S::Löschen, u"Löschen"_s, 4080, &F::Löschen, &T::Löschen_Click},
+        {S::Help, u"Info"_s, 4680, &F::Help, &T::Help_Click},
+        {S::Beenden, u"Beenden"_s, 5400, &F::Beenden, &T::Beenden_Click},
     };
     for (const auto &b : befehle)
-        m_knoepfe.emplace_back(b.modell,
-                               knopf(this, b.name, b.text, T_(120, b.oben, 1095, 375), b.handler));
+        m_knoepfe.emplace_back(
+            b.modell, knopf(this, b.element, b.text, T_(120, b.oben, 1095, 375), b.handler));
 
     // Main panel.
     auto *haupt = rahmen(this, "HauptFrame", {}, T_(1440, 1200, 7095, 4575));
@@ -245,25 +205,25 @@ void Hauptfenster::aufbauen()
                 T_(1800, 600, 3855, 255));
     new Linie(sprachen, 1800, 840, 5640, 840);
     bezeichnung(sprachen, "Label10", u"Sprache 1 :"_s, T_(960, 1680, 1095, 255));
-    auto *name1 = neu<QLineEdit>(sprachen, "Sprachenname1", T_(2040, 1680, 4095, 285));
+    auto *name1 = neu<QLineEdit>(sprachen, S::Sprachenname1, T_(2040, 1680, 4095, 285));
     bezeichnung(sprachen, "Label11", u"Sprache 2 :"_s, T_(960, 2400, 975, 255));
-    auto *name2 = neu<QLineEdit>(sprachen, "Sprachenname2", T_(2040, 2400, 4095, 285));
+    auto *name2 = neu<QLineEdit>(sprachen, S::Sprachenname2, T_(2040, 2400, 4095, 285));
     name1->installEventFilter(this);
     name2->installEventFilter(this);
     m_textfelder.emplace_back(&F::Sprachenname1, name1);
     m_textfelder.emplace_back(&F::Sprachenname2, name2);
     m_knoepfe.emplace_back(
-        &F::OK2, knopf(sprachen, "OK2", u"OK"_s, T_(2640, 3600, 1215, 495), &T::OK2_Click));
-    m_knoepfe.emplace_back(&F::Abbruch2, knopf(sprachen, "Abbruch2", u"Abbruch"_s,
+        &F::OK2, knopf(sprachen, S::OK2, u"OK"_s, T_(2640, 3600, 1215, 495), &T::OK2_Click));
+    m_knoepfe.emplace_back(&F::Abbruch2, knopf(sprachen, S::Abbruch2, u"Abbruch"_s,
                                                T_(4200, 3600, 1215, 495), &T::Abbruch2_Click));
 
     // Question area.
     bezeichnung(frage, "Label1", u"Gegeben:"_s, T_(120, 240, 1095, 255));
-    auto *text1 = neu<QLineEdit>(frage, "Text1", T_(120, 480, 6495, 735));
+    auto *text1 = neu<QLineEdit>(frage, S::Text1, T_(120, 480, 6495, 735));
     auto *wertung = rahmen(frage, "WertungsFrame", {}, T_(120, 1320, 6495, 735));
     auto *eingabe = rahmen(frage, "EingabeFrame", {}, T_(120, 1320, 6495, 735));
     bezeichnung(frage, "Label2", u"Übersetzung:"_s, T_(120, 2160, 975, 255));
-    m_text2 = neu<QLineEdit>(frage, "Text2", T_(120, 2400, 6495, 735));
+    m_text2 = neu<QLineEdit>(frage, S::Text2, T_(120, 2400, 6495, 735));
     m_text2->installEventFilter(this);
     m_textfelder.emplace_back(&F::Text1, text1);
     m_textfelder.emplace_back(&F::Text2, m_text2);
@@ -272,40 +232,40 @@ void Hauptfenster::aufbauen()
 
     // Score panel.
     const QColor gruen(0, 128, 0), rot(255, 0, 0), blau(0, 0, 255);
-    m_knoepfe.emplace_back(&F::Prüfen, knopf(wertung, "Prüfen", u"Prüfen"_s, T_(240, 240, 855, 375),
-                                             &T::Prüfen_Click));
+    m_knoepfe.emplace_back(&F::Prüfen, knopf(wertung, S::Prüfen, u"Prüfen"_s,
+                                             T_(240, 240, 855, 375), &T::Prüfen_Click));
     Einfaerben(bezeichnung(wertung, "Label3", u"Richtig:"_s, T_(1680, 120, 615, 255)), gruen);
-    auto *richtig = bezeichnung(wertung, "Richtig", {}, T_(2640, 120, 1215, 255));
+    auto *richtig = bezeichnung(wertung, S::Richtig, T_(2640, 120, 1215, 255));
     Einfaerben(richtig, gruen);
     Einfaerben(bezeichnung(wertung, "Label5", u"Falsch:"_s, T_(1680, 360, 615, 255)), rot);
-    auto *falsch = bezeichnung(wertung, "Falsch", {}, T_(2640, 360, 1215, 255));
+    auto *falsch = bezeichnung(wertung, S::Falsch, T_(2640, 360, 1215, 255));
     Einfaerben(falsch, rot);
-    auto *prozent = bezeichnung(wertung, "Prozent", {}, T_(3960, 240, 735, 255));
+    auto *prozent = bezeichnung(wertung, S::Prozent, T_(3960, 240, 735, 255));
     Einfaerben(prozent, blau);
     Einfaerben(bezeichnung(wertung, "Label7", u"%"_s, T_(4680, 240, 135, 255)), blau);
-    m_knoepfe.emplace_back(&F::Command1, knopf(wertung, "Command1", u"Auflösen"_s,
+    m_knoepfe.emplace_back(&F::Command1, knopf(wertung, S::Command1, u"Auflösen"_s,
                                                T_(5400, 240, 855, 375), &T::Command1_Click));
     m_bezeichnungen.emplace_back(&F::Richtig, richtig);
     m_bezeichnungen.emplace_back(&F::Falsch, falsch);
     m_bezeichnungen.emplace_back(&F::Prozent, prozent);
 
     // Input panel.
-    m_knoepfe.emplace_back(&F::Übernehmen, knopf(eingabe, "Übernehmen", u"Übernehmen"_s,
+    m_knoepfe.emplace_back(&F::Übernehmen, knopf(eingabe, S::Übernehmen, u"Übernehmen"_s,
                                                  T_(840, 240, 1215, 375), &T::Übernehmen_Click));
     bezeichnung(eingabe, "Label6", u"Eingabemodus"_s, T_(2640, 360, 1215, 255));
-    m_knoepfe.emplace_back(&F::Abbruch, knopf(eingabe, "Abbruch", u"Abbruch"_s,
+    m_knoepfe.emplace_back(&F::Abbruch, knopf(eingabe, S::Abbruch, u"Abbruch"_s,
                                               T_(4320, 240, 1215, 375), &T::Abbruch_Click));
 
     // Languages and direction.
-    auto *sprache1 = neu<KuerzendeBezeichnung>(frame1, "Sprache1", T_(120, 240, 2175, 255));
+    auto *sprache1 = neu<KuerzendeBezeichnung>(frame1, S::Sprache1, T_(120, 240, 2175, 255));
     new Linie(frame1, 2400, 360, 2760, 360);
-    auto *sprache2 = neu<KuerzendeBezeichnung>(frame1, "Sprache2", T_(2880, 240, 2655, 255));
+    auto *sprache2 = neu<KuerzendeBezeichnung>(frame1, S::Sprache2, T_(2880, 240, 2655, 255));
     for (QLabel *l : {sprache1, sprache2}) {
         l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         l->setFont(Schriften::Fett975());
     }
-    m_option1 = neu<QRadioButton>(frame1, "Option1", T_(1080, 480, 255, 195));
-    m_option2 = neu<QRadioButton>(frame1, "Option2", T_(4080, 480, 255, 195));
+    m_option1 = neu<QRadioButton>(frame1, S::Option1, T_(1080, 480, 255, 195));
+    m_option2 = neu<QRadioButton>(frame1, S::Option2, T_(4080, 480, 255, 195));
     m_option1->setText(u"Option1"_s);
     m_option2->setText(u"Option2"_s);
     // An option button's click is its becoming selected, by mouse or by arrow key;
@@ -324,14 +284,14 @@ void Hauptfenster::aufbauen()
     // Pair count.
     bezeichnung(frame2, "Label4", u"Anzahl"_s, T_(120, 120, 735, 255))
         ->setFont(Schriften::Fett975());
-    auto *anzahl = bezeichnung(frame2, "Anzahl", {}, T_(120, 360, 735, 255));
+    auto *anzahl = bezeichnung(frame2, S::Anzahl, T_(120, 360, 735, 255));
     anzahl->setFont(Schriften::Fett975());
     anzahl->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     m_bezeichnungen.emplace_back(&F::Anzahl, anzahl);
 
     // File panel.
     auto *lade = rahmen(this, "LadeFrame", u"Bitte Datei auswählen."_s, T_(1680, 1200, 6855, 4455));
-    m_file1 = neu<QListWidget>(lade, "File1", T_(360, 480, 2535, 3600));
+    m_file1 = neu<QListWidget>(lade, S::File1, T_(360, 480, 2535, 3600));
     // A long name ends in "…" within the list's width; its tooltip is the whole name.
     m_file1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_file1->setTextElideMode(Qt::ElideRight);
@@ -347,11 +307,11 @@ void Hauptfenster::aufbauen()
     connect(m_file1, &QListWidget::itemDoubleClicked, this,
             [this] { Ereignis(&T::File1_DblClick); });
     auto *namen = rahmen(lade, "NamenFrame", u"Dateiname:"_s, T_(3360, 360, 3255, 735));
-    m_name1 = neu<QLineEdit>(namen, "Name1", T_(120, 360, 3015, 285));
+    m_name1 = neu<QLineEdit>(namen, S::Name1, T_(120, 360, 3015, 285));
     m_name1->installEventFilter(this);
     m_knoepfe.emplace_back(
-        &F::Datei, knopf(lade, "Datei", u"OK"_s, T_(4440, 1680, 1335, 495), &T::Datei_Click));
-    m_knoepfe.emplace_back(&F::Abruch, knopf(lade, "Abruch", u"Abbruch"_s,
+        &F::Datei, knopf(lade, S::Datei, u"OK"_s, T_(4440, 1680, 1335, 495), &T::Datei_Click));
+    m_knoepfe.emplace_back(&F::Abruch, knopf(lade, S::Abruch, u"Abbruch"_s,
                                              T_(4440, 2760, 1335, 495), &T::Abruch_Click));
     m_textfelder.emplace_back(&F::Name1, m_name1);
     m_rahmen.emplace_back(&F::LadeFrame, lade);
@@ -374,20 +334,15 @@ void Hauptfenster::einzeilig(QLineEdit *feld)
 
 void Hauptfenster::tabFolgeSetzen()
 {
-    static const char *const folge[] = {
-        "Neu",     "Text1",         "Text2",         "Prüfen",  "Abfragen", "Speichern",
-        "Laden",   "Automatik",     "Beenden",       "Help",    "Eingeben", "Picture1",
-        "Option1", "Option2",       "Übernehmen",    "Abbruch", "Command1", "Abbruch2",
-        "OK2",     "Sprachenname2", "Sprachenname1", "Name1",   "Abruch",   "Datei",
-        "File1",   "Löschen"};
-    QWidget *vorige = nullptr;
-    for (const char *name : folge) {
-        auto *w = findChild<QWidget *>(QString::fromUtf8(name));
-        Q_ASSERT(w);
-        if (vorige)
-            setTabOrder(vorige, w);
-        vorige = w;
-    }
+    using S = Steuerelement;
+    const Steuerelement folge[] = {
+        S::Neu,     S::Text1,         S::Text2,         S::Prüfen,  S::Abfragen, S::Speichern,
+        S::Laden,   S::Automatik,     S::Beenden,       S::Help,    S::Eingeben, S::Picture1,
+        S::Option1, S::Option2,       S::Übernehmen,    S::Abbruch, S::Command1, S::Abbruch2,
+        S::OK2,     S::Sprachenname2, S::Sprachenname1, S::Name1,   S::Abruch,   S::Datei,
+        S::File1,   S::Löschen};
+    for (size_t i = 1; i < std::size(folge); ++i)
+        setTabOrder(m_elemente[folge[i - 1]], m_elemente[folge[i]]);
     // Labels, frames and lines take no focus.
     for (auto *l : findChildren<QLabel *>())
         l->setFocusPolicy(Qt::NoFocus);
@@ -398,19 +353,19 @@ void Hauptfenster::Ereignis(const std::function<void(Trainer &)> &handler)
     if (m_zeigt)
         return;
     auto &z = m_trainer.Zustand();
-    z.Fokus.clear();
+    z.Fokus.reset();
     z.Ansage.clear();
     EingabenUebernehmen();
     handler(m_trainer);
-    const QString fokus = std::exchange(z.Fokus, {});
+    const std::optional<Steuerelement> fokus = std::exchange(z.Fokus, std::nullopt);
     const QString ansage = std::exchange(z.Ansage, {});
     ModellAnzeigen();
     FokusSetzen(fokus, ansage);
 }
 
-void Hauptfenster::FokusSetzen(const QString &name, const QString &ansage)
+void Hauptfenster::FokusSetzen(std::optional<Steuerelement> element, const QString &ansage)
 {
-    auto *ziel = name.isEmpty() ? nullptr : findChild<QWidget *>(name);
+    QWidget *ziel = element ? m_elemente[*element] : nullptr;
     if (ziel && ziel->isVisibleTo(this) && ziel->isEnabled()) {
         ziel->setFocus(Qt::OtherFocusReason);
         // Typing replaces what the box holds, a wrong answer for one.
@@ -522,28 +477,30 @@ bool Hauptfenster::eventFilter(QObject *objekt, QEvent *ereignis)
             Ereignis(&Trainer::Datei_Click);
             return true;
         }
-    } else if (objekt->objectName().startsWith(u"Sprachenname"_s)) {
+    } else if (objekt == m_elemente[Steuerelement::Sprachenname1] ||
+               objekt == m_elemente[Steuerelement::Sprachenname2]) {
         if (enter) {
             Ereignis(&Trainer::OK2_Click);
             return true;
         }
     } else if (objekt == m_text2) {
-        // A held Enter repeats; only a press is an answer, or the repeats would score
-        // the empty box after a right answer again and again.
-        if (enter && taste->isAutoRepeat())
-            return false;
-        const int code = TastenCode(taste);
-        const int shift = Umschaltzustand(taste->modifiers());
-        Ereignis([code, shift](Trainer &t) { t.Text2_KeyDown(code, shift); });
+        // Only Enter does something here. A held Enter repeats; only a press is an
+        // answer, or the repeats would score the empty box after a right answer again
+        // and again.
+        if (enter && !taste->isAutoRepeat()) {
+            const int shift = Umschaltzustand(taste->modifiers());
+            Ereignis([shift](Trainer &t) { t.Text2_KeyDown(TasteEnter, shift); });
+        }
     } else if (objekt == m_name1) {
         // The character reaches the handler before it enters the box.
-        int zeichen = -1;
-        if (taste->key() == Qt::Key_Return || taste->key() == Qt::Key_Enter)
-            zeichen = 13;
-        else if (!taste->text().isEmpty())
-            zeichen = taste->text().at(0).unicode();
-        if (zeichen >= 0)
-            Ereignis([zeichen](Trainer &t) { t.Name1_KeyPress(zeichen); });
+        if (enter) {
+            Ereignis([](Trainer &t) { t.Name1_KeyPress(TasteEnter); });
+        } else if (!taste->text().isEmpty()) {
+            // Any other character only makes the file name follow the box, which shows
+            // nothing: the model need not be shown again.
+            m_trainer.Zustand().Name1.Text = m_name1->text();
+            m_trainer.Name1_KeyPress(taste->text().at(0).unicode());
+        }
     }
     return false;
 }

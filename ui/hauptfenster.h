@@ -1,10 +1,12 @@
 #pragma once
 
 #include "trainer/trainer.h"
+#include "ui/steuerelemente.h"
 
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 class Barrierefreiheit;
 class QGroupBox;
@@ -35,23 +37,27 @@ public:
 
     QTimer *Timer1() const { return m_timer1; }
     Barrierefreiheit *Zugang() const { return m_zugang; }
+    const Steuerelemente &Elemente() const { return m_elemente; }
 
 protected:
     bool eventFilter(QObject *objekt, QEvent *ereignis) override;
 
 private:
     template <typename W> W *neu(QWidget *eltern, const char *name, QRect ort);
-    QPushButton *knopf(QWidget *eltern, const char *name, const QString &text, QRect ort,
+    template <typename W> W *neu(QWidget *eltern, Steuerelement element, QRect ort);
+    QPushButton *knopf(QWidget *eltern, Steuerelement element, const QString &text, QRect ort,
                        void (Trainer::*handler)());
     QGroupBox *rahmen(QWidget *eltern, const char *name, const QString &titel, QRect ort);
     QLabel *bezeichnung(QWidget *eltern, const char *name, const QString &text, QRect ort);
+    QLabel *bezeichnung(QWidget *eltern, Steuerelement element, QRect ort);
     void aufbauen();
     void tabFolgeSetzen();
     void einzeilig(QLineEdit *feld);
-    // Moves the focus to the named control as a handler asked, and says `ansage` there.
-    void FokusSetzen(const QString &name, const QString &ansage);
+    // Moves the focus to the control a handler asked for, and says `ansage` there.
+    void FokusSetzen(std::optional<Steuerelement> element, const QString &ansage);
 
     Trainer &m_trainer;
+    Steuerelemente m_elemente;
     QTimer *m_timer1 = nullptr;
     bool m_zeigt = false; // true while the model is being shown: no events then
 

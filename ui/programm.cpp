@@ -8,8 +8,9 @@
 
 using namespace Qt::StringLiterals;
 
-Programm::Programm(const QString &ordner, Meldungsdienst *meldungen)
-    : m_meldungen(meldungen ? *meldungen : m_boxen), m_trainer(ordner, m_meldungen, m_zufall, this)
+Programm::Programm(const QString &ordner, Meldungsdienst *meldungen, Zufallsquelle *zufall)
+    : m_meldungen(meldungen ? *meldungen : m_boxen),
+      m_trainer(ordner, m_meldungen, zufall ? *zufall : m_zufall, this)
 {}
 
 Programm::~Programm() = default;

@@ -15,8 +15,10 @@ class SplashFenster;
 class Programm final : public Fensterdienst
 {
 public:
-    // `meldungen` replaces the real message boxes (tests pass a recorder).
-    explicit Programm(const QString &ordner, Meldungsdienst *meldungen = nullptr);
+    // `meldungen` replaces the real message boxes and `zufall` the draws' random source
+    // (tests pass a recorder and a script).
+    explicit Programm(const QString &ordner, Meldungsdienst *meldungen = nullptr,
+                      Zufallsquelle *zufall = nullptr);
     ~Programm() override;
 
     // Creates the main window, hidden, and runs its load handler.

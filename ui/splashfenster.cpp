@@ -1,5 +1,6 @@
 #include "ui/splashfenster.h"
 
+#include "ui/einfaerben.h"
 #include "ui/schriften.h"
 #include "ui/twips.h"
 
@@ -41,13 +42,6 @@ QLabel *beschriftung(QWidget *eltern, const char *name, const QString &text, QRe
         lage.setLeft(innen.left());
     l->setGeometry(lage);
     return l;
-}
-
-void Einfaerben(QWidget *w, const QColor &farbe)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, farbe);
-    w->setPalette(p);
 }
 
 } // namespace

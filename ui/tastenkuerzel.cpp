@@ -1,5 +1,7 @@
 #include "ui/tastenkuerzel.h"
 
+#include "ui/steuerelemente.h"
+
 #include <QAbstractButton>
 #include <QShortcut>
 #include <QWidget>
@@ -12,33 +14,34 @@ const QList<Tastenkuerzel::Befehl> &Tastenkuerzel::Befehle()
 {
     // Desktop conventions where there are some; no key that edits text in a text box
     // (Ctrl+A, C, V, X, Z, Y, E, K, U, Ctrl+Del, ...), so that those keep working there.
+    using S = Steuerelement;
     static const QList<Befehl> befehle{
-        {"Neu", QKeySequence(Qt::CTRL | Qt::Key_N), u"Beginnt eine neue Vokabelsammlung"_s},
-        {"Laden", QKeySequence(Qt::CTRL | Qt::Key_O), u"Lädt eine Vokabeldatei"_s},
-        {"Speichern", QKeySequence(Qt::CTRL | Qt::Key_S),
+        {S::Neu, QKeySequence(Qt::CTRL | Qt::Key_N), u"Beginnt eine neue Vokabelsammlung"_s},
+        {S::Laden, QKeySequence(Qt::CTRL | Qt::Key_O), u"Lädt eine Vokabeldatei"_s},
+        {S::Speichern, QKeySequence(Qt::CTRL | Qt::Key_S),
          u"Speichert die Vokabeln in eine Datei"_s},
-        {"Eingeben", QKeySequence(Qt::CTRL | Qt::Key_I), u"Neue Wortpaare eingeben"_s},
-        {"Abfragen", QKeySequence(Qt::CTRL | Qt::Key_F), u"Fragt ein zufälliges Wortpaar ab"_s},
-        {"Automatik", QKeySequence(Qt::CTRL | Qt::Key_L),
+        {S::Eingeben, QKeySequence(Qt::CTRL | Qt::Key_I), u"Neue Wortpaare eingeben"_s},
+        {S::Abfragen, QKeySequence(Qt::CTRL | Qt::Key_F), u"Fragt ein zufälliges Wortpaar ab"_s},
+        {S::Automatik, QKeySequence(Qt::CTRL | Qt::Key_L),
          u"Zeigt ein zufälliges Wortpaar mit Übersetzung"_s},
-        {"Löschen", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Delete),
+        {S::Löschen, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Delete),
          u"Löscht das beim Lernen gezeigte Wortpaar"_s},
-        {"Help", QKeySequence(Qt::Key_F1), u"Öffnet die Hilfe"_s},
-        {"Beenden", QKeySequence(Qt::CTRL | Qt::Key_Q), u"Beendet Quelvarn, ohne zu speichern"_s},
-        {"Prüfen", QKeySequence(Qt::CTRL | Qt::Key_P), u"Prüft die Antwort"_s},
-        {"Command1", QKeySequence(Qt::CTRL | Qt::Key_R), u"Zeigt die richtige Antwort"_s},
-        {"Option1", QKeySequence(Qt::CTRL | Qt::Key_1), u"Die erste Sprache ist gegeben"_s},
-        {"Option2", QKeySequence(Qt::CTRL | Qt::Key_2), u"Die zweite Sprache ist gegeben"_s},
+        {S::Help, QKeySequence(Qt::Key_F1), u"Öffnet die Hilfe"_s},
+        {S::Beenden, QKeySequence(Qt::CTRL | Qt::Key_Q), u"Beendet Quelvarn, ohne zu speichern"_s},
+        {S::Prüfen, QKeySequence(Qt::CTRL | Qt::Key_P), u"Prüft die Antwort"_s},
+        {S::Command1, QKeySequence(Qt::CTRL | Qt::Key_R), u"Zeigt die richtige Antwort"_s},
+        {S::Option1, QKeySequence(Qt::CTRL | Qt::Key_1), u"Die erste Sprache ist gegeben"_s},
+        {S::Option2, QKeySequence(Qt::CTRL | Qt::Key_2), u"Die zweite Sprache ist gegeben"_s},
         // One key accepts and one cancels in whichever panel is open; the file panel
         // first, as it lies over the others.
-        {"Datei", QKeySequence(Qt::CTRL | Qt::Key_Return),
+        {S::Datei, QKeySequence(Qt::CTRL | Qt::Key_Return),
          u"Lädt oder speichert die gewählte Datei"_s},
-        {"OK2", QKeySequence(Qt::CTRL | Qt::Key_Return), u"Übernimmt die Namen der Sprachen"_s},
-        {"Übernehmen", QKeySequence(Qt::CTRL | Qt::Key_Return),
+        {S::OK2, QKeySequence(Qt::CTRL | Qt::Key_Return), u"Übernimmt die Namen der Sprachen"_s},
+        {S::Übernehmen, QKeySequence(Qt::CTRL | Qt::Key_Return),
          u"Fügt das eingegebene Wortpaar hinzu"_s},
-        {"Abruch", QKeySequence(Qt::Key_Escape), u"Schließt die Dateiauswahl"_s},
-        {"Abbruch2", QKeySequence(Qt::Key_Escape), u"Schließt die Eingabe der Sprachnamen"_s},
-        {"Abbruch", QKeySequence(Qt::Key_Escape), u"Beendet den Eingabemodus"_s},
+        {S::Abruch, QKeySequence(Qt::Key_Escape), u"Schließt die Dateiauswahl"_s},
+        {S::Abbruch2, QKeySequence(Qt::Key_Escape), u"Schließt die Eingabe der Sprachnamen"_s},
+        {S::Abbruch, QKeySequence(Qt::Key_Escape), u"Beendet den Eingabemodus"_s},
     };
     return befehle;
 }
@@ -57,10 +60,11 @@ QString Tastenkuerzel::TastenText(const QKeySequence &taste)
     return text;
 }
 
-Tastenkuerzel::Tastenkuerzel(QWidget *fenster) : QObject(fenster), m_fenster(fenster)
+Tastenkuerzel::Tastenkuerzel(QWidget *fenster, const Steuerelemente &elemente)
+    : QObject(fenster), m_fenster(fenster)
 {
     for (const Befehl &b : Befehle()) {
-        auto *knopf = fenster->findChild<QAbstractButton *>(QString::fromUtf8(b.knopf));
+        auto *knopf = qobject_cast<QAbstractButton *>(elemente[b.knopf]);
         Q_ASSERT(knopf);
         knopf->setToolTip(u"%1 (%2)"_s.arg(b.beschreibung, TastenText(b.taste)));
         auto gleich = std::find_if(m_bindungen.begin(), m_bindungen.end(),

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "trainer/steuerelement.h"
+
 #include <QKeySequence>
 #include <QList>
 #include <QObject>
@@ -8,6 +10,7 @@
 class QAbstractButton;
 class QShortcut;
 class QWidget;
+class Steuerelemente;
 
 // A key combination for every command of the main window. The keys live on the window,
 // so that they work from any control without moving the focus; the captions stay as
@@ -19,7 +22,7 @@ class Tastenkuerzel : public QObject
 public:
     struct Befehl
     {
-        const char *knopf; // object name of the button
+        Steuerelement knopf;
         QKeySequence taste;
         QString beschreibung; // what the command does
     };
@@ -30,7 +33,7 @@ public:
     static QString TastenText(const QKeySequence &taste);
 
     // Creates the shortcuts on `fenster` and gives each button its key in the tooltip.
-    explicit Tastenkuerzel(QWidget *fenster);
+    Tastenkuerzel(QWidget *fenster, const Steuerelemente &elemente);
     // Turns off the keys whose buttons are all out of sight, so that the key reaches
     // the control with the focus. Call after the window has shown the model.
     void Aktualisieren();

@@ -30,37 +30,93 @@ private:
     int m_fd;
 };
 
-bool IstRegulaerUndKlein(const struct stat &info)
+Ladefehler NachErrno(int fehlernummer)
 {
-    return S_ISREG(info.st_mode) && info.st_size <= GroessteDatei;
+    switch (fehlernummer) {
+    case ENOENT:
+    case ENOTDIR:
+        return Ladefehler::NichtGefunden;
+    case EACCES:
+    case EPERM:
+        return Ladefehler::KeinZugriff;
+    case ENOMEM:
+        return Ladefehler::KeinSpeicher;
+    default:
+        return Ladefehler::Lesefehler;
+    }
+}
+
+Ladefehler NachArt(const struct stat &info)
+{
+    if (!S_ISREG(info.st_mode))
+        return Ladefehler::KeineGewoehnlicheDatei;
+    return info.st_size > GroessteDatei ? Ladefehler::ZuGross : Ladefehler::Keiner;
 }
 
 // Reads to the end of the file. Files such as those in /proc report size 0 and still
 // have content, so the size only sets the first guess; one byte past the limit is
 // enough to know that the file is too large.
-std::optional<QByteArray> BisZumEndeLesen(int fd, qint64 groesse)
+std::optional<QByteArray> BisZumEndeLesen(int fd, qint64 groesse, Ladefehler &fehler)
 {
     QByteArray bytes(qMin<qint64>(groesse, GroessteDatei) + 1, Qt::Uninitialized);
     qint64 gelesen = 0;
     for (;;) {
         if (gelesen == bytes.size()) {
             if (gelesen > GroessteDatei)
-                return std::nullopt;
+                break;
             bytes.resize(qMin(qMax<qint64>(2 * gelesen, 4096), GroessteDatei + 1));
         }
         const ssize_t n = ::read(fd, bytes.data() + gelesen, size_t(bytes.size() - gelesen));
         if (n < 0 && errno == EINTR)
             continue;
-        if (n < 0)
+        if (n < 0) {
+            fehler = NachErrno(errno);
             return std::nullopt;
+        }
         if (n == 0)
             break;
         gelesen += n;
     }
-    if (gelesen > GroessteDatei)
+    if (gelesen > GroessteDatei) {
+        fehler = Ladefehler::ZuGross;
         return std::nullopt;
+    }
     bytes.truncate(gelesen);
     return bytes;
+}
+
+std::optional<QByteArray> RegulaereDateiLesen(const QString &name, Ladefehler &fehler)
+{
+    if (!IstDateiname(name)) {
+        fehler = Ladefehler::KeinDateiname;
+        return std::nullopt;
+    }
+    try {
+        const QByteArray pfad = QFile::encodeName(name);
+        // The type is checked before opening, so that opening a FIFO or a device has no
+        // chance to block or to have an effect; and again on the opened descriptor,
+        // since the name may have been replaced in between. Without waiting, the open
+        // of a FIFO that took the file's place returns at once.
+        struct stat info;
+        if (::stat(pfad.constData(), &info) != 0) {
+            fehler = NachErrno(errno);
+            return std::nullopt;
+        }
+        if ((fehler = NachArt(info)) != Ladefehler::Keiner)
+            return std::nullopt;
+        const Deskriptor datei(
+            ::open(pfad.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+        if (datei.fd() < 0 || ::fstat(datei.fd(), &info) != 0) {
+            fehler = NachErrno(errno);
+            return std::nullopt;
+        }
+        if ((fehler = NachArt(info)) != Ladefehler::Keiner)
+            return std::nullopt;
+        return BisZumEndeLesen(datei.fd(), info.st_size, fehler);
+    } catch (const std::bad_alloc &) {
+        fehler = Ladefehler::KeinSpeicher;
+        return std::nullopt;
+    }
 }
 
 // Waits until the file's data is on the medium. File systems that cannot sync say so
@@ -84,27 +140,13 @@ bool IstDateiname(const QString &name)
            !QFileInfo(name).isDir();
 }
 
-std::optional<QByteArray> DateiBytesLesen(const QString &name)
+std::optional<QByteArray> DateiBytesLesen(const QString &name, Ladefehler *fehler)
 {
-    if (!IstDateiname(name))
-        return std::nullopt;
-    try {
-        const QByteArray pfad = QFile::encodeName(name);
-        // The type is checked before opening, so that opening a FIFO or a device has no
-        // chance to block or to have an effect; and again on the opened descriptor,
-        // since the name may have been replaced in between. Without waiting, the open
-        // of a FIFO that took the file's place returns at once.
-        struct stat info;
-        if (::stat(pfad.constData(), &info) != 0 || !IstRegulaerUndKlein(info))
-            return std::nullopt;
-        const Deskriptor datei(
-            ::open(pfad.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-        if (datei.fd() < 0 || ::fstat(datei.fd(), &info) != 0 || !IstRegulaerUndKlein(info))
-            return std::nullopt;
-        return BisZumEndeLesen(datei.fd(), info.st_size);
-    } catch (const std::bad_alloc &) {
-        return std::nullopt;
-    }
+    Ladefehler ursache = Ladefehler::Keiner;
+    std::optional<QByteArray> bytes = RegulaereDateiLesen(name, ursache);
+    if (fehler)
+        *fehler = ursache;
+    return bytes;
 }
 
 bool DateiBytesSchreiben(const QString &name, QByteArrayView bytes)

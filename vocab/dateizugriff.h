@@ -5,6 +5,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include "vocab/ladefehler.h"
+
 #include <optional>
 
 // The file system side of every vocabulary format: which names may be read or written,
@@ -25,8 +27,9 @@ bool IstDateiname(const QString &name);
 // The bytes of the regular file `name` (a symbolic link counts as what it points to),
 // or nothing: for any other kind of file (folder, FIFO, device, socket), for a file
 // larger than GroessteDatei, on a read error and when memory runs out. Never blocks on
-// opening and reads nothing from a file that is not regular.
-std::optional<QByteArray> DateiBytesLesen(const QString &name);
+// opening and reads nothing from a file that is not regular. `fehler` receives why
+// nothing was read.
+std::optional<QByteArray> DateiBytesLesen(const QString &name, Ladefehler *fehler = nullptr);
 
 // Replaces the file `name` with `bytes` atomically, or changes nothing and returns
 // false: every byte is written and synced before the new file takes the old one's

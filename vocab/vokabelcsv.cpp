@@ -1,10 +1,9 @@
 #include "vocab/vokabelcsv.h"
 
-#include "vocab/vokabeldatei.h"
-#include "vocab/vokabelformat.h"
+#include "vocab/kodierung.h"
+#include "vocab/wortliste.h"
 
 #include <QList>
-#include <QStringDecoder>
 
 #include <array>
 
@@ -225,40 +224,6 @@ Kopf KopfLesen(QStringView text)
     return kopf;
 }
 
-std::optional<QString> UnicodeDekodieren(QByteArrayView bytes, QStringConverter::Encoding kodierung,
-                                         qsizetype markeLaenge)
-{
-    bytes = bytes.sliced(markeLaenge);
-    if (kodierung != QStringConverter::Utf8 && bytes.size() % 2 != 0)
-        return std::nullopt;
-    // The mark is gone; a second one is text.
-    QStringDecoder decoder(kodierung, QStringConverter::Flag::ConvertInitialBom |
-                                          QStringConverter::Flag::Stateless);
-    QString text = decoder.decode(bytes);
-    if (decoder.hasError())
-        return std::nullopt;
-    // Half a surrogate pair is no character: the file is not UTF-16 after all.
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
-            ++i;
-        else if (text[i].isSurrogate())
-            return std::nullopt;
-    }
-    return text;
-}
-
-// A cell is one line.
-QString EinzeilenText(QString text)
-{
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
-            text.remove(i + 1, 1);
-        if (IstZeilenende(text[i]))
-            text[i] = u' ';
-    }
-    return text;
-}
-
 QString CsvFeld(const QString &zelle, bool ersteSpalte)
 {
     const bool quoten = zelle.contains(u',') || zelle.contains(u'"') || zelle.contains(u'\r') ||
@@ -275,7 +240,7 @@ QString CsvFeld(const QString &zelle, bool ersteSpalte)
 // header line.
 QString TsvFeld(const QString &zelle, bool ersteSpalte)
 {
-    QString feld = EinzeilenText(zelle);
+    QString feld = Einzeilig(zelle);
     feld.replace(u'\t', u' ');
     if (!feld.startsWith(u'"') && !(ersteSpalte && feld.startsWith(u'#')))
         return feld;
@@ -288,8 +253,8 @@ QString Schreiben(const VokabelTabelle &tabelle, QStringView kopf, QChar trenner
                   QStringView zeilenende, Feld &&feld)
 {
     QString text = kopf + zeilenende;
-    text += u"#columns:" + feld(EinzeilenText(tabelle.Zelle(0, 0)), false) + trenner +
-            feld(EinzeilenText(tabelle.Zelle(1, 0)), false) + zeilenende;
+    text += u"#columns:" + feld(Einzeilig(tabelle.Zelle(0, 0)), false) + trenner +
+            feld(Einzeilig(tabelle.Zelle(1, 0)), false) + zeilenende;
     for (int zeile = 1; zeile <= tabelle.PaarAnzahl(); ++zeile) {
         const QString &a = tabelle.Zelle(0, zeile);
         const QString &b = tabelle.Zelle(1, zeile);
@@ -301,19 +266,6 @@ QString Schreiben(const VokabelTabelle &tabelle, QStringView kopf, QChar trenner
 }
 
 } // namespace
-
-std::optional<QString> CsvTextDekodieren(QByteArrayView bytes)
-{
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        return UnicodeDekodieren(bytes, QStringConverter::Utf8, 3);
-    if (bytes.startsWith("\xFF\xFE"))
-        return UnicodeDekodieren(bytes, QStringConverter::Utf16LE, 2);
-    if (bytes.startsWith("\xFE\xFF"))
-        return UnicodeDekodieren(bytes, QStringConverter::Utf16BE, 2);
-    if (bytes.isValidUtf8())
-        return UnicodeDekodieren(bytes, QStringConverter::Utf8, 0);
-    return Dekodieren(bytes, Kodierung::Windows1252);
-}
 
 QString HtmlAlsText(QStringView html)
 {
@@ -380,12 +332,12 @@ QString HtmlAlsText(QStringView html)
         text += c;
     }
     // Blanks at either end of markup carry nothing.
-    return EinzeilenText(text).trimmed();
+    return Einzeilig(text).trimmed();
 }
 
 bool CsvLesen(QByteArrayView bytes, VokabelTabelle &tabelle, bool tabulatorVorgabe)
 {
-    const std::optional<QString> text = CsvTextDekodieren(bytes);
+    const std::optional<QString> text = StrengDekodieren(bytes);
     if (!text)
         return false;
     const Kopf kopf = KopfLesen(*text);

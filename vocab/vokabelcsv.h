@@ -7,8 +7,6 @@
 #include <QString>
 #include <QStringView>
 
-#include <optional>
-
 // Spreadsheet and flash-card exports: one pair per record from its first two fields,
 // RFC 4180 quoting, optional header lines of the form "#key:value" at the top.
 
@@ -21,10 +19,6 @@ bool CsvLesen(QByteArrayView bytes, VokabelTabelle &tabelle, bool tabulatorVorga
 QByteArray CsvKodieren(const VokabelTabelle &tabelle);
 // Tab-separated, UTF-8 without mark, LF; a tab or line break in a cell becomes a blank.
 QByteArray TsvKodieren(const VokabelTabelle &tabelle);
-
-// UTF-8 with or without its mark, UTF-16 with its mark, otherwise Windows-1252; no
-// value when the bytes do not decode in the encoding their mark names.
-std::optional<QString> CsvTextDekodieren(QByteArrayView bytes);
 
 // A field marked up as HTML as plain text: tags removed, <br> a blank, entities decoded.
 QString HtmlAlsText(QStringView html);

@@ -1,48 +1,58 @@
 #pragma once
 
-#include "vocab/dateizugriff.h"
+#include "vocab/kodierung.h"
+#include "vocab/ladefehler.h"
 #include "vocab/vokabeltabelle.h"
 
-#include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
 #include <functional>
 
-// The vocabulary file: line 1 and 2 the language names, then two lines per pair,
-// every line ended by CR LF, no header and no escaping. Names ending in .csv, .tsv or
-// .kvtml are read and written in those formats instead (vokabelformat.h).
-//
-// The promise: a file that loads saves back byte for byte (rows 0..PaarAnzahl, every
-// line ended by CR LF) in the encoding it was read in, or its load fails.
+// Vocabulary files: the choice of format by a name's extension (case-insensitive), and
+// loading and saving through the file system (dateizugriff.h). Names ending in .csv,
+// .tsv or .kvtml are other programs' formats; every other name is the own format
+// (eigenesformat.h).
+enum class Vokabelformat { Eigenes, Csv, Tsv, Kvtml };
 
-// The UTF-16 files carry their byte order mark; an 8-bit file cannot begin with one.
-enum class Kodierung { Windows1252, Utf8, Utf8MitBom, Utf16LeMitBom, Utf16BeMitBom };
+Vokabelformat FormatNachName(QStringView name);
 
-// Writes rows 0..PaarAnzahl atomically (DateiBytesSchreiben): a failed save leaves an
-// existing file as it was. A Windows-1252 file that cannot hold every character, or
-// whose bytes would read as another encoding, is written as UTF-8 with a byte order
-// mark instead.
-bool DateiSchreiben(const QString &name, const VokabelTabelle &tabelle,
-                    Kodierung kodierung = Kodierung::Windows1252);
+// The list patterns of the other programs' files, beside the own "*.txt".
+QStringList FremdformatMuster();
 
-// Empties the table, then fills it from the file (DateiBytesLesen). False, with the
-// table as far as it was read, on any failure, running out of memory included. `beiDatensatz` is
-// called after each completed record (the language names are record 1) with the number of records
-// so far.
+// What a load found.
+struct Ladebericht
+{
+    Ladefehler fehler = Ladefehler::Keiner;
+    // The encoding a save in the own format starts from: the file's own, or Windows-1252
+    // for another program's file, whose text is Unicode now.
+    Kodierung kodierung = Kodierung::Windows1252;
+    // Saving the table back under the same name gives the file's bytes, or adds only the
+    // line end its last word lacked. Never for another program's file, which may hold
+    // lessons, grades or columns that are not read.
+    bool zurueckGleich = false;
+
+    bool ok() const { return fehler == Ladefehler::Keiner; }
+};
+
+// Empties the table, then fills it from the file in the format its name chooses. On any
+// failure, running out of memory included, the report says why and the table holds what
+// was read so far. `beiDatensatz` is called after each completed record (the language
+// names are record 1) with the number of records so far.
+Ladebericht DateiLaden(const QString &name, VokabelTabelle &tabelle,
+                       const std::function<void(int)> &beiDatensatz = {});
 bool DateiLesen(const QString &name, VokabelTabelle &tabelle,
                 const std::function<void(int)> &beiDatensatz = {}, Kodierung *gelesen = nullptr);
 
-// The file's bytes without the file, so that tests and fuzzers need no disk.
-Kodierung KodierungErkennen(QByteArrayView bytes);
-QString Dekodieren(QByteArrayView bytes, Kodierung kodierung);
-QByteArray Kodieren(const VokabelTabelle &tabelle, Kodierung kodierung,
-                    Kodierung *geschrieben = nullptr);
-bool BytesLesen(QByteArrayView bytes, VokabelTabelle &tabelle,
-                const std::function<void(int)> &beiDatensatz = {}, Kodierung *gelesen = nullptr);
+// Writes the table in the format the name chooses, atomically: a failed save leaves an
+// existing file as it was. `kodierung` is the own format's encoding (eigenesformat.h).
+bool DateiSchreiben(const QString &name, const VokabelTabelle &tabelle,
+                    Kodierung kodierung = Kodierung::Windows1252);
 
-// The character rules on decoded text: LF is ignored, CR ends a cell, and the second
-// CR of a record completes it. Expects an emptied table.
-bool TextLesen(QStringView text, VokabelTabelle &tabelle,
-               const std::function<void(int)> &beiDatensatz = {});
+// The same without the file system, so that tests and fuzzers need no disk.
+Ladebericht NachFormatLesen(const QString &name, QByteArrayView bytes, VokabelTabelle &tabelle,
+                            const std::function<void(int)> &beiDatensatz = {});
+QByteArray NachFormatKodieren(const QString &name, const VokabelTabelle &tabelle,
+                              Kodierung kodierung, Kodierung *geschrieben = nullptr);

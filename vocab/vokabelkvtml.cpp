@@ -1,6 +1,6 @@
 #include "vocab/vokabelkvtml.h"
 
-#include "vocab/vokabelformat.h"
+#include "vocab/wortliste.h"
 
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
@@ -11,18 +11,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// A cell is one line; XML has already made every line end a LF.
-QString Einzeilig(QString text)
-{
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
-            text.remove(i + 1, 1);
-        if (text[i] == u'\r' || text[i] == u'\n')
-            text[i] = u' ';
-    }
-    return text;
-}
 
 class Leser
 {

@@ -39,47 +39,6 @@ void VokabelTabelle::SetzeZelle(int spalte, int zeile, QString &&text)
     }
 }
 
-VokabelTabelle::Zellbloecke::~Zellbloecke()
-{
-    abschliessen();
-}
-
-void VokabelTabelle::Zellbloecke::abschliessen()
-{
-    // Only references taken here and not handed out; m_block holds one more, so the
-    // count cannot reach zero here.
-    if (m_vorrat > 0)
-        m_block.data_ptr().d_ptr()->ref_.fetchAndSubRelaxed(m_vorrat);
-    m_vorrat = 0;
-    m_block = QString();
-    m_schreiben = nullptr;
-    m_belegt = 0;
-}
-
-QString VokabelTabelle::Zellbloecke::operator()(QStringView text)
-{
-    const qsizetype n = text.size();
-    if (n == 0)
-        return QString();
-    if (n > Blockgroesse / 4)
-        return text.toString();
-    // Each cell takes its characters and the '\0' that Qt expects after every string.
-    if (!m_schreiben || m_belegt + n + 1 > Blockgroesse) {
-        abschliessen();
-        m_block = QString(Blockgroesse, Qt::Uninitialized);
-        // Written only through this pointer, and only past what is handed out.
-        m_schreiben = reinterpret_cast<char16_t *>(m_block.data());
-        m_vorrat = int(Blockgroesse / 2);
-        m_block.data_ptr().d_ptr()->ref_.fetchAndAddRelaxed(m_vorrat);
-    }
-    char16_t *anfang = m_schreiben + m_belegt;
-    std::copy_n(text.utf16(), n, anfang);
-    anfang[n] = u'\0';
-    m_belegt += n + 1;
-    --m_vorrat;
-    return QString(QString::DataPointer(m_block.data_ptr().d_ptr(), anfang, n));
-}
-
 void VokabelTabelle::SetzePaarAnzahl(int n)
 {
     m_paarAnzahl = static_cast<qint16>(std::clamp(n, 0, MaxPaare));

@@ -42,35 +42,6 @@ public:
     // row past the end of the table counts as empty.
     bool PaarEntfernen(int zeile);
 
-    // Makes the strings of many short cells with a few allocations: each is copied into
-    // a shared block of 4 KiB and handed out as a QString that refers into the block,
-    // so a load of a full table allocates a few hundred blocks rather than a string per
-    // cell. Like any shared QString, such a cell keeps its block alive and copies itself
-    // before it changes; a copy that grows gets at most a block's worth of unused room
-    // (Qt keeps the room before a string's start when it grows one), which is why the
-    // blocks are small and long cells get strings of their own.
-    class Zellbloecke
-    {
-    public:
-        Zellbloecke() = default;
-        ~Zellbloecke();
-        Zellbloecke(const Zellbloecke &) = delete;
-        Zellbloecke &operator=(const Zellbloecke &) = delete;
-
-        QString operator()(QStringView text);
-
-    private:
-        static constexpr qsizetype Blockgroesse = 2048; // characters
-        void abschliessen();
-
-        QString m_block;
-        char16_t *m_schreiben = nullptr;
-        qsizetype m_belegt = 0;
-        // References to the block taken in advance, one for every cell it can hold, so
-        // that a cell costs no atomic operation of its own.
-        int m_vorrat = 0;
-    };
-
     // Equal when the counts and every cell of rows 0..10000 are.
     friend bool operator==(const VokabelTabelle &a, const VokabelTabelle &b);
 

@@ -134,7 +134,7 @@ inline void Treiber::schritt(const QString &s)
     };
     auto &z = trainer.Zustand();
     // As the window does before each event: focus and announcement are per handler.
-    z.Fokus.clear();
+    z.Fokus.reset();
     z.Ansage.clear();
     const qsizetype gleich = s.indexOf(u'=');
     const QString name = s.left(gleich);
@@ -174,6 +174,32 @@ inline void Treiber::schritt(const QString &s)
     }
 }
 
+inline QString AnsichtName(Trainer::Ansicht ansicht)
+{
+    using A = Trainer::Ansicht;
+    switch (ansicht) {
+    case A::Anfang:
+        return u"Anfang"_s;
+    case A::Leer:
+        return u"Leer"_s;
+    case A::Eingabe:
+        return u"Eingabe"_s;
+    case A::Frage:
+        return u"Frage"_s;
+    case A::FalscheAntwort:
+        return u"FalscheAntwort"_s;
+    case A::Loesung:
+        return u"Loesung"_s;
+    case A::ZwischenFragen:
+        return u"ZwischenFragen"_s;
+    case A::Lernpaar:
+        return u"Lernpaar"_s;
+    case A::ZwischenLernpaaren:
+        return u"ZwischenLernpaaren"_s;
+    }
+    return {};
+}
+
 inline QString Treiber::lesen(const QString &was) const
 {
     const auto &z = trainer.Zustand();
@@ -203,12 +229,13 @@ inline QString Treiber::lesen(const QString &was) const
         {u"Dateiname"_s, trainer.Dateiname()},
         {u"SpeicherModus"_s, QString::number(trainer.SpeicherModus())},
         {u"LernModus"_s, trainer.LernModus() ? flag(*trainer.LernModus()) : u"unset"_s},
+        {u"Ansicht"_s, AnsichtName(trainer.AktuelleAnsicht())},
         {u"AktuellerIndex"_s, QString::number(trainer.AktuellerIndex())},
         {u"VorigerIndex"_s, QString::number(trainer.VorigerIndex())},
         {u"Hinweise"_s, meldungen.hinweise.join(u" / ")},
         {u"Fragen"_s, meldungen.fragen.join(u" / ")},
         {u"Dateien"_s, z.File1.Eintraege.join(u',')},
-        {u"Fokus"_s, z.Fokus},
+        {u"Fokus"_s, z.Fokus ? Name(*z.Fokus).toString() : QString()},
         {u"Ansage"_s, z.Ansage},
         {u"Gewählt"_s, z.File1.FileName()},
     };

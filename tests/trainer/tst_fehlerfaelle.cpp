@@ -2,6 +2,9 @@
 // any moment.
 #include "treiber.h"
 
+#include "vocab/dateizugriff.h"
+#include "vocab/eigenesformat.h"
+
 #include <QElapsedTimer>
 #include <QRandomGenerator>
 

@@ -266,6 +266,10 @@ private slots:
         QTest::newRow("hinter der Dateiauswahl nichts")
             << QStringList{u"laden=drei.txt"_s, u"Laden"_s, u"Automatik"_s, u"Löschen"_s}
             << QStringList{u"PaarAnzahl=3"_s, u"Anzahl= 3"_s, u"Zeile1=Haus|house"_s};
+        QTest::newRow("nach Richtungswechsel ist kein Paar mehr zu sehen")
+            << QStringList{u"laden=drei.txt"_s, u"Automatik"_s, u"Option2"_s, u"Text1=Baum"_s,
+                           u"Löschen"_s}
+            << QStringList{u"PaarAnzahl=3"_s, u"Zeile1=Haus|house"_s};
         QTest::newRow("nach Abbruch der Dateiauswahl das gezeigte Paar")
             << QStringList{u"laden=drei.txt"_s, u"Laden"_s, u"Automatik"_s, u"Abruch"_s,
                            u"Löschen"_s}
@@ -504,7 +508,66 @@ private slots:
         // The question is answered: the next Enter asks the next pair.
         t.schritt(u"Text2_KeyDown=13"_s);
         t.pruefen({u"Richtig=1"_s, u"Falsch=0"_s, u"AktuellerIndex=2"_s, u"Text1=Baum"_s});
+
+        // A wrong answer stays on screen, and Enter checks it again, as for any word.
+        t.schritte({u"laden=leerwort.txt"_s, u"Abfragen"_s, u"Text2=haus"_s, u"Text2_KeyDown=13"_s,
+                    u"Text2_KeyDown=13"_s});
+        t.pruefen({u"AktuellerIndex=1"_s, u"Richtig=0"_s, u"Falsch=2"_s, u"Text2=haus"_s});
     }
+
+    // What the main panel is at work on after each command, and so what Enter,
+    // "Löschen" and "Auflösen" act on.
+    void ansicht_data()
+    {
+        szenarioSpalten();
+        const QStringList geladen{u"laden=drei.txt"_s};
+        const QStringList frage = geladen + QStringList{u"Abfragen"_s};
+        const QStringList lernen = geladen + QStringList{u"Automatik"_s};
+        const auto zeile = [](const char *name, const QStringList &schritte, const QString &ansicht,
+                              const QString &lernModus) {
+            QTest::newRow(name) << schritte
+                                << QStringList{u"Ansicht="_s + ansicht,
+                                               u"LernModus="_s + lernModus};
+        };
+        zeile("Start", {}, u"Anfang"_s, u"unset"_s);
+        zeile("geladen", geladen, u"Anfang"_s, u"unset"_s);
+        zeile("Neu am Anfang", {u"Ja"_s, u"Neu"_s}, u"Anfang"_s, u"unset"_s);
+        zeile("Eingabe", geladen + QStringList{u"Eingeben"_s}, u"Eingabe"_s, u"nein"_s);
+        zeile("Eingabe ohne Sprachen", {u"Eingeben"_s}, u"Anfang"_s, u"unset"_s);
+        zeile("Abbruch der Eingabe", geladen + QStringList{u"Eingeben"_s, u"Abbruch"_s}, u"Leer"_s,
+              u"nein"_s);
+        zeile("Abfrage", frage, u"Frage"_s, u"nein"_s);
+        zeile("Abfrage ohne Paare", {u"Abfragen"_s}, u"Anfang"_s, u"unset"_s);
+        zeile("richtige Antwort", frage + QStringList{u"Text2=house"_s, u"Prüfen"_s},
+              u"ZwischenFragen"_s, u"nein"_s);
+        zeile("falsche Antwort", frage + QStringList{u"Text2=x"_s, u"Prüfen"_s},
+              u"FalscheAntwort"_s, u"nein"_s);
+        zeile("Auflösen", frage + QStringList{u"Command1"_s}, u"Loesung"_s, u"nein"_s);
+        zeile("Richtungswechsel in der Abfrage", frage + QStringList{u"Option2"_s},
+              u"ZwischenFragen"_s, u"nein"_s);
+        zeile("Laden in der Abfrage", frage + QStringList{u"Laden"_s}, u"ZwischenFragen"_s,
+              u"nein"_s);
+        zeile("Neu in der Abfrage", frage + QStringList{u"Ja"_s, u"Neu"_s}, u"Leer"_s, u"nein"_s);
+        zeile("Neu, Nein", frage + QStringList{u"Nein"_s, u"Neu"_s}, u"Frage"_s, u"nein"_s);
+        zeile("Lernen", lernen, u"Lernpaar"_s, u"ja"_s);
+        zeile("Lernen mit einem Paar", {u"laden=eins.txt"_s, u"Automatik"_s}, u"Anfang"_s,
+              u"unset"_s);
+        zeile("Löschen", lernen + QStringList{u"Löschen"_s}, u"ZwischenLernpaaren"_s, u"ja"_s);
+        zeile("Speichern beim Lernen", lernen + QStringList{u"Speichern"_s},
+              u"ZwischenLernpaaren"_s, u"ja"_s);
+        zeile("neu geladen beim Lernen", lernen + QStringList{u"laden=zwei.txt"_s},
+              u"ZwischenLernpaaren"_s, u"ja"_s);
+        zeile("Neu beim Lernen", lernen + QStringList{u"Ja"_s, u"Neu"_s, u"OK2"_s},
+              u"ZwischenLernpaaren"_s, u"ja"_s);
+        zeile("Ladefehler beim Lernen", lernen + QStringList{u"laden=zuviel.txt"_s},
+              u"ZwischenLernpaaren"_s, u"ja"_s);
+        zeile("Lernen hinter der Dateiauswahl", geladen + QStringList{u"Laden"_s, u"Automatik"_s},
+              u"Lernpaar"_s, u"ja"_s);
+        zeile("Abfrage nach Lernen", lernen + QStringList{u"Abfragen"_s}, u"Frage"_s, u"nein"_s);
+        zeile("Prüfen beim Lernen", lernen + QStringList{u"Text2=x"_s, u"Prüfen"_s}, u"Lernpaar"_s,
+              u"ja"_s);
+    }
+    void ansicht() { szenario(); }
 
     // Where the keyboard focus goes after each command.
     void fokus_data()

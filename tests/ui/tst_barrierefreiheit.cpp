@@ -86,7 +86,7 @@ private slots:
     {
         Fenstertreiber t;
         for (const auto &b : Tastenkuerzel::Befehle()) {
-            auto *knopf = t.w<QAbstractButton>(QString::fromUtf8(b.knopf));
+            auto *knopf = t.w<QAbstractButton>(Name(b.knopf).toString());
             QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(knopf);
             QVERIFY(iface);
             if (!knopf->objectName().startsWith(u"Option"_s))
@@ -220,8 +220,8 @@ private slots:
         z.Sprache2.Caption = sprache2;
         z.RichtungWaehlen(option1);
         const auto namen = Barrierefreiheit::Namen(z);
-        QCOMPARE(namen.value(u"Text1"_s), text1);
-        QCOMPARE(namen.value(u"Text2"_s), text2);
+        QCOMPARE(namen.value(Steuerelement::Text1), text1);
+        QCOMPARE(namen.value(Steuerelement::Text2), text2);
     }
 };
 

@@ -3,6 +3,7 @@
 // their beginning, whether message boxes and captions fit. Runs at several scale
 // factors (QT_SCALE_FACTOR is set by the test registration).
 #include "bildpruefung.h"
+#include "fenstertreiber.h"
 
 #include "ui/deckenderrahmen.h"
 #include "ui/hauptfenster.h"
@@ -50,81 +51,25 @@ const QString LangesWort2 = u"BEGINNINGOFANEXTREMELYLONGCOMPOUNDWORDTHATNOBOXCAN
 const QString LangerDateiname =
     u"eine-sehr-lange-vokabeldatei-mit-einem-namen-der-nicht-in-die-liste-passt.txt"_s;
 
-void schreiben(const QString &pfad, const QStringList &zeilen)
+// A vocabulary file in UTF-8 with its mark.
+QByteArray utf8Datei(const QStringList &liste)
 {
-    QFile f(pfad);
-    if (!f.open(QIODevice::WriteOnly))
-        qFatal("cannot write %s", qPrintable(pfad));
-    f.write("\xEF\xBB\xBF");
-    for (const QString &z : zeilen)
-        f.write(z.toUtf8() + "\r\n");
+    QByteArray bytes = "\xEF\xBB\xBF";
+    for (const QString &z : liste)
+        bytes += z.toUtf8() + "\r\n";
+    return bytes;
 }
 
-// The program with its real windows and message boxes, in a folder with a few files.
-struct Sitzung
+// The window with the program's real message boxes and the files whose names and words
+// are too long for their boxes.
+struct Sitzung : Fenstertreiber
 {
-    Sitzung()
+    Sitzung() : Fenstertreiber(Boxen::Echt)
     {
-        QDir::setCurrent(ordner.path());
-        schreiben(ordner.filePath(u"drei.txt"_s),
-                  {u"Deutsch"_s, u"Englisch"_s, u"Haus"_s, u"house"_s, u"Baum"_s, u"tree"_s,
-                   u"Hund"_s, u"dog"_s});
-        schreiben(ordner.filePath(u"lang.txt"_s),
-                  {LangerName1, LangerName2, LangesWort1, LangesWort2, LangesWort1 + u"2"_s,
-                   LangesWort2 + u"2"_s});
-        schreiben(ordner.filePath(LangerDateiname), {u"A"_s, u"B"_s});
-        programm = std::make_unique<Programm>(ordner.path());
-        programm->setzeHilfeOrte({ordner.path()});
-        programm->Starten();
-        haupt()->Ereignis(&Trainer::Timer1_Timer);
-        haupt()->activateWindow();
+        datei(u"lang.txt"_s, utf8Datei({LangerName1, LangerName2, LangesWort1, LangesWort2,
+                                        LangesWort1 + u"2"_s, LangesWort2 + u"2"_s}));
+        datei(LangerDateiname, utf8Datei({u"A"_s, u"B"_s}));
     }
-
-    Hauptfenster *haupt() const { return programm->haupt(); }
-
-    template <typename W = QWidget> W *w(const QString &name) const
-    {
-        auto *gefunden = haupt()->findChild<W *>(name);
-        if (!gefunden)
-            qFatal("no control %s", qPrintable(name));
-        return gefunden;
-    }
-
-    void klick(const QString &name) const
-    {
-        QTest::mouseClick(w<QAbstractButton>(name), Qt::LeftButton);
-    }
-
-    void dateiWaehlen(const QString &datei) const
-    {
-        auto *liste = w<QListWidget>(u"File1"_s);
-        const auto treffer = liste->findItems(datei, Qt::MatchExactly);
-        if (treffer.isEmpty())
-            qFatal("no file %s", qPrintable(datei));
-        liste->scrollToItem(treffer.first());
-        QTest::mouseClick(liste->viewport(), Qt::LeftButton, {},
-                          liste->visualItemRect(treffer.first()).center());
-    }
-
-    // Tab (or Shift+Tab) in control `von`, which must move the focus to `nach`.
-    void tab(const QString &von, Qt::KeyboardModifiers umschalt, const QString &nach) const
-    {
-        if (!QTest::qWaitForWindowActive(haupt()))
-            qFatal("the window does not become active");
-        QTest::keyClick(w(von), Qt::Key_Tab, umschalt);
-        if (!w(nach)->hasFocus())
-            qFatal("Tab from %s did not reach %s", qPrintable(von), qPrintable(nach));
-    }
-
-    void laden(const QString &datei) const
-    {
-        klick(u"Laden"_s);
-        dateiWaehlen(datei);
-        klick(u"Datei"_s);
-    }
-
-    QTemporaryDir ordner;
-    std::unique_ptr<Programm> programm;
 };
 
 // Looks at the next modal box once it is open, then presses the button of that text.
@@ -273,7 +218,7 @@ private slots:
         Sitzung s;
         herstellen(s, zustand);
         QApplication::processEvents();
-        auto *fenster = s.haupt();
+        auto *fenster = &s.fenster;
         const QImage ganz = Bild::von(fenster);
         ablegen(ganz, zustand);
 
@@ -322,7 +267,7 @@ private slots:
         Sitzung s;
         s.laden(u"drei.txt"_s);
         s.klick(u"Abfragen"_s);
-        auto *fenster = s.haupt();
+        auto *fenster = &s.fenster;
         const auto paare = deckendePaare(fenster);
         QStringList namen;
         for (const auto &[oben, unten] : paare)
@@ -349,7 +294,7 @@ private slots:
             oben->setAutoFillBackground(true);
             QVERIFY2(durchsichtig > 0.002,
                      qPrintable(oben->objectName() + u'/' + unten->objectName()));
-            s.haupt()->ModellAnzeigen();
+            s.fenster.ModellAnzeigen();
         }
     }
 
@@ -584,7 +529,7 @@ private slots:
             QStringList zeilen{u"Deutsch"_s, u"Englisch"_s};
             for (int i = 1; i <= 10000; ++i)
                 zeilen << u"w%1"_s.arg(i) << u"v%1"_s.arg(i);
-            schreiben(s.ordner.filePath(u"voll.txt"_s), zeilen);
+            s.datei(u"voll.txt"_s, utf8Datei(zeilen));
             s.laden(u"voll.txt"_s);
             QCOMPARE(s.w<QLabel>(u"Anzahl"_s)->text(), u" 10000"_s);
         }
@@ -609,7 +554,7 @@ private slots:
             QVERIFY(box->width() <= schirm);
 
             // The window's standard font, for the text and the buttons.
-            const QFont standard = s.haupt()->font();
+            const QFont standard = s.fenster.font();
             auto *text = box->findChild<QLabel *>(u"qt_msgbox_label"_s);
             QVERIFY(text);
             for (QWidget *w : {static_cast<QWidget *>(box), static_cast<QWidget *>(text),
@@ -665,7 +610,7 @@ private slots:
     void beschriftungenPassen()
     {
         Sitzung s;
-        auto *fenster = s.haupt();
+        auto *fenster = &s.fenster;
         const qreal verhaeltnis = fenster->devicePixelRatioF();
         QStringList fehler;
         int geprueft = 0;
@@ -727,8 +672,8 @@ private slots:
             const double anders = Bild::abweichung(bild.copy(mitte), zeichen.copy(mitte), 60);
             QVERIFY2(anders < 0.08, qPrintable(wo + u": "_s + QString::number(anders)));
         };
-        gleich(s.haupt()->windowIcon().pixmap(seite, seite).toImage(), u"window icon"_s);
-        gleich(Bild::von(s.haupt()->findChild<QSvgWidget *>(u"Zeichen"_s)), u"banner"_s);
+        gleich(s.fenster.windowIcon().pixmap(seite, seite).toImage(), u"window icon"_s);
+        gleich(Bild::von(s.fenster.findChild<QSvgWidget *>(u"Zeichen"_s)), u"banner"_s);
         SplashFenster splash;
         gleich(Bild::von(splash.findChild<QSvgWidget *>(u"imgLogo"_s)), u"splash"_s);
         for (int groesse : {48, 128}) {
@@ -760,7 +705,7 @@ private slots:
 
         // The mark on the banner's left lies over none of its words.
         Sitzung s;
-        auto *zeichen = s.haupt()->findChild<QSvgWidget *>(u"Zeichen"_s);
+        auto *zeichen = s.fenster.findChild<QSvgWidget *>(u"Zeichen"_s);
         auto *bild = zeichen->parentWidget()->findChildren<QSvgWidget *>().first();
         QVERIFY(bild != zeichen);
         const double sx = bild->width() / banner.viewBoxF().width();

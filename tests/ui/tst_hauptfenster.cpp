@@ -1,5 +1,4 @@
-#include "trainer/attrappen.h"
-#include "ui/hauptfenster.h"
+#include "fenstertreiber.h"
 
 #include <QClipboard>
 #include <QGroupBox>
@@ -14,48 +13,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// A main window over a trainer with a recording message service, in a folder that
-// holds one vocabulary file.
-struct Aufbau
-{
-    Aufbau() : trainer(ordner.path(), meldungen, zufall), fenster(trainer)
-    {
-        QDir::setCurrent(ordner.path());
-        QFile f(ordner.filePath(u"drei.txt"_s));
-        if (f.open(QIODevice::WriteOnly))
-            f.write("Deutsch\r\nEnglisch\r\nHaus\r\nhouse\r\nBaum\r\ntree\r\nHund\r\ndog\r\n");
-        f.close();
-        fenster.show();
-    }
-
-    template <typename W = QWidget> W *w(const QString &name)
-    {
-        auto *gefunden = fenster.findChild<W *>(name);
-        if (!gefunden)
-            qFatal("no control %s", qPrintable(name));
-        return gefunden;
-    }
-
-    void klick(const QString &name) { QTest::mouseClick(w<QAbstractButton>(name), Qt::LeftButton); }
-
-    void dateiKlicken(const QString &datei, bool doppelt = false)
-    {
-        auto *liste = w<QListWidget>(u"File1"_s);
-        const auto treffer = liste->findItems(datei, Qt::MatchExactly);
-        QVERIFY(!treffer.isEmpty());
-        const QPoint ort = liste->visualItemRect(treffer.first()).center();
-        QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, ort);
-        if (doppelt)
-            QTest::mouseDClick(liste->viewport(), Qt::LeftButton, {}, ort);
-    }
-
-    QTemporaryDir ordner;
-    MeldungsProtokoll meldungen;
-    SkriptZufall zufall{{0.0f, 0.5f, 0.9f}};
-    Trainer trainer;
-    Hauptfenster fenster;
-};
 
 QString text(QWidget *w)
 {
@@ -79,7 +36,7 @@ class TestHauptfenster : public QObject
 private slots:
     void fenster()
     {
-        Aufbau a;
+        Fenstertreiber a;
         QCOMPARE(a.fenster.size(), QSize(574, 386));
         QVERIFY(a.fenster.windowTitle().startsWith(u"Quelvarn V 1.0 "_s));
         QVERIFY(a.fenster.maximumSize().width() > 574); // resizable
@@ -136,7 +93,7 @@ private slots:
         QFETCH(QRect, ort);
         QFETCH(QString, text);
         QFETCH(bool, sichtbar);
-        Aufbau a;
+        Fenstertreiber a;
         QWidget *w = a.w(name);
         QCOMPARE(w->geometry(), ort);
         QCOMPARE(::text(w), text);
@@ -166,7 +123,7 @@ private slots:
         QFETCH(double, punkt);
         QFETCH(bool, fett);
         QFETCH(QColor, farbe);
-        Aufbau a;
+        Fenstertreiber a;
         auto *l = a.w<QLabel>(name);
         QVERIFY(l->font().family() == u"MS Sans Serif"_s ||
                 l->font().family() == u"Liberation Sans"_s);
@@ -177,11 +134,11 @@ private slots:
 
     void abfrageRunde()
     {
-        Aufbau a;
+        Fenstertreiber a;
         a.klick(u"Laden"_s);
         QVERIFY(a.w(u"LadeFrame"_s)->isVisible());
         QVERIFY(!a.w(u"NamenFrame"_s)->isVisible());
-        a.dateiKlicken(u"drei.txt"_s);
+        a.dateiWaehlen(u"drei.txt"_s);
         QCOMPARE(a.w<QLineEdit>(u"Name1"_s)->text(), u"drei.txt"_s);
         a.klick(u"Datei"_s);
         QCOMPARE(a.w<QLabel>(u"Anzahl"_s)->text(), u" 3"_s);
@@ -210,9 +167,9 @@ private slots:
 
     void doppelklickLaedt()
     {
-        Aufbau a;
+        Fenstertreiber a;
         a.klick(u"Laden"_s);
-        a.dateiKlicken(u"drei.txt"_s, true);
+        a.dateiWaehlen(u"drei.txt"_s, true);
         QCOMPARE(a.trainer.Tabelle().PaarAnzahl(), 3);
         QVERIFY(!a.w(u"LadeFrame"_s)->isVisible());
         QVERIFY(a.meldungen.hinweise.isEmpty());
@@ -229,9 +186,9 @@ private slots:
     {
         QFETCH(QString, name);
         QFETCH(bool, gelistet);
-        Aufbau a;
+        Fenstertreiber a;
         a.klick(u"Laden"_s);
-        a.dateiKlicken(u"drei.txt"_s, true);
+        a.dateiWaehlen(u"drei.txt"_s, true);
         a.klick(u"Speichern"_s);
         auto *name1 = a.w<QLineEdit>(u"Name1"_s);
         QVERIFY(name1->isVisible());
@@ -249,9 +206,9 @@ private slots:
 
     void optionsfelder()
     {
-        Aufbau a;
+        Fenstertreiber a;
         a.klick(u"Laden"_s);
-        a.dateiKlicken(u"drei.txt"_s, true);
+        a.dateiWaehlen(u"drei.txt"_s, true);
         a.klick(u"Abfragen"_s);
         QTest::keyClicks(a.w<QLineEdit>(u"Text2"_s), u"ho"_s);
         auto *option2 = a.w<QRadioButton>(u"Option2"_s);
@@ -274,7 +231,7 @@ private slots:
 
     void eingabeUndNamen()
     {
-        Aufbau a;
+        Fenstertreiber a;
         a.meldungen.antworten << Meldungsdienst::Antwort::Ja;
         a.klick(u"Neu"_s);
         QVERIFY(a.w(u"Sprachenframe"_s)->isVisible());
@@ -307,7 +264,7 @@ private slots:
         QFETCH(QString, feld);
         QFETCH(QString, eingefuegt);
         QFETCH(QString, text);
-        Aufbau a;
+        Fenstertreiber a;
         auto *w = a.w<QLineEdit>(feld);
         w->clear();
         QApplication::clipboard()->setText(eingefuegt);
@@ -317,7 +274,7 @@ private slots:
 
     void tabulatorFolge()
     {
-        Aufbau a;
+        Fenstertreiber a;
         const QStringList erwartet{
             u"Neu"_s,           u"Text1"_s,    u"Text2"_s,     u"Prüfen"_s,  u"Abfragen"_s,
             u"Speichern"_s,     u"Laden"_s,    u"Automatik"_s, u"Beenden"_s, u"Help"_s,
@@ -350,7 +307,7 @@ private slots:
     // revealed whole, and the boxes give the model nothing cut short.
     void langeZellen()
     {
-        Aufbau a;
+        Fenstertreiber a;
         QString wort, antwort;
         for (int i = 0; wort.size() < 100000; ++i) {
             wort += u"Wort%1 "_s.arg(i);
@@ -366,7 +323,7 @@ private slots:
         f.close();
 
         a.klick(u"Laden"_s);
-        a.dateiKlicken(u"lang.txt"_s, true);
+        a.dateiWaehlen(u"lang.txt"_s, true);
         a.klick(u"Abfragen"_s);
         auto *text1 = a.w<QLineEdit>(u"Text1"_s);
         auto *text2 = a.w<QLineEdit>(u"Text2"_s);
@@ -390,7 +347,7 @@ private slots:
 
     void keinStandardknopf()
     {
-        Aufbau a;
+        Fenstertreiber a;
         for (auto *k : a.fenster.findChildren<QPushButton *>())
             QVERIFY2(!k->autoDefault() && !k->isDefault(), qPrintable(k->objectName()));
         // Enter in a box that handles none presses no button.

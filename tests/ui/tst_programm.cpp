@@ -134,10 +134,9 @@ private slots:
         QVERIFY(meldungen.hinweise.isEmpty());
         QVERIFY(p.hilfe() && p.hilfe()->isVisible());
         const QStringList index = p.hilfe()->Index();
-        for (const QString &thema :
-             {u"Neu"_s, u"Laden"_s, u"Speichern"_s, u"Eingabe"_s, u"Abfrage"_s, u"Lernen"_s,
-              u"Richtung"_s, u"Punktzahl"_s, u"Grenzen"_s, u"Dateiformat"_s,
-              u"Andere Vokabeltrainer"_s})
+        for (const QString &thema : {u"Neu"_s, u"Laden"_s, u"Speichern"_s, u"Eingabe"_s,
+                                     u"Abfrage"_s, u"Lernen"_s, u"Richtung"_s, u"Punktzahl"_s,
+                                     u"Grenzen"_s, u"Dateiformat"_s, u"Andere Vokabeltrainer"_s})
             QVERIFY2(index.contains(thema), qPrintable(thema));
         QCOMPARE(p.hilfe()->GewaehltesThema(), 0);
         QVERIFY(p.hilfe()->AngezeigterText().contains(u"Vokabeltrainer"_s));

@@ -368,7 +368,7 @@ private slots:
         Fenstertreiber t;
         QStringList mitTaste;
         for (const auto &b : Tastenkuerzel::Befehle())
-            mitTaste << QString::fromUtf8(b.knopf);
+            mitTaste << Name(b.knopf).toString();
         for (auto *knopf : t.fenster.findChildren<QAbstractButton *>()) {
             const QString name = knopf->objectName();
             QVERIFY2(mitTaste.contains(name), qPrintable(name));
@@ -405,7 +405,7 @@ private slots:
               QKeySequence::MoveToEndOfLine, QKeySequence::Backspace})
             bearbeitung << QKeySequence::keyBindings(standard);
         for (const auto &b : Tastenkuerzel::Befehle())
-            QVERIFY2(!bearbeitung.contains(b.taste), b.knopf);
+            QVERIFY2(!bearbeitung.contains(b.taste), qPrintable(Name(b.knopf).toString()));
     }
 
     // The editing keys still work in a text box, whatever the window's keys.

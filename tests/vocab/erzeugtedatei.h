@@ -1,5 +1,6 @@
 #pragma once
 
+#include "vocab/eigenesformat.h"
 #include "vocab/vokabeldatei.h"
 
 #include <QByteArray>
@@ -100,7 +101,8 @@ inline ErzeugteDatei DateiErzeugen(QByteArrayView roh, Erzeugt art)
 inline const char *VersprechenVerletzt(const ErzeugteDatei &datei, VokabelTabelle &tabelle)
 {
     Kodierung gelesen{};
-    if (!BytesLesen(datei.bytes, tabelle, {}, &gelesen))
+    bool zurueckGleich = false;
+    if (!BytesLesen(datei.bytes, tabelle, {}, &gelesen, &zurueckGleich))
         return datei.paare < VokabelTabelle::MaxPaare ? "the file does not load" : nullptr;
     if (tabelle.PaarAnzahl() != datei.paare)
         return "another count";
@@ -109,5 +111,7 @@ inline const char *VersprechenVerletzt(const ErzeugteDatei &datei, VokabelTabell
         return "saved back with other bytes";
     if (geschrieben != gelesen)
         return "saved back in another encoding";
+    if (!zurueckGleich)
+        return "reported as not saving back unchanged";
     return nullptr;
 }

@@ -2,7 +2,6 @@
 // it, round trips, and the choice by extension.
 #include "vocab/vokabelcsv.h"
 #include "vocab/vokabeldatei.h"
-#include "vocab/vokabelformat.h"
 #include "vocab/vokabelkvtml.h"
 
 #include <QDir>
@@ -433,7 +432,7 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(QStringList, erwartet);
         VokabelTabelle t = vorher();
-        const bool ok = NachFormatLesen(name, bytes, t);
+        const bool ok = NachFormatLesen(name, bytes, t).ok();
         if (erwartet.isEmpty()) {
             QVERIFY(!ok);
             QVERIFY(t == vorher());
@@ -572,7 +571,7 @@ private slots:
         const VokabelTabelle t =
             tabelleAus({u"A|B"_s, u"a|b"_s, u" | "_s, u"|"_s, u"c|d"_s, u"\t|  "_s});
         VokabelTabelle zurueck;
-        QVERIFY(NachFormatLesen(name, NachFormatKodieren(name, t, Kodierung::Utf8), zurueck));
+        QVERIFY(NachFormatLesen(name, NachFormatKodieren(name, t, Kodierung::Utf8), zurueck).ok());
         QCOMPARE(zeilen(zurueck), (QStringList{u"A|B"_s, u"a|b"_s, u"c|d"_s}));
 
         QTemporaryDir ordner;
@@ -592,7 +591,7 @@ private slots:
             QCOMPARE(NachFormatKodieren(name, t, Kodierung::Windows1252),
                      "A\r\nB\r\na\r\nb\r\n"_ba);
         VokabelTabelle gelesen;
-        QVERIFY(NachFormatLesen(u"w.txt"_s, "a,b\r\nc,d\r\n", gelesen));
+        QVERIFY(NachFormatLesen(u"w.txt"_s, "a,b\r\nc,d\r\n", gelesen).ok());
         QCOMPARE(zeilen(gelesen), QStringList{u"a,b|c,d"_s});
     }
 };

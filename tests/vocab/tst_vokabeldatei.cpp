@@ -1,3 +1,5 @@
+#include "vocab/dateizugriff.h"
+#include "vocab/eigenesformat.h"
 #include "vocab/vokabeldatei.h"
 
 #include <QDir>
@@ -26,6 +28,7 @@
 using namespace Qt::StringLiterals;
 
 Q_DECLARE_METATYPE(Kodierung)
+Q_DECLARE_METATYPE(Ladefehler)
 
 namespace {
 
@@ -822,6 +825,92 @@ private slots:
         }
         if (sock >= 0)
             ::close(sock);
+    }
+
+    // A load reports why it failed, the encoding read, and whether saving back under
+    // the same name would give the file's bytes again.
+    void ladebericht_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("art"); // how the file is made; empty: from `bytes`
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<Ladefehler>("fehler");
+        QTest::addColumn<Kodierung>("kodierung");
+        QTest::addColumn<bool>("zurueckGleich");
+        const auto k1252 = Kodierung::Windows1252;
+        const QByteArray drei = paarDatei(3);
+        QTest::newRow("eigenes Format")
+            << u"v.txt"_s << QString() << drei << Ladefehler::Keiner << k1252 << true;
+        QTest::newRow("ohne letztes Zeilenende") << u"v.txt"_s << QString() << paarDatei(3, false)
+                                                 << Ladefehler::Keiner << k1252 << true;
+        QTest::newRow("Zeilen mit LF allein")
+            << u"v.txt"_s << QString() << QByteArray("D\nE\na\nb\n") << Ladefehler::Keiner << k1252
+            << false;
+        QTest::newRow("Wort nach dem letzten Paar") << u"v.txt"_s << QString() << drei + "Rest\r\n"
+                                                    << Ladefehler::Keiner << k1252 << false;
+        QTest::newRow("UTF-16") << u"v.txt"_s << QString() << utf16(u"D\r\nE\r\na\r\nb\r\n"_s, true)
+                                << Ladefehler::Keiner << Kodierung::Utf16LeMitBom << true;
+        QTest::newRow("CSV") << u"v.csv"_s << QString() << QByteArray("a,b\r\n")
+                             << Ladefehler::Keiner << k1252 << false;
+        QTest::newRow("zu viele Paare") << u"v.txt"_s << QString() << paarDatei(10001)
+                                        << Ladefehler::ZuVielePaare << k1252 << false;
+        QTest::newRow("CSV, offenes Anführungszeichen")
+            << u"v.csv"_s << QString() << QByteArray("a,\"b\r\n") << Ladefehler::Formatfehler
+            << k1252 << false;
+        QTest::newRow("KVTML ohne Wurzel") << u"v.kvtml"_s << QString() << QByteArray("<x/>")
+                                           << Ladefehler::Formatfehler << k1252 << false;
+        QTest::newRow("fehlt") << u"v.txt"_s << u"fehlt"_s << QByteArray()
+                               << Ladefehler::NichtGefunden << k1252 << false;
+        QTest::newRow("Ordner fehlt") << u"fehlt/v.txt"_s << u"fehlt"_s << QByteArray()
+                                      << Ladefehler::NichtGefunden << k1252 << false;
+        QTest::newRow("Ordner") << u"v.txt"_s << u"ordner"_s << QByteArray()
+                                << Ladefehler::KeinDateiname << k1252 << false;
+        QTest::newRow("FIFO") << u"v.txt"_s << u"fifo"_s << QByteArray()
+                              << Ladefehler::KeineGewoehnlicheDatei << k1252 << false;
+        QTest::newRow("zu groß") << u"v.txt"_s << u"zu groß"_s << QByteArray()
+                                 << Ladefehler::ZuGross << k1252 << false;
+        QTest::newRow("kein Leserecht")
+            << u"v.txt"_s << u"gesperrt"_s << drei << Ladefehler::KeinZugriff << k1252 << false;
+    }
+    void ladebericht()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, art);
+        QFETCH(QByteArray, bytes);
+        QFETCH(Ladefehler, fehler);
+        QFETCH(Kodierung, kodierung);
+        QFETCH(bool, zurueckGleich);
+        QTemporaryDir dir;
+        const QString pfad = dir.filePath(name);
+        if (art.isEmpty() || art == u"gesperrt"_s)
+            QVERIFY(schreibeDatei(pfad, bytes));
+        if (art == u"gesperrt"_s) {
+            if (geteuid() == 0)
+                QSKIP("root reads every file");
+            QVERIFY(QFile::setPermissions(pfad, QFileDevice::Permissions()));
+        }
+        if (art == u"ordner"_s)
+            QVERIFY(QDir(dir.path()).mkdir(name));
+        if (art == u"fifo"_s)
+            QCOMPARE(::mkfifo(QFile::encodeName(pfad).constData(), 0600), 0);
+        if (art == u"zu groß"_s) {
+            QFile f(pfad);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            QVERIFY(f.resize(GroessteDatei + 1)); // sparse
+        }
+
+        VokabelTabelle t;
+        const Ladebericht bericht = DateiLaden(pfad, t);
+        QCOMPARE(bericht.fehler, fehler);
+        QCOMPARE(bericht.ok(), fehler == Ladefehler::Keiner);
+        QCOMPARE(bericht.kodierung, kodierung);
+        QCOMPARE(bericht.zurueckGleich, zurueckGleich);
+        if (!zurueckGleich || !bericht.ok())
+            return;
+        // Saving back gives the file, with at most the line end its last word lacked.
+        QVERIFY(DateiSchreiben(pfad, t, bericht.kodierung));
+        const QByteArray zurueck = lesenDatei(pfad);
+        QVERIFY(zurueck == bytes || zurueck == bytes + "\r\n");
     }
 
     // The size limit holds both ways: a file at the limit loads and a table at the

@@ -1,11 +1,10 @@
 #include "vocab/vokabeltabelle.h"
 
-#include "vocab/vokabeldatei.h"
+#include "vocab/eigenesformat.h"
 
 #include <QTest>
 
 #include <memory>
-#include <string>
 
 using namespace Qt::StringLiterals;
 
@@ -21,7 +20,7 @@ VokabelTabelle gefuellt(int anzahl)
     return t;
 }
 
-// The same pairs as gefuellt(), loaded from a file's bytes: the cells share blocks.
+// The same pairs as gefuellt(), loaded from a file's bytes.
 VokabelTabelle geladen(int anzahl)
 {
     QByteArray bytes = "Deutsch\r\nEnglisch\r\n";
@@ -31,20 +30,6 @@ VokabelTabelle geladen(int anzahl)
     if (!BytesLesen(bytes, t))
         qFatal("load failed");
     return t;
-}
-
-// Every cell ends where Qt expects it, with '\0' right after its text.
-bool abgeschlossen(const VokabelTabelle &t)
-{
-    for (int zeile = 0; zeile <= VokabelTabelle::LetzteZeile; ++zeile)
-        for (int spalte = 0; spalte < VokabelTabelle::Spalten; ++spalte) {
-            const QString &z = t.Zelle(spalte, zeile);
-            if (!z.isNull() &&
-                std::char_traits<char16_t>::length(reinterpret_cast<const char16_t *>(z.utf16())) !=
-                    size_t(z.size()))
-                return false;
-        }
-    return true;
 }
 
 } // namespace
@@ -246,8 +231,7 @@ private slots:
         QCOMPARE(c.Zelle(0, 10), QString());
     }
 
-    // A loaded table's cells share blocks of storage; it must act as one of separate
-    // strings in every way.
+    // A loaded table acts as one filled cell by cell in every way.
     void geladeneTabelleWieGefuellte_data()
     {
         QTest::addColumn<int>("anzahl");
@@ -260,12 +244,11 @@ private slots:
         QFETCH(int, anzahl);
         const VokabelTabelle t = geladen(anzahl);
         QCOMPARE(t, gefuellt(anzahl));
-        QVERIFY(abgeschlossen(t));
         QCOMPARE(Kodieren(t, Kodierung::Windows1252),
                  Kodieren(gefuellt(anzahl), Kodierung::Windows1252));
     }
 
-    // Cells of every length around a block's size, long ones between short ones.
+    // Cells of many lengths, long ones between short ones.
     void zellenJederLaenge()
     {
         QByteArray bytes;
@@ -280,7 +263,6 @@ private slots:
         VokabelTabelle t;
         QVERIFY(BytesLesen(bytes, t));
         QCOMPARE(t, erwartet);
-        QVERIFY(abgeschlossen(t));
         QCOMPARE(Kodieren(t, Kodierung::Windows1252), bytes);
     }
 
@@ -298,11 +280,9 @@ private slots:
         erwartet.SetzeZelle(1, 1, u"ein ganz neuer, viel längerer Text"_s);
         QCOMPARE(t, erwartet);
         QCOMPARE(kopie, u"a2-länger-als-vorher"_s);
-        QVERIFY(abgeschlossen(t));
     }
 
-    // A cell taken out of the table outlives it, and once it alone holds the text,
-    // growing it in place must not reach into what were its neighbours.
+    // A cell taken out of the table outlives it, and changing it changes no other.
     void zelleUeberlebtTabelle()
     {
         QString erste, letzte;
@@ -321,22 +301,8 @@ private slots:
         QCOMPARE(letzte.toLatin1(), "b100");
     }
 
-    // A copy of a cell that grows gets room for its own text only, wherever the cell
-    // lay in the file: Qt keeps the room before a string's start when it grows one.
-    void wachsendeKopieBleibtKlein()
-    {
-        const VokabelTabelle t = geladen(10000);
-        for (int zeile : {1, 5000, 10000}) {
-            QString kopie = t.Zelle(1, zeile);
-            kopie += QString(u"!"_s);
-            QCOMPARE(kopie, u"b%1!"_s.arg(zeile));
-            QVERIFY2(kopie.data_ptr().constAllocatedCapacity() < 4096,
-                     qPrintable(QString::number(kopie.data_ptr().constAllocatedCapacity())));
-        }
-    }
-
-    // Removing and emptying rows moves shared cells, owned strings and empty cells alike.
-    void entfernenUeberGeteilteZellen()
+    // Removing and emptying rows in a loaded table moves loaded, set and empty cells alike.
+    void entfernenInGeladenerTabelle()
     {
         VokabelTabelle t = geladen(10000);
         VokabelTabelle erwartet = gefuellt(10000);
@@ -350,7 +316,6 @@ private slots:
             x->ZeilenLeeren(2);
         }
         QCOMPARE(t, erwartet);
-        QVERIFY(abgeschlossen(t));
     }
 
     // Copies share the text; a change to one is seen in no other, and a moved table

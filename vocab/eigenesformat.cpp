@@ -1,0 +1,125 @@
+#include "vocab/eigenesformat.h"
+
+#include <QString>
+
+#include <algorithm>
+
+bool TextLesen(QStringView text, VokabelTabelle &tabelle,
+               const std::function<void(int)> &beiDatensatz)
+{
+    int spalte = 0;
+    int datensatz = 0; // completed records, and so the row being filled
+    const auto abbrechen = [&] {
+        tabelle.SetzePaarAnzahl(datensatz);
+        return false;
+    };
+
+    // Everything between two CRs goes to the same cell, LFs left out.
+    qsizetype pos = 0;
+    for (;;) {
+        const qsizetype cr = text.indexOf(u'\r', pos);
+        QStringView lauf = text.sliced(pos, (cr < 0 ? text.size() : cr) - pos);
+        QString zelle = lauf.toString();
+        if (lauf.contains(u'\n'))
+            zelle.remove(u'\n');
+        if (!zelle.isEmpty()) {
+            if (datensatz > VokabelTabelle::LetzteZeile)
+                return abbrechen();
+            tabelle.SetzeZelle(spalte, datensatz, std::move(zelle));
+        }
+        if (cr < 0)
+            break;
+        if (spalte == 1) {
+            // The names and 10000 pairs make 10001 records; one more cannot be stored.
+            if (datensatz > VokabelTabelle::LetzteZeile)
+                return abbrechen();
+            ++datensatz;
+            if (beiDatensatz)
+                beiDatensatz(datensatz);
+            spalte = 0;
+        } else {
+            spalte = 1;
+        }
+        pos = cr + 1;
+    }
+
+    // The count is the last row, up to the record counter, whose two cells hold text;
+    // with no such row it is the record count.
+    const int bis = std::min(datensatz, int(VokabelTabelle::LetzteZeile));
+    int anzahl = bis;
+    for (int zeile = bis; zeile >= 0; --zeile) {
+        if (!tabelle.Zelle(0, zeile).isEmpty() && !tabelle.Zelle(1, zeile).isEmpty()) {
+            anzahl = zeile;
+            break;
+        }
+    }
+    tabelle.SetzePaarAnzahl(anzahl);
+    return true;
+}
+
+namespace {
+
+// Rows 0..PaarAnzahl, each cell followed by CR LF.
+QString Text(const VokabelTabelle &tabelle)
+{
+    const int letzte = tabelle.PaarAnzahl();
+    qsizetype laenge = 0;
+    for (int zeile = 0; zeile <= letzte; ++zeile)
+        laenge += tabelle.Zelle(0, zeile).size() + tabelle.Zelle(1, zeile).size() + 4;
+    QString text;
+    text.reserve(laenge);
+    for (int zeile = 0; zeile <= letzte; ++zeile) {
+        text += tabelle.Zelle(0, zeile);
+        text += u"\r\n";
+        text += tabelle.Zelle(1, zeile);
+        text += u"\r\n";
+    }
+    return text;
+}
+
+} // namespace
+
+bool BytesLesen(QByteArrayView bytes, VokabelTabelle &tabelle,
+                const std::function<void(int)> &beiDatensatz, Kodierung *gelesen,
+                bool *zurueckGleich)
+{
+    const Kodierung kodierung = KodierungErkennen(bytes);
+    if (gelesen)
+        *gelesen = kodierung;
+    tabelle.AllesLeeren();
+    tabelle.SetzePaarAnzahl(0);
+    const QString text = Dekodieren(bytes, kodierung);
+    const bool ok = TextLesen(text, tabelle, beiDatensatz);
+    if (zurueckGleich) {
+        // The encoding read encodes every character read and reads back as itself, so
+        // equal text means equal bytes.
+        const QString zurueck = Text(tabelle);
+        *zurueckGleich = ok && zurueck.startsWith(text) &&
+                         (zurueck.size() == text.size() || zurueck.sliced(text.size()) == u"\r\n");
+    }
+    return ok;
+}
+
+QByteArray Kodieren(const VokabelTabelle &tabelle, Kodierung kodierung, Kodierung *geschrieben)
+{
+    const QString text = Text(tabelle);
+
+    // Whatever is written must read back as the same text. A character the code page
+    // lacks would need a substitute byte, and 8-bit text that happens to be valid UTF-8
+    // or to begin with a mark would be read in another encoding: both get UTF-8 with its
+    // mark instead. So does UTF-8 whose first character would read as a mark and vanish.
+    if (kodierung == Kodierung::Windows1252) {
+        std::optional<QByteArray> bytes = Windows1252Kodieren(text);
+        if (bytes && KodierungErkennen(*bytes) == Kodierung::Windows1252) {
+            if (geschrieben)
+                *geschrieben = kodierung;
+            return *std::move(bytes);
+        }
+        kodierung = Kodierung::Utf8MitBom;
+    } else if (kodierung == Kodierung::Utf8 && text.startsWith(QChar(0xFEFF))) {
+        kodierung = Kodierung::Utf8MitBom;
+    }
+    if (geschrieben)
+        *geschrieben = kodierung;
+    return UnicodeKodieren(text, kodierung);
+}

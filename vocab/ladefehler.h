@@ -1,0 +1,15 @@
+#pragma once
+
+// Why a vocabulary file could not be loaded.
+enum class Ladefehler {
+    Keiner,
+    KeinDateiname,          // empty, with the wildcards * or ?, or a folder
+    NichtGefunden,          // no such file, or a folder on the way is missing
+    KeinZugriff,            // no permission to read
+    KeineGewoehnlicheDatei, // a FIFO, device or socket
+    ZuGross,                // larger than GroessteDatei
+    Lesefehler,             // any other failure of the file system
+    KeinSpeicher,           // memory ran out
+    Formatfehler,           // the bytes are no file of the format the name chooses
+    ZuVielePaare,           // more pairs than the table holds
+};
