@@ -9,6 +9,7 @@
 #include <QRandomGenerator>
 
 #include "kindprozess.h"
+#include "tabellentext.h"
 
 #include <cstdlib>
 #include <sys/stat.h>

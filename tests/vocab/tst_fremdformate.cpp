@@ -4,6 +4,8 @@
 #include "vocab/vokabeldatei.h"
 #include "vocab/vokabelkvtml.h"
 
+#include "tabellentext.h"
+
 #include <QDir>
 #include <QFile>
 #include <QStringEncoder>
@@ -22,31 +24,10 @@ QByteArray korpus(const QString &name)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<fehlt: " + name.toUtf8() + '>');
 }
 
-// Row 0 and the pairs as "a|b".
-QStringList zeilen(const VokabelTabelle &t)
-{
-    QStringList z;
-    for (int r = 0; r <= t.PaarAnzahl(); ++r)
-        z << t.Zelle(0, r) + u'|' + t.Zelle(1, r);
-    return z;
-}
-
-VokabelTabelle tabelleAus(const QStringList &zeilen)
-{
-    VokabelTabelle t;
-    for (int r = 0; r < zeilen.size(); ++r) {
-        const qsizetype strich = zeilen[r].indexOf(u'|');
-        t.SetzeZelle(0, r, zeilen[r].left(strich));
-        t.SetzeZelle(1, r, zeilen[r].mid(strich + 1));
-    }
-    t.SetzePaarAnzahl(int(zeilen.size()) - 1);
-    return t;
-}
-
 // A table that no reader would produce, to see that a failed read leaves it alone.
 VokabelTabelle vorher()
 {
-    return tabelleAus({u"Alt1|Alt2"_s, u"bleibt|stays"_s});
+    return TabelleAusZeilen({u"Alt1|Alt2"_s, u"bleibt|stays"_s});
 }
 
 QByteArray paareCsv(int paare, const QByteArray &trenner)
@@ -438,7 +419,7 @@ private slots:
             QVERIFY(t == vorher());
         } else {
             QVERIFY(ok);
-            QCOMPARE(zeilen(t), erwartet);
+            QCOMPARE(Zeilen(t), erwartet);
         }
     }
 
@@ -506,20 +487,20 @@ private slots:
         QFETCH(QStringList, zeilen);
         QTemporaryDir ordner;
         const QString pfad = ordner.filePath(name);
-        QVERIFY(DateiSchreiben(pfad, tabelleAus(zeilen)));
+        QVERIFY(DateiSchreiben(pfad, TabelleAusZeilen(zeilen)));
         VokabelTabelle zurueck;
         QVERIFY(DateiLesen(pfad, zurueck));
         QStringList erwartet = zeilen;
         // A tab in a name becomes a blank as in a cell.
         if (name.endsWith(u".tsv"_s))
             erwartet.first().replace(u'\t', u' ');
-        QCOMPARE(::zeilen(zurueck), erwartet);
+        QCOMPARE(Zeilen(zurueck), erwartet);
     }
 
     void geschriebeneDateien()
     {
         const VokabelTabelle t =
-            tabelleAus({u"Deutsch|Englisch"_s, u"Käse, alt|old cheese"_s, u"#1|one"_s});
+            TabelleAusZeilen({u"Deutsch|Englisch"_s, u"Käse, alt|old cheese"_s, u"#1|one"_s});
         QCOMPARE(CsvKodieren(t), "\xEF\xBB\xBF#separator:comma\r\n#columns:Deutsch,Englisch\r\n"
                                  "\"K\xC3\xA4se, alt\",old cheese\r\n\"#1\",one\r\n"_ba);
         QCOMPARE(TsvKodieren(t), "#separator:tab\n#columns:Deutsch\tEnglisch\n"
@@ -540,7 +521,7 @@ private slots:
     {
         QTemporaryDir ordner;
         const QString pfad = ordner.filePath(u"Meine Wörter.Kvtml"_s);
-        QVERIFY(DateiSchreiben(pfad, tabelleAus({u"A|B"_s, u"a|b"_s})));
+        QVERIFY(DateiSchreiben(pfad, TabelleAusZeilen({u"A|B"_s, u"a|b"_s})));
         QFile f(pfad);
         QVERIFY(f.open(QIODevice::ReadOnly));
         QVERIFY(QString::fromUtf8(f.readAll())
@@ -550,11 +531,11 @@ private slots:
     // Characters XML cannot hold would make the file unreadable.
     void kvtmlOhneUnerlaubteZeichen()
     {
-        const VokabelTabelle t = tabelleAus({u"A\x01|B"_s, u"a\x1F"
-                                                           u"b|\uFFFE"_s});
+        const VokabelTabelle t = TabelleAusZeilen({u"A\x01|B"_s, u"a\x1F"
+                                                                 u"b|\uFFFE"_s});
         VokabelTabelle zurueck;
         QVERIFY(KvtmlLesen(KvtmlKodieren(t, u"x"_s), zurueck));
-        QCOMPARE(zeilen(zurueck), (QStringList{u"A\uFFFD|B"_s, u"a\uFFFDb|\uFFFD"_s}));
+        QCOMPARE(Zeilen(zurueck), (QStringList{u"A\uFFFD|B"_s, u"a\uFFFDb|\uFFFD"_s}));
     }
 
     // A pair without text on either side is no pair; no writer writes it. Readers skip
@@ -569,30 +550,30 @@ private slots:
     {
         QFETCH(QString, name);
         const VokabelTabelle t =
-            tabelleAus({u"A|B"_s, u"a|b"_s, u" | "_s, u"|"_s, u"c|d"_s, u"\t|  "_s});
+            TabelleAusZeilen({u"A|B"_s, u"a|b"_s, u" | "_s, u"|"_s, u"c|d"_s, u"\t|  "_s});
         VokabelTabelle zurueck;
         QVERIFY(NachFormatLesen(name, NachFormatKodieren(name, t, Kodierung::Utf8), zurueck).ok());
-        QCOMPARE(zeilen(zurueck), (QStringList{u"A|B"_s, u"a|b"_s, u"c|d"_s}));
+        QCOMPARE(Zeilen(zurueck), (QStringList{u"A|B"_s, u"a|b"_s, u"c|d"_s}));
 
         QTemporaryDir ordner;
         const QString pfad = ordner.filePath(name);
         QVERIFY(DateiSchreiben(pfad, t));
         QFile f(pfad);
         QVERIFY(f.open(QIODevice::ReadOnly));
-        const VokabelTabelle ohneLeere = tabelleAus({u"A|B"_s, u"a|b"_s, u"c|d"_s});
+        const VokabelTabelle ohneLeere = TabelleAusZeilen({u"A|B"_s, u"a|b"_s, u"c|d"_s});
         QCOMPARE(f.readAll(), NachFormatKodieren(name, ohneLeere, Kodierung::Utf8));
     }
 
     // The own format stays for every other name.
     void eigenesFormatFuerAndereNamen()
     {
-        const VokabelTabelle t = tabelleAus({u"A|B"_s, u"a|b"_s});
+        const VokabelTabelle t = TabelleAusZeilen({u"A|B"_s, u"a|b"_s});
         for (const QString &name : {u"w.txt"_s, u"w"_s, u"w.csv.bak"_s})
             QCOMPARE(NachFormatKodieren(name, t, Kodierung::Windows1252),
                      "A\r\nB\r\na\r\nb\r\n"_ba);
         VokabelTabelle gelesen;
         QVERIFY(NachFormatLesen(u"w.txt"_s, "a,b\r\nc,d\r\n", gelesen).ok());
-        QCOMPARE(zeilen(gelesen), QStringList{u"a,b|c,d"_s});
+        QCOMPARE(Zeilen(gelesen), QStringList{u"a,b|c,d"_s});
     }
 };
 

@@ -13,6 +13,7 @@
 
 #include "erzeugtedatei.h"
 #include "kindprozess.h"
+#include "tabellentext.h"
 
 #include <cerrno>
 #include <cstring>
@@ -55,7 +56,7 @@ QByteArray paarDatei(int paare, bool letztesZeilenende = true)
     return b;
 }
 
-VokabelTabelle tabelleAus(const QStringList &zellen)
+VokabelTabelle tabelleAusZellen(const QStringList &zellen)
 {
     // zellen: rows 0.. as column 0, column 1, column 0, ...; the count is the last row.
     VokabelTabelle t;
@@ -205,7 +206,7 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(Kodierung, geschrieben);
 
-        const VokabelTabelle t = tabelleAus(zellen);
+        const VokabelTabelle t = tabelleAusZellen(zellen);
         Kodierung tatsaechlich = Kodierung::Utf8;
         QCOMPARE(Kodieren(t, kodierung, &tatsaechlich), bytes);
         QCOMPARE(tatsaechlich, geschrieben);
@@ -223,7 +224,7 @@ private slots:
 
     void schreibenNurBisZurAnzahl()
     {
-        VokabelTabelle t = tabelleAus({u"D"_s, u"E"_s, u"a"_s, u"b"_s});
+        VokabelTabelle t = tabelleAusZellen({u"D"_s, u"E"_s, u"a"_s, u"b"_s});
         t.SetzeZelle(0, 2, u"übrig"_s); // past the count: not part of the vocabulary
         t.SetzeZelle(1, 2, u"α"_s);     // and so no reason to leave the code page
         QCOMPARE(Kodieren(t, Kodierung::Windows1252), QByteArray("D\r\nE\r\na\r\nb\r\n"));
@@ -649,7 +650,7 @@ private slots:
         const QString pfad = dir.filePath(u"v.txt"_s);
         const QByteArray alt = paarDatei(3);
         QVERIFY(schreibeDatei(pfad, alt));
-        const VokabelTabelle neu = tabelleAus({u"D"_s, u"E"_s, u"neu"_s, u"new"_s});
+        const VokabelTabelle neu = tabelleAusZellen({u"D"_s, u"E"_s, u"neu"_s, u"new"_s});
 
         struct Zuruecksetzen
         {
@@ -686,7 +687,7 @@ private slots:
             ~Aushaengen() { ::umount2(punkt.constData(), MNT_DETACH); }
         } aushaengen{punkt};
 
-        QVERIFY(!DateiSchreiben(pfad, tabelleAus({u"D"_s, u"E"_s, u"neu"_s, u"new"_s})));
+        QVERIFY(!DateiSchreiben(pfad, tabelleAusZellen({u"D"_s, u"E"_s, u"neu"_s, u"new"_s})));
         QCOMPARE(lesenDatei(pfad), alt);
         QCOMPARE(eintraegeIn(dir.path()), QStringList{u"v.txt"_s});
     }
@@ -706,7 +707,8 @@ private slots:
         QFETCH(QString, art);
         QFETCH(int, mal);
         QTemporaryDir dir;
-        const VokabelTabelle t = tabelleAus({u"Deutsch"_s, u"Englisch"_s, u"Haus"_s, u"house"_s});
+        const VokabelTabelle t =
+            tabelleAusZellen({u"Deutsch"_s, u"Englisch"_s, u"Haus"_s, u"house"_s});
         const QString pfad = dir.filePath(u"v.txt"_s);
         // Reading a process's memory at address 0 fails after the open succeeded.
         if (art == u"lesefehler"_s)

@@ -4,6 +4,8 @@
 
 #include <QTest>
 
+#include "tabellentext.h"
+
 #include <memory>
 
 using namespace Qt::StringLiterals;
