@@ -434,9 +434,9 @@ void Trainer::Text2_KeyDown(int KeyCode, int /*Shift*/)
             Abfragen_Click();
         break;
     case Ansicht::ZwischenFragen:
-    case Ansicht::Loesung:
         Abfragen_Click();
         break;
+    case Ansicht::Loesung: // the answer box is closed until the next question
     case Ansicht::Anfang:
     case Ansicht::Leer:
         break;
