@@ -19,6 +19,9 @@ bool TextLesen(QStringView text, VokabelTabelle &tabelle,
     for (;;) {
         const qsizetype cr = text.indexOf(u'\r', pos);
         QStringView lauf = text.sliced(pos, (cr < 0 ? text.size() : cr) - pos);
+        // The LF of a CR LF line end starts the run: the common case copies no LF.
+        while (lauf.startsWith(u'\n'))
+            lauf = lauf.sliced(1);
         QString zelle = lauf.toString();
         if (lauf.contains(u'\n'))
             zelle.remove(u'\n');
