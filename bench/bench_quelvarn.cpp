@@ -237,6 +237,16 @@ void Loeschen(benchmark::State &state)
 }
 BENCHMARK(Loeschen)->Arg(10)->Arg(Voll)->Unit(benchmark::kNanosecond);
 
+// What a user waits for after "OK" in the file panel: the trainer's load of a full file,
+// in its own format, with everything it works out about the file.
+void Laden(benchmark::State &state)
+{
+    Sitzung s(Voll);
+    for (auto _ : state)
+        s.trainer.Datei_Click();
+}
+BENCHMARK(Laden)->Unit(benchmark::kMicrosecond);
+
 // Remembers every result, so that the ratios can be printed after the runs.
 class Berichter : public benchmark::ConsoleReporter
 {
@@ -287,6 +297,7 @@ int main(int argc, char **argv)
     // Reported, no target: one decode into one string is no floor for 20002 strings.
     verhaeltnis("load Windows-1252 vs read+decode", "DateiLesen/0", "Baseline_Lesen/0", "report");
     verhaeltnis("load UTF-8 vs read+decode", "DateiLesen/1", "Baseline_Lesen/1", "report");
+    verhaeltnis("load in the trainer vs DateiLesen", "Laden", "DateiLesen/0", "report");
     verhaeltnis("load Windows-1252 vs QTextStream::readLine", "DateiLesen/0", "ReadLine/0", "< 1");
     verhaeltnis("load UTF-8 vs QTextStream::readLine", "DateiLesen/1", "ReadLine/1", "< 1");
     verhaeltnis("load CSV vs own format, Windows-1252", "DateiLesen/2", "DateiLesen/0", "report");
