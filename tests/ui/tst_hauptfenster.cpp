@@ -345,6 +345,40 @@ private slots:
         QCOMPARE(a.trainer.Tabelle().Zelle(0, 1), wort);
     }
 
+    // Every named control is in the window's table, under its own name.
+    void jedesSteuerelementEingetragen()
+    {
+        Fenstertreiber a;
+        for (int i = 0; i < SteuerelementAnzahl; ++i) {
+            const auto s = Steuerelement(i);
+            QWidget *w = a.fenster.Elemente()[s];
+            QVERIFY2(w, qPrintable(Name(s).toString()));
+            QCOMPARE(w->objectName(), Name(s).toString());
+            QCOMPARE(a.fenster.findChild<QWidget *>(Name(s).toString()), w);
+        }
+    }
+
+    // Typing shows nothing new: the window reads the boxes only when a handler runs,
+    // except that the file name follows its box at each character.
+    void tastenOhneHandlerLesenNichts()
+    {
+        Fenstertreiber a;
+        a.laden(u"drei.txt"_s);
+        a.klick(u"Abfragen"_s);
+        QTest::keyClicks(a.w<QLineEdit>(u"Text2"_s), u"hou"_s);
+        QCOMPARE(a.trainer.Zustand().Text2.Text, QString());
+        QTest::keyClicks(a.w<QLineEdit>(u"Text2"_s), u"se"_s);
+        QTest::keyClick(a.w<QLineEdit>(u"Text2"_s), Qt::Key_Return);
+        QCOMPARE(a.w<QLabel>(u"Richtig"_s)->text(), u"1"_s);
+
+        a.klick(u"Speichern"_s);
+        auto *name1 = a.w<QLineEdit>(u"Name1"_s);
+        name1->clear();
+        QTest::keyClicks(name1, u"neu.txt"_s);
+        // The handler sees each character before it enters the box.
+        QCOMPARE(a.trainer.Dateiname(), u"neu.tx"_s);
+    }
+
     void keinStandardknopf()
     {
         Fenstertreiber a;
