@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStorageInfo>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -119,15 +120,92 @@ std::optional<QByteArray> RegulaereDateiLesen(const QString &name, Ladefehler &f
     }
 }
 
-// Waits until the file's data is on the medium. File systems that cannot sync say so
-// with EINVAL; that is no failure of the save.
-bool AufDenDatentraeger(int fd)
+// Waits until the file's data is on the medium: 0, or the errno of the failure. File
+// systems that cannot sync say so with EINVAL; that is no failure of the save.
+int AufDenDatentraeger(int fd)
 {
     int ergebnis;
     do
         ergebnis = SyncAufruf(fd);
     while (ergebnis != 0 && errno == EINTR);
-    return ergebnis == 0 || errno == EINVAL;
+    return ergebnis == 0 || errno == EINVAL ? 0 : errno;
+}
+
+Speicherfehler SchreibfehlerNachErrno(int fehlernummer)
+{
+    switch (fehlernummer) {
+    case ENOENT:
+    case ENOTDIR:
+        return Speicherfehler::OrdnerFehlt;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return Speicherfehler::KeinZugriff;
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+        return Speicherfehler::DatentraegerVoll;
+    case ENOMEM:
+        return Speicherfehler::KeinSpeicher;
+    default:
+        return Speicherfehler::Schreibfehler;
+    }
+}
+
+// Why QSaveFile could not create its temporary file beside `name`: QFileDevice gives
+// no errno, so the folder is asked.
+Speicherfehler OeffnenFehlgeschlagen(const QString &name)
+{
+    const QByteArray ordner = QFile::encodeName(QFileInfo(name).absolutePath());
+    struct stat info;
+    if (::stat(ordner.constData(), &info) != 0)
+        return SchreibfehlerNachErrno(errno);
+    if (!S_ISDIR(info.st_mode))
+        return Speicherfehler::OrdnerFehlt;
+    if (::access(ordner.constData(), W_OK | X_OK) != 0)
+        return SchreibfehlerNachErrno(errno);
+    return Speicherfehler::Schreibfehler;
+}
+
+Speicherfehler RegulaereDateiSchreiben(const QString &name, QByteArrayView bytes)
+{
+    if (!IstDateiname(name))
+        return Speicherfehler::KeinDateiname;
+    if (bytes.size() > GroessteDatei)
+        return Speicherfehler::ZuGross;
+    try {
+        // A device node or FIFO under this name must stay what it is.
+        struct stat info;
+        if (::stat(QFile::encodeName(name).constData(), &info) == 0) {
+            if (!S_ISREG(info.st_mode))
+                return Speicherfehler::KeineGewoehnlicheDatei;
+        } else if (errno != ENOENT) {
+            return SchreibfehlerNachErrno(errno);
+        }
+
+        // Unbuffered, so that a failing write fails here and not in a flush that
+        // QSaveFile::commit() would not check before it renames.
+        QSaveFile datei(name);
+        if (!datei.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+            return OeffnenFehlgeschlagen(name);
+        if (datei.write(bytes.data(), bytes.size()) != bytes.size()) {
+            const int fehlernummer = errno;
+            datei.cancelWriting();
+            // QFileDevice names no cause: a full disk shows in the space left.
+            const QStorageInfo platz(QFileInfo(name).absolutePath());
+            if (platz.isValid() && platz.bytesAvailable() < bytes.size())
+                return Speicherfehler::DatentraegerVoll;
+            return SchreibfehlerNachErrno(fehlernummer);
+        }
+        if (const int syncFehler = AufDenDatentraeger(int(datei.handle())); syncFehler != 0) {
+            datei.cancelWriting();
+            return SchreibfehlerNachErrno(syncFehler);
+        }
+        return datei.commit() ? Speicherfehler::Keiner : Speicherfehler::Schreibfehler;
+    } catch (const std::bad_alloc &) {
+        // The destructor of an uncommitted QSaveFile removes its temporary file.
+        return Speicherfehler::KeinSpeicher;
+    }
 }
 
 } // namespace
@@ -149,33 +227,10 @@ std::optional<QByteArray> DateiBytesLesen(const QString &name, Ladefehler *fehle
     return bytes;
 }
 
-bool DateiBytesSchreiben(const QString &name, QByteArrayView bytes)
+bool DateiBytesSchreiben(const QString &name, QByteArrayView bytes, Speicherfehler *fehler)
 {
-    if (!IstDateiname(name) || bytes.size() > GroessteDatei)
-        return false;
-    try {
-        // A device node or FIFO under this name must stay what it is.
-        struct stat info;
-        if (::stat(QFile::encodeName(name).constData(), &info) == 0) {
-            if (!S_ISREG(info.st_mode))
-                return false;
-        } else if (errno != ENOENT) {
-            return false;
-        }
-
-        // Unbuffered, so that a failing write fails here and not in a flush that
-        // QSaveFile::commit() would not check before it renames.
-        QSaveFile datei(name);
-        if (!datei.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-            return false;
-        if (datei.write(bytes.data(), bytes.size()) != bytes.size() ||
-            !AufDenDatentraeger(int(datei.handle()))) {
-            datei.cancelWriting();
-            return false;
-        }
-        return datei.commit();
-    } catch (const std::bad_alloc &) {
-        // The destructor of an uncommitted QSaveFile removes its temporary file.
-        return false;
-    }
+    const Speicherfehler ursache = RegulaereDateiSchreiben(name, bytes);
+    if (fehler)
+        *fehler = ursache;
+    return ursache == Speicherfehler::Keiner;
 }

@@ -6,6 +6,7 @@
 #include <QtGlobal>
 
 #include "vocab/ladefehler.h"
+#include "vocab/speicherfehler.h"
 
 #include <optional>
 
@@ -34,8 +35,10 @@ std::optional<QByteArray> DateiBytesLesen(const QString &name, Ladefehler *fehle
 // Replaces the file `name` with `bytes` atomically, or changes nothing and returns
 // false: every byte is written and synced before the new file takes the old one's
 // place, and no temporary file is left behind. Refuses a name that exists and is not a
-// regular file (or a link to one), and more than GroessteDatei bytes.
-bool DateiBytesSchreiben(const QString &name, QByteArrayView bytes);
+// regular file (or a link to one), and more than GroessteDatei bytes. `fehler`
+// receives why nothing was saved.
+bool DateiBytesSchreiben(const QString &name, QByteArrayView bytes,
+                         Speicherfehler *fehler = nullptr);
 
 // The call that syncs a saved file's data, ::fdatasync unless a test points it
 // elsewhere: no file system at hand makes a real sync fail on demand. Only for tests.

@@ -13,3 +13,10 @@ enum class Ladefehler {
     Formatfehler,           // the bytes are no file of the format the name chooses
     ZuVielePaare,           // more pairs than the table holds
 };
+
+// What a reader of another program's file says of a file it cannot read.
+struct Lesefehler
+{
+    Ladefehler ursache = Ladefehler::Formatfehler;
+    int zeile = 0; // the line of the fault, 0 where the reader does not know it
+};

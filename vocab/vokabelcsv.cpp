@@ -335,11 +335,17 @@ QString HtmlAlsText(QStringView html)
     return Einzeilig(text).trimmed();
 }
 
-bool CsvLesen(QByteArrayView bytes, VokabelTabelle &tabelle, bool tabulatorVorgabe)
+bool CsvLesen(QByteArrayView bytes, VokabelTabelle &tabelle, bool tabulatorVorgabe,
+              Lesefehler *fehler)
 {
+    const auto scheitern = [fehler](Lesefehler ursache) {
+        if (fehler)
+            *fehler = ursache;
+        return false;
+    };
     const std::optional<QString> text = StrengDekodieren(bytes);
     if (!text)
-        return false;
+        return scheitern({});
     const Kopf kopf = KopfLesen(*text);
     const QStringView rumpf = QStringView(*text).sliced(kopf.rumpfAnfang);
     const QChar trenner = kopf.trenner.value_or(TrennerErkennen(rumpf, tabulatorVorgabe));
@@ -361,6 +367,7 @@ bool CsvLesen(QByteArrayView bytes, VokabelTabelle &tabelle, bool tabulatorVorga
             return false;
         });
     }
+    bool zuViele = false;
     const bool ok = Zerlegen(rumpf, trenner, [&](const QList<QString> &felder) {
         QString a = zelle(felder, 0), b = zelle(felder, 1);
         if (kopf.html) {
@@ -369,13 +376,15 @@ bool CsvLesen(QByteArrayView bytes, VokabelTabelle &tabelle, bool tabulatorVorga
         }
         if (IstLeeresPaar(a, b))
             return true;
-        if (liste.paare.size() >= VokabelTabelle::MaxPaare)
+        if (liste.paare.size() >= VokabelTabelle::MaxPaare) {
+            zuViele = true;
             return false;
+        }
         liste.paare.push_back({std::move(a), std::move(b)});
         return true;
     });
     if (!ok)
-        return false;
+        return scheitern({zuViele ? Ladefehler::ZuVielePaare : Ladefehler::Formatfehler});
     TabelleFuellen(tabelle, std::move(liste));
     return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "vocab/ladefehler.h"
 #include "vocab/vokabeltabelle.h"
 
 #include <QByteArray>
@@ -13,7 +14,9 @@
 // Fills the table from the bytes, or returns false and leaves it as it was (an
 // unclosed quote, an undecodable text, more than 10000 pairs). `tabulatorVorgabe`
 // picks tab over comma when the content shows no separator at all.
-bool CsvLesen(QByteArrayView bytes, VokabelTabelle &tabelle, bool tabulatorVorgabe = false);
+// `fehler` receives why the read failed.
+bool CsvLesen(QByteArrayView bytes, VokabelTabelle &tabelle, bool tabulatorVorgabe = false,
+              Lesefehler *fehler = nullptr);
 
 // Comma-separated, quoted where needed, UTF-8 with its mark, CR LF.
 QByteArray CsvKodieren(const VokabelTabelle &tabelle);

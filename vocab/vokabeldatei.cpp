@@ -40,13 +40,16 @@ Ladebericht NachFormatLesen(const QString &name, QByteArrayView bytes, VokabelTa
     // The text is Unicode now; a save in the own format starts from the code page and
     // falls back to UTF-8 where the pairs need it. A failed read leaves the table as it
     // was.
+    Lesefehler fehler;
     const bool ok = format == Vokabelformat::Kvtml
-                        ? KvtmlLesen(bytes, tabelle)
-                        : CsvLesen(bytes, tabelle, format == Vokabelformat::Tsv);
-    if (!ok)
-        bericht.fehler = Ladefehler::Formatfehler;
-    else if (beiDatensatz)
+                        ? KvtmlLesen(bytes, tabelle, &fehler)
+                        : CsvLesen(bytes, tabelle, format == Vokabelformat::Tsv, &fehler);
+    if (!ok) {
+        bericht.fehler = fehler.ursache;
+        bericht.zeile = fehler.zeile;
+    } else if (beiDatensatz) {
         beiDatensatz(tabelle.PaarAnzahl() + 1);
+    }
     return bericht;
 }
 
@@ -91,13 +94,31 @@ bool DateiLesen(const QString &name, VokabelTabelle &tabelle,
     return bericht.ok();
 }
 
+Speicherbericht DateiSpeichern(const QString &name, const VokabelTabelle &tabelle,
+                               Kodierung kodierung)
+{
+    Speicherbericht bericht;
+    if (!IstDateiname(name)) {
+        bericht.fehler = Speicherfehler::KeinDateiname;
+        return bericht;
+    }
+    try {
+        const QByteArray bytes = NachFormatKodieren(name, tabelle, kodierung);
+        if (FormatNachName(name) == Vokabelformat::Eigenes) {
+            if (const std::optional<int> zeile = ErsteVerloreneZeile(tabelle, bytes)) {
+                bericht.fehler = Speicherfehler::PaarNichtSpeicherbar;
+                bericht.zeile = *zeile;
+                return bericht;
+            }
+        }
+        DateiBytesSchreiben(name, bytes, &bericht.fehler);
+    } catch (const std::bad_alloc &) {
+        bericht.fehler = Speicherfehler::KeinSpeicher;
+    }
+    return bericht;
+}
+
 bool DateiSchreiben(const QString &name, const VokabelTabelle &tabelle, Kodierung kodierung)
 {
-    if (!IstDateiname(name))
-        return false;
-    try {
-        return DateiBytesSchreiben(name, NachFormatKodieren(name, tabelle, kodierung));
-    } catch (const std::bad_alloc &) {
-        return false;
-    }
+    return DateiSpeichern(name, tabelle, kodierung).ok();
 }

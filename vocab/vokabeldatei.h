@@ -2,6 +2,7 @@
 
 #include "vocab/kodierung.h"
 #include "vocab/ladefehler.h"
+#include "vocab/speicherfehler.h"
 #include "vocab/vokabeltabelle.h"
 
 #include <QByteArrayView>
@@ -26,6 +27,8 @@ QStringList FremdformatMuster();
 struct Ladebericht
 {
     Ladefehler fehler = Ladefehler::Keiner;
+    // With Formatfehler: the line of the fault, 0 where the reader does not know it.
+    int zeile = 0;
     // The encoding a save in the own format starts from: the file's own, or Windows-1252
     // for another program's file, whose text is Unicode now.
     Kodierung kodierung = Kodierung::Windows1252;
@@ -46,8 +49,22 @@ Ladebericht DateiLaden(const QString &name, VokabelTabelle &tabelle,
 bool DateiLesen(const QString &name, VokabelTabelle &tabelle,
                 const std::function<void(int)> &beiDatensatz = {}, Kodierung *gelesen = nullptr);
 
+// What a save found.
+struct Speicherbericht
+{
+    Speicherfehler fehler = Speicherfehler::Keiner;
+    // With PaarNichtSpeicherbar: the first row that would be lost (0: the names).
+    int zeile = 0;
+
+    bool ok() const { return fehler == Speicherfehler::Keiner; }
+};
+
 // Writes the table in the format the name chooses, atomically: a failed save leaves an
-// existing file as it was. `kodierung` is the own format's encoding (eigenesformat.h).
+// existing file as it was, and the report says why. `kodierung` is the own format's
+// encoding (eigenesformat.h). A table the own format cannot hold, one that would read
+// back with fewer pairs or other words, is refused before anything is written.
+Speicherbericht DateiSpeichern(const QString &name, const VokabelTabelle &tabelle,
+                               Kodierung kodierung = Kodierung::Windows1252);
 bool DateiSchreiben(const QString &name, const VokabelTabelle &tabelle,
                     Kodierung kodierung = Kodierung::Windows1252);
 

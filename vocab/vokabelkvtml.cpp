@@ -48,6 +48,14 @@ public:
         return true;
     }
 
+    // Why lesen() failed.
+    Lesefehler fehler() const
+    {
+        if (!m_ok)
+            return {Ladefehler::ZuVielePaare, 0};
+        return {Ladefehler::Formatfehler, int(m_xml.lineNumber())};
+    }
+
 private:
     int kennung()
     {
@@ -183,11 +191,15 @@ QString XmlText(const QString &zelle)
 
 } // namespace
 
-bool KvtmlLesen(QByteArrayView bytes, VokabelTabelle &tabelle)
+bool KvtmlLesen(QByteArrayView bytes, VokabelTabelle &tabelle, Lesefehler *fehler)
 {
     Wortliste liste;
-    if (!Leser(bytes).lesen(liste))
+    Leser leser(bytes);
+    if (!leser.lesen(liste)) {
+        if (fehler)
+            *fehler = leser.fehler();
         return false;
+    }
     TabelleFuellen(tabelle, std::move(liste));
     return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "vocab/ladefehler.h"
 #include "vocab/vokabeltabelle.h"
 
 #include <QByteArray>
@@ -11,8 +12,8 @@
 
 // Fills the table from the bytes, or returns false and leaves it as it was (malformed
 // XML, an undecodable text, an entity in a text that the file does not declare, no
-// <kvtml> root, more than 10000 pairs).
-bool KvtmlLesen(QByteArrayView bytes, VokabelTabelle &tabelle);
+// <kvtml> root, more than 10000 pairs); `fehler` receives why.
+bool KvtmlLesen(QByteArrayView bytes, VokabelTabelle &tabelle, Lesefehler *fehler = nullptr);
 
 // Version 2.0: two identifiers named after the languages, one entry per pair and one
 // lesson named `lektion` that holds every entry, as the other programs list only

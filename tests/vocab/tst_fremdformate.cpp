@@ -564,6 +564,17 @@ private slots:
         QCOMPARE(f.readAll(), NachFormatKodieren(name, ohneLeere, Kodierung::Utf8));
     }
 
+    // A broken file names the line of its fault where the reader knows it.
+    void lesefehlerNenntDieZeile()
+    {
+        VokabelTabelle t;
+        Lesefehler fehler;
+        QVERIFY(!KvtmlLesen("<?xml version=\"1.0\"?>\n<kvtml>\n<e><o>Haus</t>\n</kvtml>\n", t,
+                            &fehler));
+        QCOMPARE(fehler.ursache, Ladefehler::Formatfehler);
+        QCOMPARE(fehler.zeile, 3);
+    }
+
     // The own format stays for every other name.
     void eigenesFormatFuerAndereNamen()
     {

@@ -30,6 +30,7 @@ using namespace Qt::StringLiterals;
 
 Q_DECLARE_METATYPE(Kodierung)
 Q_DECLARE_METATYPE(Ladefehler)
+Q_DECLARE_METATYPE(Speicherfehler)
 
 namespace {
 
@@ -623,7 +624,9 @@ private slots:
         QVERIFY(fueller.resize(qMax<qint64>(0, fueller.size() - qint64(freiKiB) * 1024)));
         fueller.close();
 
-        QCOMPARE(DateiSchreiben(pfad, t), erfolg);
+        const Speicherbericht bericht = DateiSpeichern(pfad, t);
+        QCOMPARE(bericht.fehler,
+                 erfolg ? Speicherfehler::Keiner : Speicherfehler::DatentraegerVoll);
         QCOMPARE(lesenDatei(pfad), erfolg ? Kodieren(t, Kodierung::Windows1252) : alt);
         QCOMPARE(eintraegeIn(dir.path()), (QStringList{u"fueller"_s, u"v.txt"_s}));
     }
@@ -634,18 +637,23 @@ private slots:
     void syncScheitert_data()
     {
         QTest::addColumn<QList<int>>("ergebnisse");
-        QTest::addColumn<bool>("erfolg");
-        QTest::newRow("gelungen") << QList<int>{0} << true;
-        QTest::newRow("dateisystem ohne sync (EINVAL)") << QList<int>{EINVAL} << true;
-        QTest::newRow("ein-/ausgabefehler (EIO)") << QList<int>{EIO} << false;
-        QTest::newRow("datentraeger voll (ENOSPC)") << QList<int>{ENOSPC} << false;
-        QTest::newRow("unterbrochen, dann gelungen") << QList<int>{EINTR, EINTR, 0} << true;
-        QTest::newRow("unterbrochen, dann EIO") << QList<int>{EINTR, EIO} << false;
+        QTest::addColumn<Speicherfehler>("ursache");
+        const auto ok = Speicherfehler::Keiner;
+        QTest::newRow("gelungen") << QList<int>{0} << ok;
+        QTest::newRow("dateisystem ohne sync (EINVAL)") << QList<int>{EINVAL} << ok;
+        QTest::newRow("ein-/ausgabefehler (EIO)")
+            << QList<int>{EIO} << Speicherfehler::Schreibfehler;
+        QTest::newRow("datentraeger voll (ENOSPC)")
+            << QList<int>{ENOSPC} << Speicherfehler::DatentraegerVoll;
+        QTest::newRow("unterbrochen, dann gelungen") << QList<int>{EINTR, EINTR, 0} << ok;
+        QTest::newRow("unterbrochen, dann EIO")
+            << QList<int>{EINTR, EIO} << Speicherfehler::Schreibfehler;
     }
     void syncScheitert()
     {
         QFETCH(QList<int>, ergebnisse);
-        QFETCH(bool, erfolg);
+        QFETCH(Speicherfehler, ursache);
+        const bool erfolg = ursache == Speicherfehler::Keiner;
         QTemporaryDir dir;
         const QString pfad = dir.filePath(u"v.txt"_s);
         const QByteArray alt = paarDatei(3);
@@ -659,7 +667,7 @@ private slots:
         SyncAufruf = syncAttrappe;
         syncErgebnisse = ergebnisse;
         syncAufrufe = 0;
-        QCOMPARE(DateiSchreiben(pfad, neu), erfolg);
+        QCOMPARE(DateiSpeichern(pfad, neu).fehler, ursache);
         QCOMPARE(syncAufrufe, int(ergebnisse.size()));
         QCOMPARE(lesenDatei(pfad), erfolg ? Kodieren(neu, Kodierung::Windows1252) : alt);
         QCOMPARE(eintraegeIn(dir.path()), QStringList{u"v.txt"_s});
@@ -687,7 +695,9 @@ private slots:
             ~Aushaengen() { ::umount2(punkt.constData(), MNT_DETACH); }
         } aushaengen{punkt};
 
-        QVERIFY(!DateiSchreiben(pfad, tabelleAusZellen({u"D"_s, u"E"_s, u"neu"_s, u"new"_s})));
+        QCOMPARE(
+            DateiSpeichern(pfad, tabelleAusZellen({u"D"_s, u"E"_s, u"neu"_s, u"new"_s})).fehler,
+            Speicherfehler::Schreibfehler);
         QCOMPARE(lesenDatei(pfad), alt);
         QCOMPARE(eintraegeIn(dir.path()), QStringList{u"v.txt"_s});
     }
@@ -861,6 +871,11 @@ private slots:
             << k1252 << false;
         QTest::newRow("KVTML ohne Wurzel") << u"v.kvtml"_s << QString() << QByteArray("<x/>")
                                            << Ladefehler::Formatfehler << k1252 << false;
+        QByteArray vieleCsv;
+        for (int r = 0; r <= 10000; ++r)
+            vieleCsv += "w,t\n";
+        QTest::newRow("CSV, zu viele Paare")
+            << u"v.csv"_s << QString() << vieleCsv << Ladefehler::ZuVielePaare << k1252 << false;
         QTest::newRow("fehlt") << u"v.txt"_s << u"fehlt"_s << QByteArray()
                                << Ladefehler::NichtGefunden << k1252 << false;
         QTest::newRow("Ordner fehlt") << u"fehlt/v.txt"_s << u"fehlt"_s << QByteArray()
@@ -913,6 +928,105 @@ private slots:
         QVERIFY(DateiSchreiben(pfad, t, bericht.kodierung));
         const QByteArray zurueck = lesenDatei(pfad);
         QVERIFY(zurueck == bytes || zurueck == bytes + "\r\n");
+    }
+
+    // A save says why it failed, and leaves what was there. A table the own format
+    // cannot hold is refused before anything is written, naming its first lost row.
+    void speicherbericht_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("art"); // what is there before the save
+        QTest::addColumn<QStringList>("zeilen");
+        QTest::addColumn<Speicherfehler>("fehler");
+        QTest::addColumn<int>("zeile");
+        const QStringList drei{u"D|E"_s, u"a|b"_s, u"c|d"_s, u"e|f"_s};
+        const auto ok = Speicherfehler::Keiner;
+        const auto verloren = Speicherfehler::PaarNichtSpeicherbar;
+        QTest::newRow("gespeichert") << u"v.txt"_s << QString() << drei << ok << 0;
+        QTest::newRow("leere Tabelle") << u"v.txt"_s << QString() << QStringList{u"|"_s} << ok << 0;
+        QTest::newRow("Paar mit leerer Seite in der Mitte")
+            << u"v.txt"_s << QString() << QStringList{u"D|E"_s, u"a|"_s, u"c|d"_s} << ok << 0;
+        QTest::newRow("letztes Paar ohne Übersetzung")
+            << u"v.txt"_s << QString() << QStringList{u"D|E"_s, u"a|b"_s, u"Katze|"_s} << verloren
+            << 2;
+        QTest::newRow("letzte Paare mit einer leeren Seite")
+            << u"v.txt"_s << QString() << QStringList{u"D|E"_s, u"a|b"_s, u"|x"_s, u"y|"_s, u"|"_s}
+            << verloren << 2;
+        QTest::newRow("Zeilenumbruch im Wort")
+            << u"v.txt"_s << QString() << QStringList{u"D|E"_s, u"a|b"_s, u"c\nc|d"_s} << verloren
+            << 2;
+        QTest::newRow("Zeilenumbruch im Namen")
+            << u"v.txt"_s << QString() << QStringList{u"D\rX|E"_s, u"a|b"_s} << verloren << 0;
+        QTest::newRow("CSV behält ein Paar ohne Übersetzung")
+            << u"v.csv"_s << QString() << QStringList{u"D|E"_s, u"Katze|"_s} << ok << 0;
+        QTest::newRow("Ordner fehlt")
+            << u"fehlt/v.txt"_s << QString() << drei << Speicherfehler::OrdnerFehlt << 0;
+        QTest::newRow("Name eines Ordners")
+            << u"v.txt"_s << u"ordner"_s << drei << Speicherfehler::KeinDateiname << 0;
+        QTest::newRow("FIFO") << u"v.txt"_s << u"fifo"_s << drei
+                              << Speicherfehler::KeineGewoehnlicheDatei << 0;
+        QTest::newRow("schreibgeschützter Ordner")
+            << u"v.txt"_s << u"nur lesen"_s << drei << Speicherfehler::KeinZugriff << 0;
+    }
+    void speicherbericht()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, art);
+        QFETCH(QStringList, zeilen);
+        QFETCH(Speicherfehler, fehler);
+        QFETCH(int, zeile);
+        QTemporaryDir dir;
+        const QString pfad = dir.filePath(name);
+        const QByteArray alt = paarDatei(1);
+        if (art.isEmpty() && !name.contains(u'/'))
+            QVERIFY(schreibeDatei(pfad, alt));
+        if (art == u"ordner"_s)
+            QVERIFY(QDir(dir.path()).mkdir(name));
+        if (art == u"fifo"_s)
+            QCOMPARE(::mkfifo(QFile::encodeName(pfad).constData(), 0600), 0);
+        struct Aushaengen
+        {
+            QByteArray punkt;
+            ~Aushaengen()
+            {
+                if (!punkt.isEmpty())
+                    ::umount2(punkt.constData(), MNT_DETACH);
+            }
+        } aushaengen;
+        if (art == u"nur lesen"_s) {
+            // Root writes into any folder: only a read-only file system stops it.
+            const QByteArray punkt = QFile::encodeName(dir.path());
+            if (geteuid() == 0) {
+                if (::mount("tmpfs", punkt.constData(), "tmpfs", MS_RDONLY, "size=64k") != 0)
+                    QSKIP("cannot mount a read-only tmpfs");
+                aushaengen.punkt = punkt;
+            } else {
+                QVERIFY(QFile::setPermissions(dir.path(),
+                                              QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+            }
+        }
+        const QStringList vorher = eintraegeIn(dir.path());
+
+        const VokabelTabelle t = TabelleAusZeilen(zeilen);
+        const VokabelTabelle kopie = t;
+        const Speicherbericht bericht = DateiSpeichern(pfad, t);
+        QCOMPARE(bericht.fehler, fehler);
+        QCOMPARE(bericht.zeile, zeile);
+        QCOMPARE(t, kopie);
+        if (art == u"nur lesen"_s && geteuid() != 0)
+            QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                  QFileDevice::ExeOwner);
+        if (bericht.ok()) {
+            VokabelTabelle zurueck;
+            QVERIFY(DateiLesen(pfad, zurueck));
+            // Every word comes back; an empty table's file reads as one empty pair.
+            if (name.endsWith(u".txt"_s))
+                QCOMPARE(Zeilen(zurueck).first(t.PaarAnzahl() + 1), Zeilen(t));
+            return;
+        }
+        QCOMPARE(eintraegeIn(dir.path()), vorher);
+        if (art.isEmpty() && !name.contains(u'/'))
+            QCOMPARE(lesenDatei(pfad), alt);
     }
 
     // The size limit holds both ways: a file at the limit loads and a table at the
