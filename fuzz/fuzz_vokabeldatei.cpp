@@ -1,5 +1,5 @@
 // Any bytes through the file reader: the count stays in range, a second read gives the
-// same table, and what a successful read gives survives writing and reading back. The
+// same table, bytes that are no text never read, and what a successful read gives survives writing and reading back. The
 // same bytes also build a file of the writer's shape in one of the encodings (the first
 // byte picks it), which must load and save back byte for byte.
 #include "fuzz/pruefung.h"
@@ -36,6 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *daten, std::size_t gro
     pruefen(rueckrufeInFolge, "records are reported one by one");
     pruefen(letzterRueckruf <= VokabelTabelle::LetzteZeile + 1, "at most 10001 records");
     pruefen(ok1 == ok2 && k1 == k2 && *erste == *zweite, "the same result twice");
+    pruefen(!ok1 || !IstBinaer(bytes), "bytes that are no text never read");
     if (ok1) {
         // What the load reports of saving back is what saving back does.
         Kodierung geschrieben{};

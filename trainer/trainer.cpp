@@ -1,8 +1,12 @@
 #include "trainer/trainer.h"
 
+#include "trainer/fehlermeldung.h"
 #include "trainer/fensterdienst.h"
 #include "trainer/meldungsdienst.h"
 #include "trainer/zufallsquelle.h"
+
+#include "vocab/dateizugriff.h"
+#include "vocab/eigenesformat.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -17,8 +21,8 @@ namespace {
 
 constexpr int TasteEnter = 13;
 constexpr int HilfeIndex = 3;
-const QString Dateifehler = u"Dateifehler!"_s;
 const QString ErstDateiWaehlen = u"Bitte erst Datei auswählen!"_s;
+const QString Ungespeichert = u"Die Änderungen an den Vokabeln sind noch nicht gespeichert. "_s;
 
 } // namespace
 
@@ -60,6 +64,8 @@ void Trainer::Help_Click()
 
 void Trainer::Beenden_Click()
 {
+    if (!AenderungenAufgeben(u"Möchten Sie Quelvarn trotzdem beenden?"_s))
+        return;
     m_fenster.Form1.Visible = false;
     if (m_dienst)
         m_dienst->Beenden();
@@ -94,6 +100,7 @@ void Trainer::Neu_Click()
     m_tabelle.SetzePaarAnzahl(0);
     m_fenster.Anzahl.Caption = u"0"_s;
     m_kodierung = Kodierung::Windows1252;
+    m_geaendert = false;
     // Learning goes on with the new vocabulary; input and quiz end with their panels.
     if (m_ansicht == Ansicht::Lernpaar || m_ansicht == Ansicht::ZwischenLernpaaren)
         m_ansicht = Ansicht::ZwischenLernpaaren;
@@ -110,6 +117,7 @@ void Trainer::OK2_Click()
     m_fenster.Sprache2.Caption = m_fenster.Sprachenname2.Text;
     m_tabelle.SprachenSetzen(m_fenster.Sprache1.Caption, m_fenster.Sprache2.Caption);
     m_tabelle.SetzePaarAnzahl(0);
+    m_geaendert = true;
     m_fenster.Sprachenframe.Visible = false;
     m_fenster.LadeFrame.Visible = false;
     if (m_ansicht == Ansicht::Lernpaar)
@@ -204,6 +212,8 @@ void Trainer::Abruch_Click()
 
 void Trainer::DatenLaden()
 {
+    if (!AenderungenAufgeben(u"Möchten Sie trotzdem eine andere Datei laden?"_s))
+        return;
     m_fenster.File1.Refresh();
     m_fenster.LadeFrame.Visible = false;
     m_fenster.HauptFrame.Visible = true;
@@ -223,11 +233,12 @@ void Trainer::DatenLaden()
     }
     if (!bericht.ok()) {
         m_fenster.Anzahl.Caption = anzahlVorher;
-        m_meldungen.Hinweis(Dateifehler);
+        m_meldungen.Hinweis(Lademeldung(bericht, m_dateiname));
         return;
     }
     m_tabelle = std::move(*neu);
     m_kodierung = bericht.kodierung;
+    m_geaendert = false;
     // A file that would not save back as it was read (lines ended by LF alone, a word
     // past the last pair) is not the file in hand: saving over it asks first. Another
     // program's file is asked for on every save anyway.
@@ -242,12 +253,21 @@ void Trainer::DatenSpeichern()
 {
     m_fenster.LadeFrame.Visible = true;
     m_fenster.HauptFrame.Visible = false;
-    if (!ErsetzenBestaetigt())
-        return;
-    if (!DateiSchreiben(m_dateiname, m_tabelle, m_kodierung)) {
-        m_meldungen.Hinweis(Dateifehler);
+    if (m_dateiname.trimmed().isEmpty()) {
+        m_meldungen.Hinweis(ErstDateiWaehlen);
         return;
     }
+    // A name the file list would not show gets the own format's extension.
+    m_dateiname = MitVokabelEndung(m_dateiname);
+    m_fenster.Name1.Text = m_dateiname;
+    if (!ErsetzenBestaetigt())
+        return;
+    const Speicherbericht bericht = DateiSpeichern(m_dateiname, m_tabelle, m_kodierung);
+    if (!bericht.ok()) {
+        m_meldungen.Hinweis(Speichermeldung(bericht, m_dateiname, m_tabelle));
+        return;
+    }
+    m_geaendert = false;
     m_letzteDatei = QFileInfo(m_dateiname).canonicalFilePath();
     m_fenster.File1.Refresh();
 }
@@ -306,10 +326,16 @@ void Trainer::Übernehmen_Click()
                             u"für weitere Eingaben eine neue Datei."_s);
         return;
     }
-    if (sprache1Gegeben())
-        m_tabelle.PaarHinzufuegen(gegeben, uebersetzung);
-    else
-        m_tabelle.PaarHinzufuegen(uebersetzung, gegeben);
+    const QString &spalte0 = sprache1Gegeben() ? gegeben : uebersetzung;
+    const QString &spalte1 = sprache1Gegeben() ? uebersetzung : gegeben;
+    if (!PasstInDatei(spalte0, spalte1)) {
+        m_meldungen.Hinweis(u"Mit diesem Wortpaar würde die Vokabeldatei größer als %1 MiB. "
+                            u"Das Wortpaar wurde nicht übernommen."_s.arg(GroessteDatei /
+                                                                         (1024 * 1024)));
+        return;
+    }
+    m_tabelle.PaarHinzufuegen(spalte0, spalte1);
+    m_geaendert = true;
     m_fenster.Anzahl.Caption = Zahlformat::AlsTextMitVorzeichenstelle(m_tabelle.PaarAnzahl());
     m_fenster.Text1.Text.clear();
     m_fenster.Text2.Text.clear();
@@ -333,6 +359,7 @@ void Trainer::Löschen_Click()
     if (m_aktuellerIndex < 1 || m_aktuellerIndex > m_tabelle.PaarAnzahl())
         return;
     m_tabelle.PaarEntfernen(m_aktuellerIndex);
+    m_geaendert = true;
     m_ansicht = Ansicht::ZwischenLernpaaren;
     m_fenster.Anzahl.Caption = Zahlformat::AlsTextMitVorzeichenstelle(m_tabelle.PaarAnzahl());
     m_fenster.Text1.Text.clear();
@@ -551,4 +578,31 @@ bool Trainer::TafelVerdeckt() const
 {
     const auto &f = m_fenster;
     return !f.HauptFrame.Visible || f.LadeFrame.Visible || f.Sprachenframe.Visible;
+}
+
+// --- Unsaved changes -------------------------------------------------------------
+
+void Trainer::Form_QueryUnload(bool &Cancel)
+{
+    Cancel = !AenderungenAufgeben(u"Möchten Sie Quelvarn trotzdem beenden?"_s);
+}
+
+bool Trainer::AenderungenAufgeben(const QString &frage)
+{
+    return !m_geaendert || m_meldungen.FrageJaNein(Ungespeichert + frage, u"Quelvarn"_s) ==
+                               Meldungsdienst::Antwort::Ja;
+}
+
+bool Trainer::PasstInDatei(const QString &spalte0, const QString &spalte1) const
+{
+    // No encoding takes more than three bytes for a UTF-16 code unit: a table well
+    // below the limit needs no trial.
+    qsizetype einheiten = spalte0.size() + spalte1.size() + 4;
+    for (int zeile = 0; zeile <= m_tabelle.PaarAnzahl(); ++zeile)
+        einheiten += m_tabelle.Zelle(0, zeile).size() + m_tabelle.Zelle(1, zeile).size() + 4;
+    if (3 * einheiten + 3 <= GroessteDatei)
+        return true;
+    VokabelTabelle mehr = m_tabelle;
+    mehr.PaarHinzufuegen(spalte0, spalte1);
+    return Kodieren(mehr, m_kodierung).size() <= GroessteDatei;
 }

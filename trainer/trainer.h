@@ -50,12 +50,16 @@ public:
     int AktuellerIndex() const { return m_aktuellerIndex; }
     int VorigerIndex() const { return m_vorigerIndex; }
     Kodierung DateiKodierung() const { return m_kodierung; }
+    // True after a change to the vocabulary since the last load, save or "Neu".
+    bool Geaendert() const { return m_geaendert; }
 
     // Start and end.
     void Form_Load();
     void Timer1_Timer();
     void Help_Click();
     void Beenden_Click();
+    // The window is to close by its close box or the window manager; `Cancel` keeps it.
+    void Form_QueryUnload(bool &Cancel);
     void StartwerteSetzen();
 
     // New vocabulary and the file panel.
@@ -104,6 +108,11 @@ private:
     // True while the file or names panel lies over the main panel.
     bool TafelVerdeckt() const;
     bool IstAbfrage() const;
+    // True when nothing is unsaved, or the user agreed to lose it (`frage` follows the
+    // sentence that says so).
+    bool AenderungenAufgeben(const QString &frage);
+    // True when the vocabulary with this pair added still fits into a file.
+    bool PasstInDatei(const QString &spalte0, const QString &spalte1) const;
     // The command that opened the file panel, which takes the focus when it closes.
     Steuerelement OeffnerDesDateifelds() const;
     bool sprache1Gegeben() const { return m_fenster.Option1.Value; }
@@ -120,6 +129,7 @@ private:
     QString m_dateiname;
     qint16 m_speicherModus = 0;
     Ansicht m_ansicht = Ansicht::Anfang;
+    bool m_geaendert = false;
     int m_aktuellerIndex = 0;
     int m_vorigerIndex = 0;
     Kodierung m_kodierung = Kodierung::Windows1252;

@@ -91,6 +91,11 @@ bool BytesLesen(QByteArrayView bytes, VokabelTabelle &tabelle,
         *gelesen = kodierung;
     tabelle.AllesLeeren();
     tabelle.SetzePaarAnzahl(0);
+    if (IstBinaer(bytes)) {
+        if (zurueckGleich)
+            *zurueckGleich = false;
+        return false;
+    }
     const QString text = Dekodieren(bytes, kodierung);
     const bool ok = TextLesen(text, tabelle, beiDatensatz);
     if (zurueckGleich) {

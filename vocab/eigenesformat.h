@@ -14,11 +14,12 @@
 // every line ended by CR LF, no header and no escaping.
 //
 // The promise: bytes that read save back byte for byte (rows 0..PaarAnzahl, every line
-// ended by CR LF) in the encoding they were read in, or their read fails.
+// ended by CR LF) in the encoding they were read in, or their read fails. Bytes that are
+// no text (IstBinaer) never read.
 
 // Empties the table, then fills it from the bytes in the encoding KodierungErkennen
 // finds. False, with the table as far as it was read, when there are more records than
-// the table holds. `beiDatensatz` is called after each completed record (the language
+// the table holds, and with the table empty for bytes that are no text. `beiDatensatz` is called after each completed record (the language
 // names are record 1) with the number of records so far. `zurueckGleich` tells whether
 // Kodieren in the encoding read gives the same bytes again, or adds only the line end
 // that the last word lacked: then saving back loses nothing.

@@ -86,6 +86,12 @@ Kodierung KodierungErkennen(QByteArrayView bytes)
     return Kodierung::Windows1252;
 }
 
+bool IstBinaer(QByteArrayView bytes)
+{
+    return !bytes.startsWith(Utf16LeBom) && !bytes.startsWith(Utf16BeBom) &&
+           bytes.contains('\0');
+}
+
 QString Dekodieren(QByteArrayView bytes, Kodierung kodierung)
 {
     if (kodierung == Kodierung::Windows1252)

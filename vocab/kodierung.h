@@ -21,6 +21,10 @@ inline constexpr QByteArrayView Utf16BeBom("\xFE\xFF", 2);
 // byte, else Windows-1252.
 Kodierung KodierungErkennen(QByteArrayView bytes);
 
+// True for bytes that are no text in any encoding read: they hold a NUL byte and do not
+// begin with a UTF-16 byte order mark. A picture or program renamed to .txt is such.
+bool IstBinaer(QByteArrayView bytes);
+
 // The two decoding rules side by side:
 //
 // Dekodieren keeps everything: every Windows-1252 byte maps to a character, and UTF-16

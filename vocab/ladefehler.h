@@ -10,6 +10,7 @@ enum class Ladefehler {
     ZuGross,                // larger than GroessteDatei
     Lesefehler,             // any other failure of the file system
     KeinSpeicher,           // memory ran out
+    KeineVokabeldatei,      // binary: NUL bytes, and no UTF-16 mark
     Formatfehler,           // the bytes are no file of the format the name chooses
     ZuVielePaare,           // more pairs than the table holds
 };

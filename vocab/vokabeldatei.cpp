@@ -27,10 +27,21 @@ QStringList FremdformatMuster()
     return {u"*.csv"_s, u"*.tsv"_s, u"*.kvtml"_s};
 }
 
+QString MitVokabelEndung(const QString &name)
+{
+    const bool bekannt = FormatNachName(name) != Vokabelformat::Eigenes ||
+                         name.endsWith(u".txt", Qt::CaseInsensitive);
+    return bekannt ? name : name + u".txt"_s;
+}
+
 Ladebericht NachFormatLesen(const QString &name, QByteArrayView bytes, VokabelTabelle &tabelle,
                             const std::function<void(int)> &beiDatensatz)
 {
     Ladebericht bericht;
+    if (IstBinaer(bytes)) {
+        bericht.fehler = Ladefehler::KeineVokabeldatei;
+        return bericht;
+    }
     const Vokabelformat format = FormatNachName(name);
     if (format == Vokabelformat::Eigenes) {
         if (!BytesLesen(bytes, tabelle, beiDatensatz, &bericht.kodierung, &bericht.zurueckGleich))

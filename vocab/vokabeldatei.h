@@ -23,6 +23,10 @@ Vokabelformat FormatNachName(QStringView name);
 // The list patterns of the other programs' files, beside the own "*.txt".
 QStringList FremdformatMuster();
 
+// The name with ".txt" added when its extension is none the program reads (.txt, .csv,
+// .tsv, .kvtml, in any case), so that the file list shows the file it names.
+QString MitVokabelEndung(const QString &name);
+
 // What a load found.
 struct Ladebericht
 {

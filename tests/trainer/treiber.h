@@ -232,12 +232,15 @@ inline QString Treiber::lesen(const QString &was) const
         {u"Ansicht"_s, AnsichtName(trainer.AktuelleAnsicht())},
         {u"AktuellerIndex"_s, QString::number(trainer.AktuellerIndex())},
         {u"VorigerIndex"_s, QString::number(trainer.VorigerIndex())},
-        {u"Hinweise"_s, meldungen.hinweise.join(u" / ")},
+        // The scenario's folder is a new one each time.
+        {u"Hinweise"_s, meldungen.hinweise.join(u" / ").replace(ordner.path(), u"ORDNER"_s)},
         {u"Fragen"_s, meldungen.fragen.join(u" / ")},
         {u"Dateien"_s, z.File1.Eintraege.join(u',')},
         {u"Fokus"_s, z.Fokus ? Name(*z.Fokus).toString() : QString()},
         {u"Ansage"_s, z.Ansage},
         {u"Gewählt"_s, z.File1.FileName()},
+        {u"Ungespeichert"_s, flag(trainer.Geaendert())},
+        {u"Dienst"_s, fenster.aufrufe.join(u',')},
     };
     if (const auto it = werte.find(was); it != werte.end())
         return it.value();

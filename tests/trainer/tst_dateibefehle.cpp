@@ -6,6 +6,13 @@ namespace {
 
 const QByteArray Drei = "Deutsch\r\nEnglisch\r\nHaus\r\nhouse\r\nBaum\r\ntree\r\nHund\r\ndog\r\n";
 
+const QString BeendenFrage =
+    u"Fragen=Quelvarn | Die Änderungen an den Vokabeln sind noch nicht gespeichert. Möchten Sie "
+    u"Quelvarn trotzdem beenden?"_s;
+const QString LadenFrage =
+    u"Fragen=Quelvarn | Die Änderungen an den Vokabeln sind noch nicht gespeichert. Möchten Sie "
+    u"trotzdem eine andere Datei laden?"_s;
+
 QString ersetzenFrage(const QString &name)
 {
     return u"Fragen=Quelvarn | Die Datei „%1“ ist schon vorhanden. Möchten Sie sie ersetzen?"_s.arg(
@@ -52,7 +59,7 @@ private slots:
                            u"File1=eins.txt"_s,
                            u"entfernen=eins.txt"_s,
                            u"Datei"_s}
-            << QStringList{u"Hinweise=Dateifehler!"_s, u"Sprachenframe.Visible=ja"_s,
+            << QStringList{u"Hinweise=Dateifehler!\nDie Datei „eins.txt“ ist im Ordner „ORDNER“ nicht vorhanden."_s, u"Sprachenframe.Visible=ja"_s,
                            u"PaarAnzahl=0"_s};
         QTest::newRow("leere Datei") << QStringList{u"laden=drei.txt"_s, u"laden=leer.txt"_s}
                                      << QStringList{u"PaarAnzahl=0"_s, u"Anzahl= 0"_s,
@@ -60,7 +67,7 @@ private slots:
         QTest::newRow("fehlende Datei behält die Vokabeln")
             << QStringList{u"laden=drei.txt"_s, u"Laden"_s, u"File1=eins.txt"_s,
                            u"entfernen=eins.txt"_s, u"Datei"_s}
-            << QStringList{u"Hinweise=Dateifehler!"_s,
+            << QStringList{u"Hinweise=Dateifehler!\nDie Datei „eins.txt“ ist im Ordner „ORDNER“ nicht vorhanden."_s,
                            u"PaarAnzahl=3"_s,
                            u"Anzahl= 3"_s,
                            u"Zeile1=Haus|house"_s,
@@ -72,7 +79,9 @@ private slots:
         QTest::newRow("zu viele Paare behält die Vokabeln")
             << QStringList{u"laden=zwei.txt"_s, u"laden=zuviel.txt"_s}
             << QStringList{
-                   u"Hinweise=Dateifehler!"_s, u"PaarAnzahl=2"_s, u"Anzahl= 2"_s,
+                   u"Hinweise=Dateifehler!\nDie Datei „zuviel.txt“ enthält mehr als 10000 "
+                   u"Wortpaare."_s,
+                   u"PaarAnzahl=2"_s, u"Anzahl= 2"_s,
                    u"Zeile1=Katze|feles"_s,    u"Zeile3=|"_s,     u"Sprache1=Französisch"_s};
         QTest::newRow("Doppelklick lädt")
             << QStringList{u"Laden"_s, u"File1=drei.txt"_s, u"File1_DblClick"_s}
@@ -168,17 +177,20 @@ private slots:
                            u"utf8.txt,zuviel.txt,zwei.txt"_s};
         QTest::newRow("OK ohne Endung")
             << QStringList{u"laden=drei.txt"_s, u"Speichern"_s, u"Name1=abc"_s, u"Datei"_s}
-            << QStringList{u"Dateiname=abc"_s, u"Hinweise="_s,
-                           u"Dateien=drei.txt,eins.txt,leer.txt,ohne_ende.txt,utf8.txt,"
+            << QStringList{u"Dateiname=abc.txt"_s, u"Name1=abc.txt"_s, u"Hinweise="_s,
+                           u"Dateien=abc.txt,drei.txt,eins.txt,leer.txt,ohne_ende.txt,utf8.txt,"
                            u"zuviel.txt,zwei.txt"_s};
         QTest::newRow("Platzhalter im Namen")
             << QStringList{u"laden=drei.txt"_s, u"Speichern"_s, u"Name1=*.txt"_s,
                            u"Name1_KeyPress=13"_s}
-            << QStringList{u"Hinweise=Dateifehler!"_s, u"LadeFrame.Visible=ja"_s,
-                           u"PaarAnzahl=3"_s};
+            << QStringList{u"Hinweise=Dateifehler!\n„*.txt“ ist kein Dateiname."_s,
+                           u"LadeFrame.Visible=ja"_s, u"PaarAnzahl=3"_s};
         QTest::newRow("leerer Name mit Enter")
             << QStringList{u"Speichern"_s, u"Name1="_s, u"Name1_KeyPress=13"_s}
-            << QStringList{u"Hinweise=Dateifehler!"_s};
+            << QStringList{u"Hinweise=Bitte erst Datei auswählen!"_s, u"Geändert="_s};
+        QTest::newRow("Name nur aus Blanks")
+            << QStringList{u"Speichern"_s, u"Name1=   "_s, u"Name1_KeyPress=13"_s}
+            << QStringList{u"Hinweise=Bitte erst Datei auswählen!"_s, u"Geändert="_s};
         QTest::newRow("über eine andere Datei: Nein schreibt nichts")
             << QStringList{u"laden=drei.txt"_s, u"Speichern"_s, u"File1=eins.txt"_s, u"Nein"_s,
                            u"Datei"_s}
@@ -257,15 +269,93 @@ private slots:
             << QStringList{ersetzenFrage(u"zuviel.txt"_s), u"Geändert="_s};
         QTest::newRow("OK mit leerem Namensfeld")
             << QStringList{u"laden=drei.txt"_s, u"Speichern"_s, u"Name1="_s, u"Datei"_s}
-            << QStringList{u"Hinweise=Dateifehler!"_s, u"Dateiname="_s};
+            << QStringList{u"Hinweise=Bitte erst Datei auswählen!"_s, u"Dateiname="_s};
     }
     void speichern() { szenario(); }
+
+    // Entered, deleted or named pairs that are not saved are asked for before "Beenden"
+    // or a load would lose them; nothing is asked when nothing would be lost.
+    void ungespeicherteAenderungen_data()
+    {
+        szenarioSpalten();
+        const QStringList eingegeben{u"laden=drei.txt"_s, u"Eingeben"_s, u"Text1=Katze"_s,
+                                     u"Text2=cat"_s, u"Übernehmen"_s};
+        const QStringList beendet{u"Form1.Visible=nein"_s, u"Dienst=Beenden"_s};
+        const QStringList laeuft{u"Form1.Visible=ja"_s, u"Dienst="_s, u"PaarAnzahl=4"_s};
+        QTest::newRow("geladen: Beenden fragt nicht")
+            << QStringList{u"laden=drei.txt"_s, u"Beenden"_s}
+            << beendet + QStringList{u"Fragen="_s, u"Ungespeichert=nein"_s};
+        QTest::newRow("eingegeben: Beenden fragt, Nein bleibt")
+            << eingegeben + QStringList{u"Nein"_s, u"Beenden"_s}
+            << laeuft + QStringList{BeendenFrage, u"Ungespeichert=ja"_s};
+        QTest::newRow("eingegeben: Beenden fragt, Ja beendet")
+            << eingegeben + QStringList{u"Ja"_s, u"Beenden"_s} << beendet + QStringList{BeendenFrage};
+        QTest::newRow("gelöscht: Beenden fragt")
+            << QStringList{u"laden=drei.txt"_s, u"Automatik"_s, u"Löschen"_s, u"Beenden"_s}
+            << QStringList{BeendenFrage, u"Form1.Visible=ja"_s, u"PaarAnzahl=2"_s};
+        QTest::newRow("benannt: Beenden fragt")
+            << QStringList{u"Ja"_s, u"Neu"_s, u"OK2"_s, u"Beenden"_s}
+            << QStringList{u"Ungespeichert=ja"_s, u"Form1.Visible=ja"_s,
+                           u"Fragen=ACHTUNG: Alle Daten gehen hierbei verloren, wenn Sie nicht "
+                           u"vorher gespeichert haben! | Möchten Sie fortfahren ? / "_s +
+                               BeendenFrage.mid(7)};
+        QTest::newRow("gespeichert: Beenden fragt nicht")
+            << eingegeben + QStringList{u"Speichern"_s, u"Name1=neu.txt"_s, u"Datei"_s, u"Beenden"_s}
+            << beendet + QStringList{u"Fragen="_s};
+        QTest::newRow("Speichern misslungen: Beenden fragt")
+            << eingegeben + QStringList{u"Speichern"_s, u"Name1=fehlt/neu.txt"_s, u"Datei"_s,
+                                        u"Beenden"_s}
+            << QStringList{BeendenFrage, u"Ungespeichert=ja"_s};
+        QTest::newRow("Neu mit Ja: Beenden fragt nicht")
+            << eingegeben + QStringList{u"Ja"_s, u"Neu"_s, u"Beenden"_s}
+            << beendet + QStringList{u"Ungespeichert=nein"_s};
+        QTest::newRow("Neu mit Nein: Beenden fragt")
+            << eingegeben + QStringList{u"Nein"_s, u"Neu"_s, u"Beenden"_s}
+            << QStringList{u"Ungespeichert=ja"_s, u"Form1.Visible=ja"_s};
+        QTest::newRow("Laden fragt, Nein liest nichts und lässt die Auswahl offen")
+            << eingegeben + QStringList{u"Nein"_s, u"laden=zwei.txt"_s}
+            << laeuft + QStringList{LadenFrage, u"LadeFrame.Visible=ja"_s, u"Zeile4=Katze|cat"_s,
+                                    u"Sprache1=Deutsch"_s, u"Ungespeichert=ja"_s};
+        QTest::newRow("Laden fragt, Ja lädt")
+            << eingegeben + QStringList{u"Ja"_s, u"laden=zwei.txt"_s}
+            << QStringList{LadenFrage, u"PaarAnzahl=2"_s, u"LadeFrame.Visible=nein"_s,
+                           u"Ungespeichert=nein"_s};
+        QTest::newRow("Doppelklick fragt auch")
+            << eingegeben + QStringList{u"Nein"_s, u"Laden"_s, u"File1=zwei.txt"_s,
+                                        u"File1_DblClick"_s}
+            << QStringList{LadenFrage, u"PaarAnzahl=4"_s, u"LadeFrame.Visible=ja"_s};
+        QTest::newRow("misslungenes Laden: weiter ungespeichert")
+            << eingegeben + QStringList{u"Ja"_s, u"laden=zuviel.txt"_s}
+            << QStringList{LadenFrage, u"PaarAnzahl=4"_s, u"Ungespeichert=ja"_s};
+        QTest::newRow("Eingabe ohne Übernehmen ändert nichts")
+            << QStringList{u"laden=drei.txt"_s, u"Eingeben"_s, u"Text1=Katze"_s, u"Abbruch"_s,
+                           u"laden=zwei.txt"_s}
+            << QStringList{u"Fragen="_s, u"PaarAnzahl=2"_s};
+    }
+    void ungespeicherteAenderungen() { szenario(); }
+
+    // The window's close box and the window manager's close ask as "Beenden" does.
+    void schliessenFragt()
+    {
+        Treiber t;
+        bool abbrechen = true;
+        t.trainer.Form_QueryUnload(abbrechen);
+        QVERIFY(!abbrechen);
+        t.schritte({u"laden=drei.txt"_s, u"Eingeben"_s, u"Text1=Katze"_s, u"Text2=cat"_s,
+                    u"Übernehmen"_s, u"Nein"_s});
+        t.trainer.Form_QueryUnload(abbrechen);
+        QVERIFY(abbrechen);
+        t.pruefen({BeendenFrage});
+        t.meldungen.antworten << Meldungsdienst::Antwort::Ja;
+        t.trainer.Form_QueryUnload(abbrechen);
+        QVERIFY(!abbrechen);
+    }
 
     void gespeicherteDateien()
     {
         Treiber t;
         t.schritte({u"laden=drei.txt"_s, u"Speichern"_s, u"Name1=abc"_s, u"Datei"_s});
-        QCOMPARE(t.inhalt(u"abc"_s), Drei);
+        QCOMPARE(t.inhalt(u"abc.txt"_s), Drei);
 
         // A UTF-8 file stays UTF-8.
         t.schritte(
@@ -290,7 +380,8 @@ private slots:
         QVERIFY(QDir(t.ordner.path()).mkdir(u"ordner.txt"_s));
         t.schritte(
             {u"laden=drei.txt"_s, u"Speichern"_s, u"Name1=ordner.txt"_s, u"Name1_KeyPress=13"_s});
-        t.pruefen({u"Hinweise=Dateifehler!"_s, u"PaarAnzahl=3"_s, u"LadeFrame.Visible=ja"_s});
+        t.pruefen({u"Hinweise=Dateifehler!\n„ordner.txt“ ist ein Ordner, keine Datei."_s,
+                   u"PaarAnzahl=3"_s, u"LadeFrame.Visible=ja"_s});
         QVERIFY(QFileInfo(t.ordner.filePath(u"ordner.txt"_s)).isDir());
     }
 

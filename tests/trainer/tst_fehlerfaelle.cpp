@@ -67,20 +67,33 @@ private slots:
         QTest::addColumn<int>("anzahl");      // pairs loaded from gross.txt
         QTest::addColumn<QString>("name");    // saved to
         QTest::addColumn<int>("dateigrenze"); // save in a child with this file size limit
-        QTest::newRow("Dateigrößengrenze") << 2000 << u"drei.txt"_s << 4096;
+        QTest::addColumn<QString>("meldung");
+        const auto voll = [](const char *datei) {
+            return u"Dateifehler!\nDie Datei „%1“ passt nicht mehr auf den Datenträger, oder "
+                   u"eine Größengrenze ist erreicht."_s.arg(QString::fromUtf8(datei));
+        };
+        QTest::newRow("Dateigrößengrenze") << 2000 << u"drei.txt"_s << 4096 << voll("drei.txt");
         // 12 KB over itself: less than the file device's buffer.
-        QTest::newRow("kleine Datei, Dateigrößengrenze") << 699 << u"gross.txt"_s << 8192;
-        QTest::newRow("kleine Datei, Grenze 0") << 3 << u"eins.txt"_s << 0;
-        QTest::newRow("fehlender Ordner") << 2000 << u"fehlt/neu.txt"_s << -1;
-        QTest::newRow("Ordner dieses Namens") << 2000 << u"ordner.txt"_s << -1;
-        QTest::newRow("Platzhalter") << 2000 << u"?.txt"_s << -1;
-        QTest::newRow("FIFO") << 3 << u"fifo.txt"_s << -1;
+        QTest::newRow("kleine Datei, Dateigrößengrenze")
+            << 699 << u"gross.txt"_s << 8192 << voll("gross.txt");
+        QTest::newRow("kleine Datei, Grenze 0") << 3 << u"eins.txt"_s << 0 << voll("eins.txt");
+        QTest::newRow("fehlender Ordner")
+            << 2000 << u"fehlt/neu.txt"_s << -1
+            << u"Dateifehler!\nDer Ordner „ORDNER/fehlt“ ist nicht vorhanden."_s;
+        QTest::newRow("Ordner dieses Namens")
+            << 2000 << u"ordner.txt"_s << -1
+            << u"Dateifehler!\n„ordner.txt“ ist ein Ordner, keine Datei."_s;
+        QTest::newRow("Platzhalter") << 2000 << u"?.txt"_s << -1
+                                     << u"Dateifehler!\n„?.txt“ ist kein Dateiname."_s;
+        QTest::newRow("FIFO") << 3 << u"fifo.txt"_s << -1
+                              << u"Dateifehler!\n„fifo.txt“ ist keine gewöhnliche Datei."_s;
     }
     void speichernScheitert()
     {
         QFETCH(int, anzahl);
         QFETCH(QString, name);
         QFETCH(int, dateigrenze);
+        QFETCH(QString, meldung);
         Treiber t;
         QVERIFY(QDir(t.ordner.path()).mkdir(u"ordner.txt"_s));
         QCOMPARE(::mkfifo(QFile::encodeName(t.ordner.filePath(u"fifo.txt"_s)).constData(), 0600),
@@ -92,9 +105,10 @@ private slots:
         t.schritte({u"laden=gross.txt"_s, u"Eingeben"_s, u"Text1=neu"_s, u"Text2=new"_s,
                     u"Übernehmen"_s, u"Speichern"_s, u"Name1="_s + name, u"Ja"_s});
         const int nachher = anzahl + 1;
-        const auto gespeichert = [&t, nachher] {
-            return t.meldungen.hinweise == QStringList{u"Dateifehler!"_s} &&
-                   t.trainer.Tabelle().PaarAnzahl() == nachher;
+        const auto gespeichert = [&t, nachher, &meldung] {
+            if (t.lesen(u"Hinweise"_s) != meldung)
+                qWarning("%s", qPrintable(t.lesen(u"Hinweise"_s)));
+            return t.lesen(u"Hinweise"_s) == meldung && t.trainer.Tabelle().PaarAnzahl() == nachher;
         };
 
         if (dateigrenze >= 0) {
@@ -125,23 +139,39 @@ private slots:
         // "leer:BYTES" (a sparse file of that size)
         QTest::addColumn<QString>("art");
         QTest::addColumn<QStringList>("erwartet");
-        const QStringList behalten{u"Hinweise=Dateifehler!"_s, u"PaarAnzahl=3"_s, u"Anzahl= 3"_s,
-                                   u"Zeile1=Haus|house"_s, u"Sprache1=Deutsch"_s};
-        QTest::newRow("verschwunden") << QByteArray() << u"entfernt"_s << behalten;
-        QTest::newRow("Ordner") << QByteArray() << u"ordner"_s << behalten;
-        QTest::newRow("10001 Paare") << paare(10001, "x") << u"datei"_s << behalten;
-        QTest::newRow("FIFO") << QByteArray() << u"fifo"_s << behalten;
+        // The vocabulary stays, and the message says why.
+        const auto behalten = [](const QString &grund) {
+            return QStringList{u"Hinweise=Dateifehler!\n"_s + grund, u"PaarAnzahl=3"_s,
+                               u"Anzahl= 3"_s, u"Zeile1=Haus|house"_s, u"Sprache1=Deutsch"_s};
+        };
+        const QString gross = u"Die Datei „kaputt.txt“ ist größer als 16 MiB und wird nicht "
+                              u"geladen."_s;
+        const QString sonder = u"„kaputt.txt“ ist keine gewöhnliche Datei."_s;
+        QTest::newRow("verschwunden")
+            << QByteArray() << u"entfernt"_s
+            << behalten(u"Die Datei „kaputt.txt“ ist im Ordner „ORDNER“ nicht vorhanden."_s);
+        QTest::newRow("Ordner") << QByteArray() << u"ordner"_s
+                                << behalten(u"„kaputt.txt“ ist ein Ordner, keine Datei."_s);
+        QTest::newRow("10001 Paare")
+            << paare(10001, "x") << u"datei"_s
+            << behalten(u"Die Datei „kaputt.txt“ enthält mehr als 10000 Wortpaare."_s);
+        QTest::newRow("FIFO") << QByteArray() << u"fifo"_s << behalten(sonder);
         // A device node made in the folder, like /dev/zero: a load that got past the
         // type check reaches nothing of the machine's.
         QTest::newRow("Verweis auf ein Gerät wie /dev/zero")
-            << QByteArray() << u"verweis:zero"_s << behalten;
+            << QByteArray() << u"verweis:zero"_s << behalten(sonder);
         // A read error in the middle of a load.
-        QTest::newRow("Lesefehler") << QByteArray() << u"verweis:/proc/self/mem"_s << behalten;
+        QTest::newRow("Lesefehler")
+            << QByteArray() << u"verweis:/proc/self/mem"_s
+            << behalten(u"Die Datei „kaputt.txt“ konnte nicht gelesen werden."_s);
         QTest::newRow("über der Größengrenze")
-            << QByteArray() << u"leer:%1"_s.arg(GroessteDatei + 1) << behalten;
-        QTest::newRow("2,5 GB") << QByteArray() << u"leer:2500000000"_s << behalten;
+            << QByteArray() << u"leer:%1"_s.arg(GroessteDatei + 1) << behalten(gross);
+        QTest::newRow("2,5 GB") << QByteArray() << u"leer:2500000000"_s << behalten(gross);
         QTest::newRow("50 MB ohne Zeilenende")
-            << QByteArray(50 * 1024 * 1024, 'a') << u"datei"_s << behalten;
+            << QByteArray(50 * 1024 * 1024, 'a') << u"datei"_s << behalten(gross);
+        QTest::newRow("Bild")
+            << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x10", 20) << u"datei"_s
+            << behalten(u"Die Datei „kaputt.txt“ ist keine Vokabeldatei."_s);
         QTest::newRow("an der Größengrenze ohne Zeilenende")
             << QByteArray(GroessteDatei, 'a') << u"datei"_s
             << QStringList{u"Hinweise="_s, u"PaarAnzahl=0"_s, u"Anzahl= 0"_s, u"Sprache2="_s};
@@ -190,14 +220,15 @@ private slots:
         const int anzahl = t.trainer.Tabelle().PaarAnzahl();
         QVERIFY(anzahl >= 0 && anzahl <= 10000);
         QVERIFY(t.meldungen.hinweise.isEmpty() ||
-                t.meldungen.hinweise == QStringList{u"Dateifehler!"_s});
+                (t.meldungen.hinweise.size() == 1 &&
+                 t.meldungen.hinweise.first().startsWith(u"Dateifehler!\n"_s)));
         if (t.meldungen.hinweise.isEmpty())
             QCOMPARE(t.lesen(u"Anzahl"_s), Zahlformat::AlsTextMitVorzeichenstelle(anzahl));
         else
             QCOMPARE(anzahl, 3);
     }
 
-    // Memory that runs out in a load or a save gives "Dateifehler!", keeps the
+    // Memory that runs out in a load or a save says so, keeps the
     // vocabulary and the file, and never aborts.
     void speicherErschoepft_data()
     {
@@ -261,7 +292,12 @@ private slots:
         };
         const auto versuchen = [&] {
             t.schritt(laden ? u"Datei"_s : u"Name1_KeyPress=13"_s);
-            return t.meldungen.hinweise == QStringList{u"Dateifehler!"_s} &&
+            const QString meldung =
+                laden ? u"Dateifehler!\nDer Arbeitsspeicher reicht nicht, um die Datei "
+                        u"„gross.txt“ zu laden."_s
+                      : u"Dateifehler!\nDer Arbeitsspeicher reicht nicht, um die Datei "
+                        u"„drei.txt“ zu schreiben."_s;
+            return t.meldungen.hinweise == QStringList{meldung} &&
                    t.trainer.Tabelle().PaarAnzahl() == anzahl &&
                    t.trainer.Tabelle().Zelle(0, 0) == u"Deutsch"_s;
         };
@@ -280,7 +316,9 @@ private slots:
         QVERIFY(QFile::setPermissions(t.ordner.filePath(u"eins.txt"_s), {}));
         const auto laden = [&t] {
             t.schritt(u"Datei"_s);
-            return t.meldungen.hinweise == QStringList{u"Dateifehler!"_s} &&
+            return t.meldungen.hinweise ==
+                       QStringList{u"Dateifehler!\nQuelvarn darf die Datei „eins.txt“ nicht "
+                                   u"lesen."_s} &&
                    t.trainer.Tabelle().PaarAnzahl() == 3;
         };
         if (geteuid() != 0) {

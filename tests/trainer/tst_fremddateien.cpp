@@ -49,17 +49,22 @@ private slots:
         // A failed import leaves the vocabulary there was, and its labels.
         QTest::newRow("kaputtes KVTML")
             << QStringList{u"laden=drei.txt"_s, u"laden=kaputt.kvtml"_s}
-            << QStringList{u"Hinweise=Dateifehler!"_s, u"Sprache1=Deutsch"_s,
+            << QStringList{u"Hinweise=Dateifehler!\nDie Datei „kaputt.kvtml“ ist keine gültige "
+                           u"KVTML-Datei: Fehler in Zeile 2."_s,
+                           u"Sprache1=Deutsch"_s,
                            u"Sprache2=Englisch"_s,     u"Anzahl= 3"_s,
                            u"PaarAnzahl=3"_s,          u"Zeile1=Haus|house"_s,
                            u"Zeile3=Hund|dog"_s};
         QTest::newRow("CSV mit offenem Anführungszeichen")
             << QStringList{u"laden=drei.txt"_s, u"laden=kaputt.csv"_s}
-            << QStringList{u"Hinweise=Dateifehler!"_s, u"Anzahl= 3"_s, u"Zeile2=Baum|tree"_s};
+            << QStringList{u"Hinweise=Dateifehler!\nDie Datei „kaputt.csv“ ist keine gültige "
+                           u"CSV-Datei."_s,
+                           u"Anzahl= 3"_s, u"Zeile2=Baum|tree"_s};
         QTest::newRow("KVTML mit 10001 Paaren")
             << QStringList{u"laden=drei.txt"_s, u"laden=zuviel.kvtml"_s}
-            << QStringList{u"Hinweise=Dateifehler!"_s, u"Anzahl= 3"_s, u"PaarAnzahl=3"_s,
-                           u"Sprache2=Englisch"_s};
+            << QStringList{u"Hinweise=Dateifehler!\nDie Datei „zuviel.kvtml“ enthält mehr als "
+                           u"10000 Wortpaare."_s,
+                           u"Anzahl= 3"_s, u"PaarAnzahl=3"_s, u"Sprache2=Englisch"_s};
         // Names come with the file, so pairs can be entered at once.
         QTest::newRow("ohne Sprachnamen, dann Eingabe")
             << QStringList{u"laden=ohne-namen.tsv"_s, u"Eingeben"_s, u"Text1=Tür"_s,

@@ -178,14 +178,16 @@ private slots:
     void enterImNamensfeldSpeichert_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::addColumn<bool>("gelistet");
-        QTest::newRow("mit Endung") << u"neu.txt"_s << true;
-        QTest::newRow("ohne Endung") << u"abc"_s << false;
+        QTest::addColumn<QString>("datei"); // the name completed, as saved and listed
+        QTest::newRow("mit Endung") << u"neu.txt"_s << u"neu.txt"_s;
+        QTest::newRow("ohne Endung") << u"abc"_s << u"abc.txt"_s;
+        QTest::newRow("Punkt im Namen") << u"Lektion 3.1"_s << u"Lektion 3.1.txt"_s;
+        QTest::newRow("TSV, groß") << u"neu.TSV"_s << u"neu.TSV"_s;
     }
     void enterImNamensfeldSpeichert()
     {
         QFETCH(QString, name);
-        QFETCH(bool, gelistet);
+        QFETCH(QString, datei);
         Fenstertreiber a;
         a.klick(u"Laden"_s);
         a.dateiWaehlen(u"drei.txt"_s, true);
@@ -194,12 +196,12 @@ private slots:
         QVERIFY(name1->isVisible());
         name1->selectAll();
         QTest::keyClicks(name1, name);
-        QVERIFY(!QFile::exists(a.ordner.filePath(name)));
+        QVERIFY(!QFile::exists(a.ordner.filePath(datei)));
         QTest::keyClick(name1, Qt::Key_Return);
-        QCOMPARE(a.trainer.Dateiname(), name);
-        QVERIFY(QFile::exists(a.ordner.filePath(name)));
-        QCOMPARE(!a.w<QListWidget>(u"File1"_s)->findItems(name, Qt::MatchExactly).isEmpty(),
-                 gelistet);
+        QCOMPARE(a.trainer.Dateiname(), datei);
+        QCOMPARE(name1->text(), datei);
+        QVERIFY(QFile::exists(a.ordner.filePath(datei)));
+        QVERIFY(!a.w<QListWidget>(u"File1"_s)->findItems(datei, Qt::MatchExactly).isEmpty());
         QVERIFY(a.w(u"LadeFrame"_s)->isVisible());
         QVERIFY(a.meldungen.hinweise.isEmpty());
     }

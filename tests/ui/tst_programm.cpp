@@ -273,7 +273,9 @@ private slots:
             ladeFrameSichtbar = p.haupt()->findChild<QWidget *>(u"LadeFrame"_s)->isVisible();
         });
         QTest::mouseClick(p.haupt()->findChild<QPushButton *>(u"Datei"_s), Qt::LeftButton);
-        QCOMPARE(text, u"Dateifehler!"_s);
+        // Both lines of the message are in the real box.
+        QCOMPARE(text, u"Dateifehler!\nDie Datei „weg.txt“ ist im Ordner „%1“ nicht vorhanden."_s.arg(
+                           QDir::toNativeSeparators(m_ordner.path())));
         QVERIFY(!ladeFrameSichtbar);
     }
 

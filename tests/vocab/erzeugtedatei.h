@@ -12,12 +12,13 @@
 // row a whole pair) with any content in their cells, in every encoding, built from
 // arbitrary bytes. Shared by the tests and the file reader's fuzzer, which both hold
 // the promise to them: such a file loads and saves back byte for byte, or, past 9999
-// pairs, may fail to load.
+// pairs, may fail to load. A NUL byte makes 8-bit text binary, which never loads, so
+// only UTF-16 cells hold one.
 
 enum class Erzeugt {
-    AchtBit,       // any bytes but CR and LF
+    AchtBit,       // any bytes but CR, LF and NUL
     AchtBitMitBom, // the same after the three bytes of the UTF-8 mark
-    Utf8,          // any characters but CR and LF, as UTF-8 without a mark
+    Utf8,          // any characters but CR, LF and NUL, as UTF-8 without a mark
     Utf8MitBom,    // the same with the mark
     Utf16Le,       // any code units but CR and LF, unpaired surrogates included
     Utf16Be,
@@ -34,10 +35,11 @@ inline ErzeugteDatei DateiErzeugen(QByteArrayView roh, Erzeugt art)
 {
     // The raw bytes, split at LF with every CR dropped, give the cells in file order.
     QList<QByteArray> zellen{QByteArray()};
+    const bool utf16 = art == Erzeugt::Utf16Le || art == Erzeugt::Utf16Be;
     for (const char c : roh) {
         if (c == '\n')
             zellen << QByteArray();
-        else if (c != '\r')
+        else if (c != '\r' && (c != '\0' || utf16))
             zellen.last() += c;
     }
     if (zellen.size() % 2)

@@ -396,12 +396,14 @@ private slots:
     {
         QTest::addColumn<QByteArray>("zeile");
         QByteArray alle;
-        for (int b = 0; b < 256; ++b)
+        // A NUL byte makes the file binary, which never loads.
+        for (int b = 1; b < 256; ++b)
             if (b != '\r' && b != '\n')
                 alle += char(b);
-        QTest::newRow("alle bytes ausser cr und lf") << alle;
+        QTest::newRow("alle bytes ausser nul, cr und lf") << alle;
         QTest::newRow("undefinierte 1252-bytes") << QByteArray("\x81\x8d\x8f\x90\x9d");
-        QTest::newRow("nul und steuerzeichen") << QByteArray("a\0b\x1a\x7f", 5);
+        QTest::newRow("steuerzeichen") << QByteArray("a\x01"
+                                                     "b\x1a\x7f");
         QTest::newRow("utf-8 ohne bom") << QByteArray("Gr\xc3\xbc\xc3\x9f"
                                                       "e \xe2\x82\xac");
         QTest::newRow("bom ueber 1252") << QByteArray("\xef\xbb\xbf"
@@ -869,6 +871,14 @@ private slots:
         QTest::newRow("CSV, offenes Anführungszeichen")
             << u"v.csv"_s << QString() << QByteArray("a,\"b\r\n") << Ladefehler::Formatfehler
             << k1252 << false;
+        QTest::newRow("binär") << u"v.txt"_s << QString()
+                               << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)
+                               << Ladefehler::KeineVokabeldatei << k1252 << false;
+        QTest::newRow("binär als CSV") << u"v.csv"_s << QString() << QByteArray("a,b\0\r\n", 6)
+                                       << Ladefehler::KeineVokabeldatei << k1252 << false;
+        QTest::newRow("UTF-16 mit NUL ist Text")
+            << u"v.txt"_s << QString() << utf16(u"D\r\nE\r\n\0a\r\nb\r\n"_s, true)
+            << Ladefehler::Keiner << Kodierung::Utf16LeMitBom << true;
         QTest::newRow("KVTML ohne Wurzel") << u"v.kvtml"_s << QString() << QByteArray("<x/>")
                                            << Ladefehler::Formatfehler << k1252 << false;
         QByteArray vieleCsv;
