@@ -1,7 +1,7 @@
 // Any bytes through the file reader: the count stays in range, a second read gives the
-// same table, bytes that are no text never read, and what a successful read gives survives writing and reading back. The
-// same bytes also build a file of the writer's shape in one of the encodings (the first
-// byte picks it), which must load and save back byte for byte.
+// same table, bytes that are no text never read, and what a successful read gives survives writing
+// and reading back. The same bytes also build a file of the writer's shape in one of the encodings
+// (the first byte picks it), which must load and save back byte for byte.
 #include "fuzz/pruefung.h"
 #include "tests/vocab/erzeugtedatei.h"
 #include "vocab/eigenesformat.h"

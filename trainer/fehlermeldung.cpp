@@ -70,7 +70,8 @@ QString Lademeldung(const Ladebericht &bericht, const QString &name)
     case Ladefehler::KeineGewoehnlicheDatei:
         return Zeile(u"%1 ist keine gewöhnliche Datei."_s.arg(datei));
     case Ladefehler::ZuGross:
-        return Zeile(u"Die Datei %1 ist größer als %2 und wird nicht geladen."_s.arg(datei, Grenze()));
+        return Zeile(
+            u"Die Datei %1 ist größer als %2 und wird nicht geladen."_s.arg(datei, Grenze()));
     case Ladefehler::Lesefehler:
         return Zeile(u"Die Datei %1 konnte nicht gelesen werden."_s.arg(datei));
     case Ladefehler::KeinSpeicher:
@@ -101,8 +102,8 @@ QString Speichermeldung(const Speicherbericht &bericht, const QString &name,
     case Speicherfehler::OrdnerFehlt:
         return Zeile(u"Der Ordner %1 ist nicht vorhanden."_s.arg(Ordner(name)));
     case Speicherfehler::KeinZugriff:
-        return Zeile(u"Quelvarn darf die Datei %1 im Ordner %2 nicht schreiben."_s.arg(
-            datei, Ordner(name)));
+        return Zeile(
+            u"Quelvarn darf die Datei %1 im Ordner %2 nicht schreiben."_s.arg(datei, Ordner(name)));
     case Speicherfehler::KeineGewoehnlicheDatei:
         return Zeile(u"%1 ist keine gewöhnliche Datei."_s.arg(datei));
     case Speicherfehler::ZuGross:
@@ -119,17 +120,17 @@ QString Speichermeldung(const Speicherbericht &bericht, const QString &name,
         if (bericht.zeile == 0)
             return Zeile(u"Die Namen der Sprachen enthalten einen Zeilenumbruch, den eine "
                          u"Vokabeldatei nicht aufnehmen kann."_s);
-    {
-        const QString &a = tabelle.Zelle(0, bericht.zeile);
-        const QString &b = tabelle.Zelle(1, bericht.zeile);
-        const bool umbruch = a.contains(u'\r') || a.contains(u'\n') || b.contains(u'\r') ||
-                             b.contains(u'\n');
-        return Zeile(u"Das Wortpaar %1 („%2“ – „%3“) ginge in einer Vokabeldatei verloren, weil "
-                     u"%4. Speichern Sie es als .csv, .tsv oder .kvtml."_s.arg(
-                         QString::number(bericht.zeile), a, b,
-                         umbruch ? u"es einen Zeilenumbruch enthält"_s
-                                 : u"ihm eine Seite fehlt"_s));
-    }
+        {
+            const QString &a = tabelle.Zelle(0, bericht.zeile);
+            const QString &b = tabelle.Zelle(1, bericht.zeile);
+            const bool umbruch =
+                a.contains(u'\r') || a.contains(u'\n') || b.contains(u'\r') || b.contains(u'\n');
+            return Zeile(
+                u"Das Wortpaar %1 („%2“ – „%3“) ginge in einer Vokabeldatei verloren, weil "
+                u"%4. Speichern Sie es als .csv, .tsv oder .kvtml."_s.arg(
+                    QString::number(bericht.zeile), a, b,
+                    umbruch ? u"es einen Zeilenumbruch enthält"_s : u"ihm eine Seite fehlt"_s));
+        }
     }
     return Zeile(u"Die Datei %1 konnte nicht gespeichert werden."_s.arg(datei));
 }

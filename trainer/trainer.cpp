@@ -329,9 +329,9 @@ void Trainer::Übernehmen_Click()
     const QString &spalte0 = sprache1Gegeben() ? gegeben : uebersetzung;
     const QString &spalte1 = sprache1Gegeben() ? uebersetzung : gegeben;
     if (!PasstInDatei(spalte0, spalte1)) {
-        m_meldungen.Hinweis(u"Mit diesem Wortpaar würde die Vokabeldatei größer als %1 MiB. "
-                            u"Das Wortpaar wurde nicht übernommen."_s.arg(GroessteDatei /
-                                                                         (1024 * 1024)));
+        m_meldungen.Hinweis(
+            u"Mit diesem Wortpaar würde die Vokabeldatei größer als %1 MiB. "
+            u"Das Wortpaar wurde nicht übernommen."_s.arg(GroessteDatei / (1024 * 1024)));
         return;
     }
     m_tabelle.PaarHinzufuegen(spalte0, spalte1);

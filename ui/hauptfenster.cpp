@@ -12,8 +12,9 @@
 #include "ui/steuerelemente.h"
 #include "ui/tastenkuerzel.h"
 #include "ui/twips.h"
-#include "vocab/dateizugriff.h"
+#include "vocab/wortliste.h"
 
+#include <QCloseEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -21,7 +22,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpression>
 #include <QSvgWidget>
 #include <QTimer>
 
@@ -41,6 +41,13 @@ void VonVornMarkieren(QLineEdit *feld)
 }
 
 constexpr int TasteEnter = 13;
+
+// The most characters a text box takes: more than any word or phrase, a whole paragraph.
+// A line edit lays out its whole text at each change, so that a pasted word of 16 MiB
+// took seconds and over a gigabyte and left a vocabulary no file could hold; this many
+// characters paste at once, and 10000 pairs of them still pass the file's size limit,
+// which Übernehmen checks.
+constexpr int GroessteZelle = 100'000;
 
 int Umschaltzustand(Qt::KeyboardModifiers m)
 {
@@ -320,15 +327,15 @@ void Hauptfenster::aufbauen()
 
 void Hauptfenster::einzeilig(QLineEdit *feld)
 {
-    // Any cell a file can hold, not the 32767 characters a line edit cuts text to.
-    feld->setMaxLength(int(GroessteDatei));
-    // The text boxes are single-line, as on the platform the program comes from: pasted
-    // text ends at its first line break. A line break in a cell would break the file.
+    feld->setMaxLength(GroessteZelle);
+    // The text boxes are single-line, as a cell is one line of the file: each line break
+    // in pasted text becomes one blank, and the cursor stays after what was pasted.
     connect(feld, &QLineEdit::textChanged, feld, [feld](const QString &text) {
-        static const QRegularExpression zeilenumbruch(u"[\\r\\n]"_s);
-        const qsizetype umbruch = text.indexOf(zeilenumbruch);
-        if (umbruch >= 0)
-            feld->setText(text.left(umbruch));
+        if (!text.contains(u'\r') && !text.contains(u'\n'))
+            return;
+        const int cursor = feld->cursorPosition();
+        feld->setText(Einzeilig(text));
+        feld->setCursorPosition(int(Einzeilig(text.left(cursor)).size()));
     });
 }
 
@@ -441,6 +448,21 @@ void Hauptfenster::ModellAnzeigen(bool mitFenster)
     if (m_kuerzel)
         m_kuerzel->Aktualisieren();
     m_zeigt = false;
+}
+
+void Hauptfenster::closeEvent(QCloseEvent *ereignis)
+{
+    // The close box and the window manager ask the trainer first; the program's own
+    // close, after "Beenden", has asked already.
+    if (ereignis->spontaneous()) {
+        bool abbrechen = false;
+        Ereignis([&abbrechen](Trainer &t) { t.Form_QueryUnload(abbrechen); });
+        if (abbrechen) {
+            ereignis->ignore();
+            return;
+        }
+    }
+    QWidget::closeEvent(ereignis);
 }
 
 bool Hauptfenster::eventFilter(QObject *objekt, QEvent *ereignis)

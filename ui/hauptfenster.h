@@ -41,6 +41,7 @@ public:
 
 protected:
     bool eventFilter(QObject *objekt, QEvent *ereignis) override;
+    void closeEvent(QCloseEvent *ereignis) override;
 
 private:
     template <typename W> W *neu(QWidget *eltern, const char *name, QRect ort);

@@ -19,10 +19,10 @@
 
 // Empties the table, then fills it from the bytes in the encoding KodierungErkennen
 // finds. False, with the table as far as it was read, when there are more records than
-// the table holds, and with the table empty for bytes that are no text. `beiDatensatz` is called after each completed record (the language
-// names are record 1) with the number of records so far. `zurueckGleich` tells whether
-// Kodieren in the encoding read gives the same bytes again, or adds only the line end
-// that the last word lacked: then saving back loses nothing.
+// the table holds, and with the table empty for bytes that are no text. `beiDatensatz` is called
+// after each completed record (the language names are record 1) with the number of records so far.
+// `zurueckGleich` tells whether Kodieren in the encoding read gives the same bytes again, or adds
+// only the line end that the last word lacked: then saving back loses nothing.
 bool BytesLesen(QByteArrayView bytes, VokabelTabelle &tabelle,
                 const std::function<void(int)> &beiDatensatz = {}, Kodierung *gelesen = nullptr,
                 bool *zurueckGleich = nullptr);

@@ -88,8 +88,7 @@ Kodierung KodierungErkennen(QByteArrayView bytes)
 
 bool IstBinaer(QByteArrayView bytes)
 {
-    return !bytes.startsWith(Utf16LeBom) && !bytes.startsWith(Utf16BeBom) &&
-           bytes.contains('\0');
+    return !bytes.startsWith(Utf16LeBom) && !bytes.startsWith(Utf16BeBom) && bytes.contains('\0');
 }
 
 QString Dekodieren(QByteArrayView bytes, Kodierung kodierung)

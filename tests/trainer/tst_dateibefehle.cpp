@@ -59,30 +59,34 @@ private slots:
                            u"File1=eins.txt"_s,
                            u"entfernen=eins.txt"_s,
                            u"Datei"_s}
-            << QStringList{u"Hinweise=Dateifehler!\nDie Datei „eins.txt“ ist im Ordner „ORDNER“ nicht vorhanden."_s, u"Sprachenframe.Visible=ja"_s,
-                           u"PaarAnzahl=0"_s};
+            << QStringList{
+                   u"Hinweise=Dateifehler!\nDie Datei „eins.txt“ ist im Ordner „ORDNER“ nicht vorhanden."_s,
+                   u"Sprachenframe.Visible=ja"_s, u"PaarAnzahl=0"_s};
         QTest::newRow("leere Datei") << QStringList{u"laden=drei.txt"_s, u"laden=leer.txt"_s}
                                      << QStringList{u"PaarAnzahl=0"_s, u"Anzahl= 0"_s,
                                                     u"Sprache1="_s, u"Zeile1=|"_s, u"Hinweise="_s};
         QTest::newRow("fehlende Datei behält die Vokabeln")
             << QStringList{u"laden=drei.txt"_s, u"Laden"_s, u"File1=eins.txt"_s,
                            u"entfernen=eins.txt"_s, u"Datei"_s}
-            << QStringList{u"Hinweise=Dateifehler!\nDie Datei „eins.txt“ ist im Ordner „ORDNER“ nicht vorhanden."_s,
-                           u"PaarAnzahl=3"_s,
-                           u"Anzahl= 3"_s,
-                           u"Zeile1=Haus|house"_s,
-                           u"Sprache1=Deutsch"_s,
-                           u"LadeFrame.Visible=nein"_s,
-                           u"HauptFrame.Visible=ja"_s,
-                           u"Dateien=drei.txt,leer.txt,ohne_ende.txt,utf8.txt,zuviel.txt,"
-                           u"zwei.txt"_s};
+            << QStringList{
+                   u"Hinweise=Dateifehler!\nDie Datei „eins.txt“ ist im Ordner „ORDNER“ nicht vorhanden."_s,
+                   u"PaarAnzahl=3"_s,
+                   u"Anzahl= 3"_s,
+                   u"Zeile1=Haus|house"_s,
+                   u"Sprache1=Deutsch"_s,
+                   u"LadeFrame.Visible=nein"_s,
+                   u"HauptFrame.Visible=ja"_s,
+                   u"Dateien=drei.txt,leer.txt,ohne_ende.txt,utf8.txt,zuviel.txt,"
+                   u"zwei.txt"_s};
         QTest::newRow("zu viele Paare behält die Vokabeln")
             << QStringList{u"laden=zwei.txt"_s, u"laden=zuviel.txt"_s}
-            << QStringList{
-                   u"Hinweise=Dateifehler!\nDie Datei „zuviel.txt“ enthält mehr als 10000 "
-                   u"Wortpaare."_s,
-                   u"PaarAnzahl=2"_s, u"Anzahl= 2"_s,
-                   u"Zeile1=Katze|feles"_s,    u"Zeile3=|"_s,     u"Sprache1=Französisch"_s};
+            << QStringList{u"Hinweise=Dateifehler!\nDie Datei „zuviel.txt“ enthält mehr als 10000 "
+                           u"Wortpaare."_s,
+                           u"PaarAnzahl=2"_s,
+                           u"Anzahl= 2"_s,
+                           u"Zeile1=Katze|feles"_s,
+                           u"Zeile3=|"_s,
+                           u"Sprache1=Französisch"_s};
         QTest::newRow("Doppelklick lädt")
             << QStringList{u"Laden"_s, u"File1=drei.txt"_s, u"File1_DblClick"_s}
             << QStringList{u"PaarAnzahl=3"_s, u"LadeFrame.Visible=nein"_s};
@@ -289,7 +293,8 @@ private slots:
             << eingegeben + QStringList{u"Nein"_s, u"Beenden"_s}
             << laeuft + QStringList{BeendenFrage, u"Ungespeichert=ja"_s};
         QTest::newRow("eingegeben: Beenden fragt, Ja beendet")
-            << eingegeben + QStringList{u"Ja"_s, u"Beenden"_s} << beendet + QStringList{BeendenFrage};
+            << eingegeben + QStringList{u"Ja"_s, u"Beenden"_s}
+            << beendet + QStringList{BeendenFrage};
         QTest::newRow("gelöscht: Beenden fragt")
             << QStringList{u"laden=drei.txt"_s, u"Automatik"_s, u"Löschen"_s, u"Beenden"_s}
             << QStringList{BeendenFrage, u"Form1.Visible=ja"_s, u"PaarAnzahl=2"_s};
@@ -300,11 +305,12 @@ private slots:
                            u"vorher gespeichert haben! | Möchten Sie fortfahren ? / "_s +
                                BeendenFrage.mid(7)};
         QTest::newRow("gespeichert: Beenden fragt nicht")
-            << eingegeben + QStringList{u"Speichern"_s, u"Name1=neu.txt"_s, u"Datei"_s, u"Beenden"_s}
+            << eingegeben +
+                   QStringList{u"Speichern"_s, u"Name1=neu.txt"_s, u"Datei"_s, u"Beenden"_s}
             << beendet + QStringList{u"Fragen="_s};
         QTest::newRow("Speichern misslungen: Beenden fragt")
-            << eingegeben + QStringList{u"Speichern"_s, u"Name1=fehlt/neu.txt"_s, u"Datei"_s,
-                                        u"Beenden"_s}
+            << eingegeben +
+                   QStringList{u"Speichern"_s, u"Name1=fehlt/neu.txt"_s, u"Datei"_s, u"Beenden"_s}
             << QStringList{BeendenFrage, u"Ungespeichert=ja"_s};
         QTest::newRow("Neu mit Ja: Beenden fragt nicht")
             << eingegeben + QStringList{u"Ja"_s, u"Neu"_s, u"Beenden"_s}
@@ -321,8 +327,8 @@ private slots:
             << QStringList{LadenFrage, u"PaarAnzahl=2"_s, u"LadeFrame.Visible=nein"_s,
                            u"Ungespeichert=nein"_s};
         QTest::newRow("Doppelklick fragt auch")
-            << eingegeben + QStringList{u"Nein"_s, u"Laden"_s, u"File1=zwei.txt"_s,
-                                        u"File1_DblClick"_s}
+            << eingegeben +
+                   QStringList{u"Nein"_s, u"Laden"_s, u"File1=zwei.txt"_s, u"File1_DblClick"_s}
             << QStringList{LadenFrage, u"PaarAnzahl=4"_s, u"LadeFrame.Visible=ja"_s};
         QTest::newRow("misslungenes Laden: weiter ungespeichert")
             << eingegeben + QStringList{u"Ja"_s, u"laden=zuviel.txt"_s}

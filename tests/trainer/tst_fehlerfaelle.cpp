@@ -83,8 +83,8 @@ private slots:
         QTest::newRow("Ordner dieses Namens")
             << 2000 << u"ordner.txt"_s << -1
             << u"Dateifehler!\n„ordner.txt“ ist ein Ordner, keine Datei."_s;
-        QTest::newRow("Platzhalter") << 2000 << u"?.txt"_s << -1
-                                     << u"Dateifehler!\n„?.txt“ ist kein Dateiname."_s;
+        QTest::newRow("Platzhalter")
+            << 2000 << u"?.txt"_s << -1 << u"Dateifehler!\n„?.txt“ ist kein Dateiname."_s;
         QTest::newRow("FIFO") << 3 << u"fifo.txt"_s << -1
                               << u"Dateifehler!\n„fifo.txt“ ist keine gewöhnliche Datei."_s;
     }
@@ -169,9 +169,9 @@ private slots:
         QTest::newRow("2,5 GB") << QByteArray() << u"leer:2500000000"_s << behalten(gross);
         QTest::newRow("50 MB ohne Zeilenende")
             << QByteArray(50 * 1024 * 1024, 'a') << u"datei"_s << behalten(gross);
-        QTest::newRow("Bild")
-            << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x10", 20) << u"datei"_s
-            << behalten(u"Die Datei „kaputt.txt“ ist keine Vokabeldatei."_s);
+        QTest::newRow("Bild") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x10", 20)
+                              << u"datei"_s
+                              << behalten(u"Die Datei „kaputt.txt“ ist keine Vokabeldatei."_s);
         QTest::newRow("an der Größengrenze ohne Zeilenende")
             << QByteArray(GroessteDatei, 'a') << u"datei"_s
             << QStringList{u"Hinweise="_s, u"PaarAnzahl=0"_s, u"Anzahl= 0"_s, u"Sprache2="_s};
@@ -307,6 +307,30 @@ private slots:
                  (QStringList{u"drei.txt"_s, u"eins.txt"_s, u"gross.txt"_s, u"leer.txt"_s,
                               u"ohne_ende.txt"_s, u"utf8.txt"_s, u"zuviel.txt"_s, u"zwei.txt"_s}));
 #endif
+    }
+
+    // "Übernehmen" refuses a pair after which the vocabulary's file would pass the size
+    // limit, and keeps the vocabulary; a pair that fits still goes in.
+    void uebernehmenBisZurDateigrenze()
+    {
+        Treiber t;
+        // 9000 pairs of long words: the file is 1000 bytes short of the limit.
+        const qint64 laenge = (GroessteDatei - 1000 - 19) / 9000 / 2 - 2;
+        QByteArray gross = "Deutsch\r\nEnglisch\r\n";
+        for (int r = 1; r <= 9000; ++r)
+            gross += QByteArray(laenge, 'w') + "\r\n" + QByteArray(laenge, 't') + "\r\n";
+        QVERIFY(gross.size() <= GroessteDatei - 1000);
+        t.datei(u"gross.txt"_s, gross);
+        t.schritte({u"laden=gross.txt"_s, u"Eingeben"_s, u"Text1=Katze"_s,
+                    u"Text2="_s + QString(2000, u'c'), u"Übernehmen"_s});
+        t.pruefen({u"PaarAnzahl=9000"_s, u"Ungespeichert=nein"_s,
+                   u"Hinweise=Mit diesem Wortpaar würde die Vokabeldatei größer als 16 MiB. Das "
+                   u"Wortpaar wurde nicht übernommen."_s,
+                   u"Text1=Katze"_s});
+        t.schritte(
+            {u"Text2=cat"_s, u"Übernehmen"_s, u"Speichern"_s, u"Name1=gross.txt"_s, u"Datei"_s});
+        t.pruefen({u"PaarAnzahl=9001"_s, u"Zeile9001=Katze|cat"_s, u"Ungespeichert=nein"_s});
+        QVERIFY(t.inhalt(u"gross.txt"_s).endsWith("Katze\r\ncat\r\n"));
     }
 
     void unlesbareDatei()

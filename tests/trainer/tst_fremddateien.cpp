@@ -52,8 +52,10 @@ private slots:
             << QStringList{u"Hinweise=Dateifehler!\nDie Datei „kaputt.kvtml“ ist keine gültige "
                            u"KVTML-Datei: Fehler in Zeile 2."_s,
                            u"Sprache1=Deutsch"_s,
-                           u"Sprache2=Englisch"_s,     u"Anzahl= 3"_s,
-                           u"PaarAnzahl=3"_s,          u"Zeile1=Haus|house"_s,
+                           u"Sprache2=Englisch"_s,
+                           u"Anzahl= 3"_s,
+                           u"PaarAnzahl=3"_s,
+                           u"Zeile1=Haus|house"_s,
                            u"Zeile3=Hund|dog"_s};
         QTest::newRow("CSV mit offenem Anführungszeichen")
             << QStringList{u"laden=drei.txt"_s, u"laden=kaputt.csv"_s}
@@ -65,6 +67,18 @@ private slots:
             << QStringList{u"Hinweise=Dateifehler!\nDie Datei „zuviel.kvtml“ enthält mehr als "
                            u"10000 Wortpaare."_s,
                            u"Anzahl= 3"_s, u"PaarAnzahl=3"_s, u"Sprache2=Englisch"_s};
+        // A pair that lacks a side loads, yet the own format cannot hold it as the last
+        // pair: saving there is refused, names the pair, and leaves all as it was.
+        QTest::newRow("Paar ohne Übersetzung: nicht als .txt")
+            << QStringList{u"laden=halb.csv"_s, u"Speichern"_s, u"Name1=neu.txt"_s, u"Datei"_s}
+            << QStringList{u"Hinweise=Dateifehler!\nDas Wortpaar 2 („Katze“ – „“) ginge in einer "
+                           u"Vokabeldatei verloren, weil ihm eine Seite fehlt. Speichern Sie es "
+                           u"als .csv, .tsv oder .kvtml."_s,
+                           u"Geändert="_s, u"PaarAnzahl=2"_s, u"Zeile2=Katze|"_s,
+                           u"LadeFrame.Visible=ja"_s};
+        QTest::newRow("Paar ohne Übersetzung: als .tsv")
+            << QStringList{u"laden=halb.csv"_s, u"Speichern"_s, u"Name1=neu.tsv"_s, u"Datei"_s}
+            << QStringList{u"Hinweise="_s, u"Geändert=neu.tsv"_s};
         // Names come with the file, so pairs can be entered at once.
         QTest::newRow("ohne Sprachnamen, dann Eingabe")
             << QStringList{u"laden=ohne-namen.tsv"_s, u"Eingeben"_s, u"Text1=Tür"_s,
@@ -82,6 +96,7 @@ private slots:
         t.datei(u"kaputt.kvtml"_s, Kvtml.left(Kvtml.size() - 10));
         t.datei(u"kaputt.csv"_s, "a,b\n\"c,d\n");
         t.datei(u"ohne-namen.tsv"_s, "Haus\thouse\n");
+        t.datei(u"halb.csv"_s, "Haus,house\nKatze,\n");
         QByteArray zuviel = "<kvtml>";
         for (int r = 1; r <= 10001; ++r)
             zuviel += "<e><o>w</o><t>t</t></e>";

@@ -1,7 +1,11 @@
 #include "fenstertreiber.h"
 
+#include <qpa/qwindowsysteminterface.h>
+
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -256,9 +260,10 @@ private slots:
         QTest::addColumn<QString>("feld");
         QTest::addColumn<QString>("eingefuegt");
         QTest::addColumn<QString>("text");
-        QTest::newRow("cr lf") << u"Text1"_s << u"Haus\r\nhouse"_s << u"Haus"_s;
-        QTest::newRow("lf") << u"Text2"_s << u"house\nHaus"_s << u"house"_s;
-        QTest::newRow("cr") << u"Sprachenname1"_s << u"Latein\rx"_s << u"Latein"_s;
+        // Each line break becomes one blank; nothing is lost.
+        QTest::newRow("cr lf") << u"Text1"_s << u"Haus\r\nhouse"_s << u"Haus house"_s;
+        QTest::newRow("lf") << u"Text2"_s << u"house\nHaus"_s << u"house Haus"_s;
+        QTest::newRow("cr") << u"Sprachenname1"_s << u"Latein\rx"_s << u"Latein x"_s;
         QTest::newRow("ohne umbruch") << u"Name1"_s << u"neu.txt"_s << u"neu.txt"_s;
     }
     void textfelderSindEinzeilig()
@@ -379,6 +384,71 @@ private slots:
         QTest::keyClicks(name1, u"neu.txt"_s);
         // The handler sees each character before it enters the box.
         QCOMPARE(a.trainer.Dateiname(), u"neu.tx"_s);
+    }
+
+    // Lines pasted into a word keep the text after the cursor, and the cursor stays after
+    // what was pasted.
+    void einfuegenMitZeilenumbruch()
+    {
+        const QString eingefuegt = u"x\r\ny\n\nz"_s;
+        const QString ergebnis = u"houx y  zse"_s;
+        Fenstertreiber a;
+        a.laden(u"drei.txt"_s);
+        a.klick(u"Abfragen"_s);
+        auto *text2 = a.w<QLineEdit>(u"Text2"_s);
+        text2->setText(u"house"_s);
+        text2->setCursorPosition(3);
+        QGuiApplication::clipboard()->setText(eingefuegt);
+        QTest::keyClick(text2, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(text2->text(), ergebnis);
+        QCOMPARE(text2->cursorPosition(), int(ergebnis.size()) - 2);
+    }
+
+    // Every box takes a whole paragraph, and a pasted book stops at its limit at once.
+    void textfelderBegrenzt()
+    {
+        Fenstertreiber a;
+        for (const char *name : {"Text1", "Text2", "Sprachenname1", "Sprachenname2", "Name1"})
+            QCOMPARE(a.w<QLineEdit>(QString::fromLatin1(name))->maxLength(), 100'000);
+        a.klick(u"Eingeben"_s);
+        auto *text1 = a.w<QLineEdit>(u"Text1"_s);
+        QGuiApplication::clipboard()->setText(QString(4 * 1024 * 1024, u'w'));
+        QElapsedTimer uhr;
+        uhr.start();
+        text1->setFocus();
+        QTest::keyClick(text1, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(text1->text().size(), 100'000);
+        QVERIFY2(uhr.elapsed() < 2000, qPrintable(QString::number(uhr.elapsed())));
+    }
+
+    // The close box asks, as "Beenden" does, while pairs are unsaved.
+    void schliessfeldFragt()
+    {
+        Fenstertreiber a;
+        a.laden(u"drei.txt"_s);
+        QVERIFY(
+            QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(
+                a.fenster.windowHandle()) ||
+            !a.fenster.isVisible());
+        QVERIFY(a.meldungen.fragen.isEmpty());
+        QVERIFY(!a.fenster.isVisible());
+
+        Fenstertreiber b;
+        b.laden(u"drei.txt"_s);
+        b.klick(u"Eingeben"_s);
+        QTest::keyClicks(b.w<QLineEdit>(u"Text1"_s), u"Katze"_s);
+        QTest::keyClicks(b.w<QLineEdit>(u"Text2"_s), u"cat"_s);
+        b.klick(u"Übernehmen"_s);
+        b.meldungen.antworten << Meldungsdienst::Antwort::Nein;
+        QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(
+            b.fenster.windowHandle());
+        QCOMPARE(b.meldungen.fragen.size(), 1);
+        QVERIFY(b.meldungen.fragen.first().contains(u"trotzdem beenden?"_s));
+        QVERIFY(b.fenster.isVisible());
+        b.meldungen.antworten << Meldungsdienst::Antwort::Ja;
+        QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(
+            b.fenster.windowHandle());
+        QVERIFY(!b.fenster.isVisible());
     }
 
     void keinStandardknopf()

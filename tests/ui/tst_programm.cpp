@@ -274,8 +274,9 @@ private slots:
         });
         QTest::mouseClick(p.haupt()->findChild<QPushButton *>(u"Datei"_s), Qt::LeftButton);
         // Both lines of the message are in the real box.
-        QCOMPARE(text, u"Dateifehler!\nDie Datei „weg.txt“ ist im Ordner „%1“ nicht vorhanden."_s.arg(
-                           QDir::toNativeSeparators(m_ordner.path())));
+        QCOMPARE(text,
+                 u"Dateifehler!\nDie Datei „weg.txt“ ist im Ordner „%1“ nicht vorhanden."_s.arg(
+                     QDir::toNativeSeparators(m_ordner.path())));
         QVERIFY(!ladeFrameSichtbar);
     }
 
