@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <new>
@@ -22,6 +23,8 @@ namespace {
 constexpr int TasteEnter = 13;
 constexpr int HilfeIndex = 3;
 const QString ErstDateiWaehlen = u"Bitte erst Datei auswählen!"_s;
+const QString Voll = u"Es können keine weiteren Daten eingegeben werden! Erstellen Sie für weitere "
+                     u"Eingaben eine neue Datei."_s;
 const QString Ungespeichert = u"Die Änderungen an den Vokabeln sind noch nicht gespeichert. "_s;
 
 } // namespace
@@ -322,8 +325,7 @@ void Trainer::Übernehmen_Click()
     }
     m_fenster.Fokus = Steuerelement::Text1;
     if (m_tabelle.PaarAnzahl() >= VokabelTabelle::MaxPaare) {
-        m_meldungen.Hinweis(u"Es können keine weiteren Daten eingegeben werden! Erstellen Sie "
-                            u"für weitere Eingaben eine neue Datei."_s);
+        m_meldungen.Hinweis(Voll);
         return;
     }
     const QString &spalte0 = sprache1Gegeben() ? gegeben : uebersetzung;
@@ -364,6 +366,107 @@ void Trainer::Löschen_Click()
     m_fenster.Anzahl.Caption = Zahlformat::AlsTextMitVorzeichenstelle(m_tabelle.PaarAnzahl());
     m_fenster.Text1.Text.clear();
     m_fenster.Text2.Text.clear();
+}
+
+// --- The word list ---------------------------------------------------------------
+
+int Trainer::GezeigtesPaar() const
+{
+    switch (m_ansicht) {
+    case Ansicht::Frage:
+    case Ansicht::FalscheAntwort:
+    case Ansicht::Loesung:
+    case Ansicht::Lernpaar:
+        return m_aktuellerIndex;
+    default:
+        return 0;
+    }
+}
+
+void Trainer::GezeigtesPaarSchliessen()
+{
+    auto &f = m_fenster;
+    f.Text1.Text.clear();
+    f.Text2.Text.clear();
+    f.Text2.Enabled = true;
+    if (IstAbfrage()) {
+        // The score panel closes as the input panel's "Abbruch" closes that.
+        f.WertungsFrame.Visible = false;
+        f.Prüfen.Visible = false;
+        m_ansicht = Ansicht::Leer;
+    } else {
+        m_ansicht = Ansicht::ZwischenLernpaaren;
+    }
+}
+
+bool Trainer::ZelleAendern(int zeile, int spalte, const QString &text)
+{
+    if (!ListeBearbeitbar() || zeile < 1 || zeile > m_tabelle.PaarAnzahl() || spalte < 0 ||
+        spalte > 1)
+        return false;
+    if (text.isEmpty()) {
+        m_meldungen.Hinweis(u"Bitte erst beide Textfelder ausfüllen!"_s);
+        return false;
+    }
+    if (text == m_tabelle.Zelle(spalte, zeile))
+        return true;
+    const QString &andere = m_tabelle.Zelle(1 - spalte, zeile);
+    if (!PasstInDatei(spalte == 0 ? text : andere, spalte == 0 ? andere : text)) {
+        m_meldungen.Hinweis(
+            u"Mit diesem Wortpaar würde die Vokabeldatei größer als %1 MiB. "
+            u"Das Wortpaar wurde nicht übernommen."_s.arg(GroessteDatei / (1024 * 1024)));
+        return false;
+    }
+    if (zeile == GezeigtesPaar())
+        GezeigtesPaarSchliessen();
+    m_tabelle.SetzeZelle(spalte, zeile, text);
+    m_geaendert = true;
+    return true;
+}
+
+bool Trainer::PaareEntfernen(QList<int> zeilen)
+{
+    if (!ListeBearbeitbar())
+        return false;
+    std::sort(zeilen.begin(), zeilen.end());
+    zeilen.erase(std::unique(zeilen.begin(), zeilen.end()), zeilen.end());
+    zeilen.removeIf([this](int z) { return z < 1 || z > m_tabelle.PaarAnzahl(); });
+    if (zeilen.isEmpty())
+        return false;
+    if (zeilen.size() > 1 &&
+        m_meldungen.FrageJaNein(
+            u"Möchten Sie die %1 ausgewählten Wortpaare löschen?"_s.arg(zeilen.size()),
+            u"Quelvarn"_s) == Meldungsdienst::Antwort::Nein)
+        return false;
+    const int gezeigt = GezeigtesPaar();
+    if (gezeigt > 0 && std::binary_search(zeilen.begin(), zeilen.end(), gezeigt))
+        GezeigtesPaarSchliessen();
+    // From the last row up, so that the rows still to go keep their numbers; the pair on
+    // screen, and the one drawn before, move up with the rows before them.
+    for (auto it = zeilen.crbegin(); it != zeilen.crend(); ++it) {
+        m_tabelle.PaarEntfernen(*it);
+        if (*it < m_aktuellerIndex)
+            --m_aktuellerIndex;
+        if (*it < m_vorigerIndex)
+            --m_vorigerIndex;
+    }
+    m_fenster.Anzahl.Caption = Zahlformat::AlsTextMitVorzeichenstelle(m_tabelle.PaarAnzahl());
+    m_geaendert = true;
+    return true;
+}
+
+int Trainer::PaarAnfuegen()
+{
+    if (!ListeBearbeitbar())
+        return 0;
+    if (m_tabelle.PaarAnzahl() >= VokabelTabelle::MaxPaare) {
+        m_meldungen.Hinweis(Voll);
+        return 0;
+    }
+    m_tabelle.PaarHinzufuegen(QString(), QString());
+    m_fenster.Anzahl.Caption = Zahlformat::AlsTextMitVorzeichenstelle(m_tabelle.PaarAnzahl());
+    m_geaendert = true;
+    return m_tabelle.PaarAnzahl();
 }
 
 // --- Drawing pairs ---------------------------------------------------------------

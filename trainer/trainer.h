@@ -80,6 +80,21 @@ public:
     void Abbruch_Click();
     void Löschen_Click();
 
+    // The word list's edits. Each goes into the vocabulary at once and counts as a
+    // change; a pair on screen in the quiz or in learning that is edited or deleted
+    // leaves the screen, so that no changed or missing pair is ever scored. Without
+    // language names they do nothing, as "Eingabe" takes nothing then.
+    //
+    // Sets one cell (row 1..PaarAnzahl); an empty text is refused with the message of
+    // "Übernehmen", and false.
+    bool ZelleAendern(int zeile, int spalte, const QString &text);
+    // Removes the rows (1..PaarAnzahl, any order); more than one asks first. False when
+    // nothing was removed.
+    bool PaareEntfernen(QList<int> zeilen);
+    // Appends a pair of two empty cells for the list to fill, and gives its row; 0, with
+    // the message of a full table, when there is no room.
+    int PaarAnfuegen();
+
     // Drawing pairs.
     void Abfragen_Click();
     void Automatik_Click();
@@ -113,6 +128,12 @@ private:
     bool AenderungenAufgeben(const QString &frage);
     // True when the vocabulary with this pair added still fits into a file.
     bool PasstInDatei(const QString &spalte0, const QString &spalte1) const;
+    // True while the word list may change the vocabulary.
+    bool ListeBearbeitbar() const { return !m_tabelle.Zelle(0, 0).isEmpty(); }
+    // The pair on screen in the quiz or in learning, or 0.
+    int GezeigtesPaar() const;
+    // Takes the pair on screen off it, as after a change to that pair.
+    void GezeigtesPaarSchliessen();
     // The command that opened the file panel, which takes the focus when it closes.
     Steuerelement OeffnerDesDateifelds() const;
     bool sprache1Gegeben() const { return m_fenster.Option1.Value; }

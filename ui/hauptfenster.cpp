@@ -448,6 +448,7 @@ void Hauptfenster::ModellAnzeigen(bool mitFenster)
     if (m_kuerzel)
         m_kuerzel->Aktualisieren();
     m_zeigt = false;
+    Q_EMIT modellAngezeigt();
 }
 
 void Hauptfenster::closeEvent(QCloseEvent *ereignis)

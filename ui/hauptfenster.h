@@ -39,6 +39,12 @@ public:
     Barrierefreiheit *Zugang() const { return m_zugang; }
     const Steuerelemente &Elemente() const { return m_elemente; }
 
+Q_SIGNALS:
+    // After every handler, once the window shows the model again: other views of the
+    // vocabulary follow it.
+    void modellAngezeigt();
+
+public:
 protected:
     bool eventFilter(QObject *objekt, QEvent *ereignis) override;
     void closeEvent(QCloseEvent *ereignis) override;

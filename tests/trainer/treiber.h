@@ -21,6 +21,7 @@ using namespace Qt::StringLiterals;
 //   "Ja" / "Nein"                      the answer to the next question
 //   "laden=name"                       "Laden", a click on the file, "OK"
 //   "entfernen=name"                   the file disappearing from the folder
+//   "ZelleAendern=2,1,tree", "PaareEntfernen=1,3", "PaarAnfuegen"   the word list's edits
 // and reads the model back by the same names (see `lesen`).
 class Treiber
 {
@@ -162,6 +163,17 @@ inline void Treiber::schritt(const QString &s)
         trainer.Text2_KeyDown(wert.toInt(), 0);
     } else if (name == u"Name1_KeyPress"_s) {
         trainer.Name1_KeyPress(wert.toInt());
+    } else if (name == u"ZelleAendern"_s) {
+        // "ZelleAendern=2,1,tree": row, column, text
+        trainer.ZelleAendern(wert.section(u',', 0, 0).toInt(), wert.section(u',', 1, 1).toInt(),
+                             wert.section(u',', 2));
+    } else if (name == u"PaareEntfernen"_s) {
+        QList<int> zeilen;
+        for (const QString &z : wert.split(u','))
+            zeilen << z.toInt();
+        trainer.PaareEntfernen(zeilen);
+    } else if (s == u"PaarAnfuegen"_s) {
+        trainer.PaarAnfuegen();
     } else if (name == u"entfernen"_s) {
         QVERIFY(QFile::remove(ordner.filePath(wert)));
     } else if (name == u"laden"_s) {

@@ -570,6 +570,58 @@ private slots:
     void ansicht() { szenario(); }
 
     // Where the keyboard focus goes after each command.
+    // The word list's edits go into the vocabulary at once; a pair on screen that is
+    // edited or deleted leaves the screen and is never scored.
+    void wortliste_data()
+    {
+        szenarioSpalten();
+        const QStringList geladen{u"laden=drei.txt"_s};
+        QTest::newRow("Zelle ändern")
+            << geladen + QStringList{u"ZelleAendern=2,1,wood"_s}
+            << QStringList{u"Zeile2=Baum|wood"_s, u"Ungespeichert=ja"_s, u"Hinweise="_s};
+        QTest::newRow("leere Zelle abgelehnt")
+            << geladen + QStringList{u"ZelleAendern=2,0,"_s}
+            << QStringList{u"Zeile2=Baum|tree"_s, u"Ungespeichert=nein"_s,
+                           u"Hinweise=Bitte erst beide Textfelder ausfüllen!"_s};
+        QTest::newRow("ohne Sprachnamen nichts")
+            << QStringList{u"ZelleAendern=1,0,x"_s, u"PaarAnfuegen"_s}
+            << QStringList{u"PaarAnzahl=0"_s, u"Ungespeichert=nein"_s};
+        QTest::newRow("ein Paar löschen fragt nicht")
+            << geladen + QStringList{u"PaareEntfernen=1"_s}
+            << QStringList{u"Zeile1=Baum|tree"_s, u"PaarAnzahl=2"_s, u"Anzahl= 2"_s, u"Fragen="_s,
+                           u"Ungespeichert=ja"_s};
+        QTest::newRow("mehrere löschen fragt, Nein")
+            << geladen + QStringList{u"Nein"_s, u"PaareEntfernen=3,1"_s}
+            << QStringList{u"PaarAnzahl=3"_s,
+                           u"Fragen=Quelvarn | Möchten Sie die 2 ausgewählten Wortpaare "
+                           u"löschen?"_s};
+        QTest::newRow("mehrere löschen fragt, Ja")
+            << geladen + QStringList{u"Ja"_s, u"PaareEntfernen=3,1"_s}
+            << QStringList{u"PaarAnzahl=1"_s, u"Zeile1=Baum|tree"_s, u"Anzahl= 1"_s};
+        QTest::newRow("anfügen") << geladen +
+                                        QStringList{u"PaarAnfuegen"_s, u"ZelleAendern=4,0,Katze"_s}
+                                 << QStringList{u"PaarAnzahl=4"_s, u"Zeile4=Katze|"_s,
+                                                u"Anzahl= 4"_s};
+        QTest::newRow("gefragtes Paar geändert: keine Frage mehr")
+            << geladen + QStringList{u"Abfragen"_s, u"ZelleAendern=1,1,home"_s, u"Text2=home"_s,
+                                     u"Text2_KeyDown=13"_s}
+            << QStringList{u"Richtig=0"_s, u"Falsch=0"_s, u"WertungsFrame.Visible=nein"_s,
+                           u"Text1="_s, u"Ansicht=Leer"_s};
+        QTest::newRow("anderes Paar geändert: die Frage bleibt")
+            << geladen + QStringList{u"Abfragen"_s, u"ZelleAendern=2,1,wood"_s, u"Text2=house"_s,
+                                     u"Text2_KeyDown=13"_s}
+            << QStringList{u"Richtig=1"_s, u"Ansicht=ZwischenFragen"_s};
+        QTest::newRow("Paar davor gelöscht: die Frage bleibt dieselbe")
+            << geladen +
+                   QStringList{u"Option2"_s, u"Abfragen"_s, u"Automatik"_s, u"PaareEntfernen=1"_s}
+            << QStringList{u"AktuellerIndex=1"_s, u"Text1=tree"_s, u"Ansicht=Lernpaar"_s,
+                           u"Zeile1=Baum|tree"_s};
+        QTest::newRow("gelerntes Paar gelöscht: nichts mehr zu löschen")
+            << geladen + QStringList{u"Automatik"_s, u"PaareEntfernen=1"_s, u"Löschen"_s}
+            << QStringList{u"PaarAnzahl=2"_s, u"Text1="_s, u"Ansicht=ZwischenLernpaaren"_s};
+    }
+    void wortliste() { szenario(); }
+
     void fokus_data()
     {
         szenarioSpalten();
