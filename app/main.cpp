@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -23,8 +24,12 @@ int main(int argc, char *argv[])
                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtTexte);
 
-    // The vocabulary folder is the folder the program is started in.
+    // The vocabulary folder is the folder the program is started in. A file named on
+    // the command line (a file manager passes one) is loaded after the splash.
     Programm programm(QDir::currentPath());
+    const QStringList argumente = QApplication::arguments();
+    if (argumente.size() > 1)
+        programm.NachDemStartLaden(QFileInfo(argumente.at(1)).absoluteFilePath());
     programm.Starten();
     return QApplication::exec();
 }

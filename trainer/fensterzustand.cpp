@@ -4,6 +4,8 @@
 
 #include <QDir>
 
+#include <algorithm>
+
 QString Dateiliste::FileName() const
 {
     return ListIndex >= 0 && ListIndex < Eintraege.size() ? Eintraege.at(ListIndex) : QString();
@@ -18,4 +20,12 @@ void Dateiliste::Refresh()
     Eintraege = QDir(Path).entryList(QStringList{Pattern} + FremdformatMuster(), QDir::Files,
                                      QDir::Name | QDir::IgnoreCase);
     ListIndex = gewaehlt.isEmpty() ? -1 : int(Eintraege.indexOf(gewaehlt));
+}
+
+QString Fensterzustand::SpracheGenannt(int nummer) const
+{
+    const QString caption = (nummer == 1 ? Sprache1 : Sprache2).Caption.trimmed();
+    const bool nurStriche = std::all_of(caption.cbegin(), caption.cend(),
+                                        [](QChar c) { return c == u'-' || c.isSpace(); });
+    return nurStriche ? QStringLiteral("Sprache %1").arg(nummer) : caption;
 }

@@ -116,6 +116,10 @@ struct Fensterzustand
     std::optional<Steuerelement> Fokus;
     QString Ansage;
 
+    // The name of language 1 or 2 as its label shows it, or "Sprache 1" while the label
+    // shows only its dashes.
+    QString SpracheGenannt(int nummer) const;
+
     // The option buttons are one group: selecting one clears the other.
     void RichtungWaehlen(bool sprache1Gegeben)
     {

@@ -206,6 +206,41 @@ void Trainer::Datei_Click()
     DatenSpeichern();
 }
 
+void Trainer::Oeffnen_Click()
+{
+    const QString datei = m_dienst ? m_dienst->DateiZumOeffnen(Startordner()) : QString();
+    if (datei.isEmpty())
+        return;
+    m_dateiname = datei;
+    DatenLaden();
+}
+
+void Trainer::SpeichernUnter_Click()
+{
+    const QString datei = m_dienst ? m_dienst->DateiZumSpeichern(Startordner()) : QString();
+    if (datei.isEmpty())
+        return;
+    m_dateiname = datei;
+    Speichern();
+}
+
+void Trainer::DateiOeffnen(const QString &pfad)
+{
+    m_dateiname = pfad;
+    DatenLaden();
+}
+
+void Trainer::Ueber_Click()
+{
+    if (m_dienst)
+        m_dienst->UeberAnzeigen();
+}
+
+QString Trainer::Startordner() const
+{
+    return m_letzteDatei.isEmpty() ? m_ordner : QFileInfo(m_letzteDatei).absolutePath();
+}
+
 void Trainer::Abruch_Click()
 {
     m_fenster.LadeFrame.Visible = false;
@@ -256,6 +291,11 @@ void Trainer::DatenSpeichern()
 {
     m_fenster.LadeFrame.Visible = true;
     m_fenster.HauptFrame.Visible = false;
+    Speichern();
+}
+
+void Trainer::Speichern()
+{
     if (m_dateiname.trimmed().isEmpty()) {
         m_meldungen.Hinweis(ErstDateiWaehlen);
         return;

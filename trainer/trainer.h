@@ -74,6 +74,14 @@ public:
     void Datei_Click();
     void Abruch_Click();
 
+    // Files in any folder, through the desktop's file dialog: the same load and save as
+    // the panel's, with the same questions and messages.
+    void Oeffnen_Click();
+    void SpeichernUnter_Click();
+    // A file named when the program starts.
+    void DateiOeffnen(const QString &pfad);
+    void Ueber_Click();
+
     // Entering and deleting pairs.
     void Eingeben_Click();
     void Übernehmen_Click();
@@ -111,6 +119,11 @@ public:
 private:
     void DatenLaden();
     void DatenSpeichern();
+    // The save itself, without the file panel.
+    void Speichern();
+    // Where the file dialog starts: the folder of the file in hand, or the vocabulary
+    // folder.
+    QString Startordner() const;
     // True when the save may go ahead: the name is no existing file, or the one last
     // loaded or saved in the own format, or the user agreed to replace it.
     bool ErsetzenBestaetigt();

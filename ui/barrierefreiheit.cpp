@@ -1,31 +1,19 @@
 #include "ui/barrierefreiheit.h"
 
+#include "ui/befehle.h"
 #include "ui/steuerelemente.h"
-#include "ui/tastenkuerzel.h"
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QRegularExpression>
 #include <QWidget>
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-// The language label's caption, or "Sprache 1" while it shows only its dashes.
-QString sprache(const QString &caption, int nummer)
-{
-    static const QRegularExpression platzhalter(u"^[-\\s]*$"_s);
-    return platzhalter.match(caption).hasMatch() ? u"Sprache %1"_s.arg(nummer) : caption.trimmed();
-}
-
-} // namespace
-
 QHash<Steuerelement, QString> Barrierefreiheit::Namen(const Fensterzustand &z)
 {
     using S = Steuerelement;
-    const QString sprache1 = sprache(z.Sprache1.Caption, 1);
-    const QString sprache2 = sprache(z.Sprache2.Caption, 2);
+    const QString sprache1 = z.SpracheGenannt(1);
+    const QString sprache2 = z.SpracheGenannt(2);
     const bool eins = z.Option1.Value;
     return {
         {S::Text1, u"Gegeben: "_s + (eins ? sprache1 : sprache2)},
@@ -54,8 +42,9 @@ Barrierefreiheit::Barrierefreiheit(QWidget *fenster, const Steuerelemente &eleme
         m_namen.insert(elemente[element], name);
         nameSetzen(elemente[element]);
     }
-    for (const auto &b : Tastenkuerzel::Befehle())
-        elemente[b.knopf]->setAccessibleDescription(b.beschreibung);
+    for (const auto &b : Befehle::Tabelle())
+        if (b.knopf)
+            elemente[*b.knopf]->setAccessibleDescription(b.beschreibung);
     // An announcement ends when the focus leaves its control.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget *alt, QWidget *) {
         if (alt && alt == m_ansageZiel)

@@ -1,6 +1,7 @@
 #include "ui/hauptfenster.h"
 
 #include "ui/barrierefreiheit.h"
+#include "ui/befehle.h"
 #include "ui/deckenderrahmen.h"
 #include "ui/einfaerben.h"
 #include "ui/einpassen.h"
@@ -10,7 +11,6 @@
 #include "ui/kuerzendezeile.h"
 #include "ui/schriften.h"
 #include "ui/steuerelemente.h"
-#include "ui/tastenkuerzel.h"
 #include "ui/twips.h"
 #include "vocab/wortliste.h"
 
@@ -20,12 +20,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSvgWidget>
 #include <QTimer>
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -79,7 +81,9 @@ Hauptfenster::Hauptfenster(Trainer &trainer, QWidget *parent) : QWidget(parent),
                    u"Ein freier Vokabeltrainer"_s);
     setWindowIcon(QIcon(u":/quelvarn/quelvarn.svg"_s));
     setFont(Schriften::Standard());
-    resize(AusTwips(8610), AusTwips(5790));
+    m_flaeche = new QWidget(this);
+    m_flaeche->setObjectName(u"Flaeche"_s);
+    m_flaeche->resize(AusTwips(8610), AusTwips(5790));
     aufbauen();
     tabFolgeSetzen();
     for (auto *l : findChildren<QLabel *>()) {
@@ -95,7 +99,14 @@ Hauptfenster::Hauptfenster(Trainer &trainer, QWidget *parent) : QWidget(parent),
         paar.second->setPalette(Kontrast::LesbarDeaktiviert(paar.second->palette()));
     }
     new Fokusrahmen(m_elemente[Steuerelement::Picture1]);
-    m_kuerzel = new Tastenkuerzel(this, m_elemente);
+    // The menu bar lies above the area, and the window grows by its height.
+    m_leiste = new QMenuBar(this);
+    m_befehle = new Befehle(this, m_leiste, m_elemente,
+                            [this](Befehle::Fensterbefehl b) { Fensterbefehl(b); });
+    const int leiste = m_leiste->sizeHint().height();
+    m_leiste->setGeometry(0, 0, m_flaeche->width(), leiste);
+    m_flaeche->move(0, leiste);
+    resize(m_flaeche->width(), m_flaeche->height() + leiste);
     m_zugang = new Barrierefreiheit(this, m_elemente);
 
     m_timer1 = new QTimer(this);
@@ -158,7 +169,7 @@ void Hauptfenster::aufbauen()
     const auto T_ = TwipsRechteck;
 
     // Banner across the top.
-    auto *picture1 = neu<QFrame>(this, Steuerelement::Picture1, T_(840, 0, 6975, 1095));
+    auto *picture1 = neu<QFrame>(m_flaeche, Steuerelement::Picture1, T_(840, 0, 6975, 1095));
     picture1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     picture1->setFocusPolicy(Qt::StrongFocus);
     auto *banner = new QSvgWidget(u":/quelvarn/banner.svg"_s, picture1);
@@ -192,10 +203,10 @@ void Hauptfenster::aufbauen()
     };
     for (const auto &b : befehle)
         m_knoepfe.emplace_back(
-            b.modell, knopf(this, b.element, b.text, T_(120, b.oben, 1095, 375), b.handler));
+            b.modell, knopf(m_flaeche, b.element, b.text, T_(120, b.oben, 1095, 375), b.handler));
 
     // Main panel.
-    auto *haupt = rahmen(this, "HauptFrame", {}, T_(1440, 1200, 7095, 4575));
+    auto *haupt = rahmen(m_flaeche, "HauptFrame", {}, T_(1440, 1200, 7095, 4575));
     auto *frage = rahmen(haupt, "Frame", {}, T_(240, 960, 6735, 3255));
     auto *frame1 = rahmen(haupt, "Frame1", {}, T_(240, 120, 5655, 735));
     auto *frame2 = rahmen(haupt, "Frame2", {}, T_(5880, 120, 1095, 735));
@@ -297,7 +308,8 @@ void Hauptfenster::aufbauen()
     m_bezeichnungen.emplace_back(&F::Anzahl, anzahl);
 
     // File panel.
-    auto *lade = rahmen(this, "LadeFrame", u"Bitte Datei auswählen."_s, T_(1680, 1200, 6855, 4455));
+    auto *lade =
+        rahmen(m_flaeche, "LadeFrame", u"Bitte Datei auswählen."_s, T_(1680, 1200, 6855, 4455));
     m_file1 = neu<QListWidget>(lade, S::File1, T_(360, 480, 2535, 3600));
     // A long name ends in "…" within the list's width; its tooltip is the whole name.
     m_file1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -445,10 +457,51 @@ void Hauptfenster::ModellAnzeigen(bool mitFenster)
         setVisible(z.Form1.Visible);
     if (m_zugang)
         m_zugang->Aktualisieren(z);
-    if (m_kuerzel)
-        m_kuerzel->Aktualisieren();
+    if (m_befehle)
+        m_befehle->Aktualisieren(z);
     m_zeigt = false;
     Q_EMIT modellAngezeigt();
+}
+
+void Hauptfenster::Fensterbefehl(Befehle::Fensterbefehl befehl)
+{
+    switch (befehl) {
+    case Befehle::Fensterbefehl::Oeffnen:
+        Ereignis(&Trainer::Oeffnen_Click);
+        break;
+    case Befehle::Fensterbefehl::SpeichernUnter:
+        Ereignis(&Trainer::SpeichernUnter_Click);
+        break;
+    case Befehle::Fensterbefehl::Ueber:
+        Ereignis(&Trainer::Ueber_Click);
+        break;
+    case Befehle::Fensterbefehl::Wortliste:
+    case Befehle::Fensterbefehl::Keiner:
+        break;
+    }
+}
+
+bool Hauptfenster::focusNextPrevChild(bool next)
+{
+    // In the names panel Tab goes round its own controls, so that the second name is
+    // typed where it belongs; elsewhere the window's order holds.
+    using S = Steuerelement;
+    const std::array<QWidget *, 4> panel{m_elemente[S::Sprachenname1], m_elemente[S::Sprachenname2],
+                                         m_elemente[S::OK2], m_elemente[S::Abbruch2]};
+    const auto hier = std::find(panel.begin(), panel.end(), focusWidget());
+    if (hier == panel.end() || !(*hier)->isVisible())
+        return QWidget::focusNextPrevChild(next);
+    const auto nummer = hier - panel.begin();
+    const auto naechste = (nummer + (next ? 1 : int(panel.size()) - 1)) % int(panel.size());
+    panel.at(size_t(naechste))->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+}
+
+void Hauptfenster::resizeEvent(QResizeEvent *ereignis)
+{
+    if (m_leiste)
+        m_leiste->resize(width(), m_leiste->height());
+    QWidget::resizeEvent(ereignis);
 }
 
 void Hauptfenster::closeEvent(QCloseEvent *ereignis)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "trainer/trainer.h"
+#include "ui/befehle.h"
 #include "ui/steuerelemente.h"
 
 #include <QWidget>
@@ -16,7 +17,7 @@ class QListWidget;
 class QPushButton;
 class QRadioButton;
 class QTimer;
-class Tastenkuerzel;
+class QMenuBar;
 
 // The main window: every control at its place, showing the trainer's window model
 // and forwarding each event to its handler. It holds no logic of its own.
@@ -37,6 +38,8 @@ public:
 
     QTimer *Timer1() const { return m_timer1; }
     Barrierefreiheit *Zugang() const { return m_zugang; }
+    Befehle *Befehlstabelle() const { return m_befehle; }
+    QMenuBar *Menueleiste() const { return m_leiste; }
     const Steuerelemente &Elemente() const { return m_elemente; }
 
 Q_SIGNALS:
@@ -48,6 +51,8 @@ public:
 protected:
     bool eventFilter(QObject *objekt, QEvent *ereignis) override;
     void closeEvent(QCloseEvent *ereignis) override;
+    void resizeEvent(QResizeEvent *ereignis) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     template <typename W> W *neu(QWidget *eltern, const char *name, QRect ort);
@@ -59,6 +64,7 @@ private:
     QLabel *bezeichnung(QWidget *eltern, Steuerelement element, QRect ort);
     void aufbauen();
     void tabFolgeSetzen();
+    void Fensterbefehl(Befehle::Fensterbefehl befehl);
     void einzeilig(QLineEdit *feld);
     // Moves the focus to the control a handler asked for, and says `ansage` there.
     void FokusSetzen(std::optional<Steuerelement> element, const QString &ansage);
@@ -80,6 +86,8 @@ private:
     QRadioButton *m_option1 = nullptr;
     QRadioButton *m_option2 = nullptr;
     QListWidget *m_file1 = nullptr;
-    Tastenkuerzel *m_kuerzel = nullptr;
+    Befehle *m_befehle = nullptr;
+    QMenuBar *m_leiste = nullptr;
+    QWidget *m_flaeche = nullptr; // the area below the menu bar that holds every control
     Barrierefreiheit *m_zugang = nullptr;
 };

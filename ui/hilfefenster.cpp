@@ -6,10 +6,13 @@
 #include <QFileInfo>
 #include <QKeySequence>
 #include <QListWidget>
+#include <QScreen>
 #include <QShortcut>
 #include <QSplitter>
 #include <QTextBrowser>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -37,6 +40,21 @@ HilfeFenster::HilfeFenster(QWidget *parent) : QWidget(parent, Qt::Window)
         kuerzel->setContext(Qt::WindowShortcut);
         connect(kuerzel, &QShortcut::activated, this, &QWidget::close);
     }
+}
+
+void HilfeFenster::InDenSchirmLegen()
+{
+    const QScreen *schirm = parentWidget() ? parentWidget()->screen() : screen();
+    if (!schirm)
+        return;
+    // The frame is not known before the window is shown: leave room for a title bar and
+    // borders.
+    const QRect innen = schirm->availableGeometry().marginsRemoved(QMargins(8, 40, 8, 8));
+    QRect ziel(QPoint(), size().boundedTo(innen.size()));
+    ziel.moveCenter(parentWidget() ? parentWidget()->frameGeometry().center() : innen.center());
+    ziel.moveLeft(std::clamp(ziel.left(), innen.left(), innen.right() - ziel.width() + 1));
+    ziel.moveTop(std::clamp(ziel.top(), innen.top(), innen.bottom() - ziel.height() + 1));
+    setGeometry(ziel);
 }
 
 QStringList HilfeFenster::Suchorte()

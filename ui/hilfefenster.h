@@ -37,6 +37,10 @@ public:
     int GewaehltesThema() const;
     QString AngezeigterText() const;
 
+    // Before it is shown the first time: over the main window, and wholly within the
+    // screen's available area, room for the window manager's frame included.
+    void InDenSchirmLegen();
+
 private:
     void themaZeigen(int nummer);
 

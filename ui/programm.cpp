@@ -1,10 +1,15 @@
 #include "ui/programm.h"
 
+#include "ui/dateidialog.h"
 #include "ui/hauptfenster.h"
 #include "ui/hilfefenster.h"
 #include "ui/splashfenster.h"
 
 #include <QCoreApplication>
+#include <QMessageBox>
+#include <QTimer>
+
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -48,6 +53,13 @@ void Programm::SplashSchliessen()
         m_splash->close();
         m_splash.reset();
     }
+    // After the handler that closed the splash, as an event of its own, so that an
+    // error shows over the main window.
+    if (!m_startdatei.isEmpty() && m_haupt) {
+        QTimer::singleShot(0, m_haupt.get(), [this, pfad = std::exchange(m_startdatei, {})] {
+            m_haupt->Ereignis([pfad](Trainer &t) { t.DateiOeffnen(pfad); });
+        });
+    }
 }
 
 void Programm::HilfeAnzeigen(const QString &datei, int /*befehl*/)
@@ -61,9 +73,29 @@ void Programm::HilfeAnzeigen(const QString &datei, int /*befehl*/)
         m_meldungen.Hinweis(u"Die Hilfedatei „%1“ wurde nicht gefunden."_s.arg(datei));
         return;
     }
+    if (!m_hilfe->isVisible())
+        m_hilfe->InDenSchirmLegen();
     m_hilfe->show();
     m_hilfe->raise();
     m_hilfe->activateWindow();
+}
+
+QString Programm::DateiZumOeffnen(const QString &ordner)
+{
+    return Dateidialog::Oeffnen(m_haupt.get(), ordner);
+}
+
+QString Programm::DateiZumSpeichern(const QString &ordner)
+{
+    return Dateidialog::Speichern(m_haupt.get(), ordner);
+}
+
+void Programm::UeberAnzeigen()
+{
+    QMessageBox::about(
+        m_haupt.get(), u"Über Quelvarn"_s,
+        u"Quelvarn %1\nEin freier Vokabeltrainer\n\nVom Quelvarn-Team, Wortheim"_s.arg(
+            QCoreApplication::applicationVersion()));
 }
 
 void Programm::Beenden()

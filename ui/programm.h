@@ -36,6 +36,12 @@ public:
     void SplashSchliessen() override;
     void HilfeAnzeigen(const QString &datei, int befehl) override;
     void Beenden() override;
+    QString DateiZumOeffnen(const QString &ordner) override;
+    QString DateiZumSpeichern(const QString &ordner) override;
+    void UeberAnzeigen() override;
+
+    // Loads `pfad` once the splash has gone, as a file named on the command line.
+    void NachDemStartLaden(const QString &pfad) { m_startdatei = pfad; }
 
 private:
     Kongruenzgenerator m_zufall;
@@ -46,4 +52,5 @@ private:
     std::unique_ptr<SplashFenster> m_splash;
     std::unique_ptr<HilfeFenster> m_hilfe;
     QStringList m_hilfeOrte;
+    QString m_startdatei;
 };

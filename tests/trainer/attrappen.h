@@ -57,5 +57,18 @@ public:
         aufrufe << QStringLiteral("HilfeAnzeigen %1 %2").arg(datei).arg(befehl);
     }
     void Beenden() override { aufrufe << QStringLiteral("Beenden"); }
+    // The file dialog gives the next scripted name, or cancels.
+    QString DateiZumOeffnen(const QString &ordner) override
+    {
+        aufrufe << QStringLiteral("Öffnen in ") + ordner;
+        return dateien.isEmpty() ? QString() : dateien.takeFirst();
+    }
+    QString DateiZumSpeichern(const QString &ordner) override
+    {
+        aufrufe << QStringLiteral("Speichern unter in ") + ordner;
+        return dateien.isEmpty() ? QString() : dateien.takeFirst();
+    }
+    void UeberAnzeigen() override { aufrufe << QStringLiteral("Über"); }
     QStringList aufrufe;
+    QStringList dateien;
 };

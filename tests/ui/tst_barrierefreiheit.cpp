@@ -1,6 +1,6 @@
 #include "fenstertreiber.h"
 #include "ui/barrierefreiheit.h"
-#include "ui/tastenkuerzel.h"
+#include "ui/befehle.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -85,8 +85,10 @@ private slots:
     void befehle()
     {
         Fenstertreiber t;
-        for (const auto &b : Tastenkuerzel::Befehle()) {
-            auto *knopf = t.w<QAbstractButton>(Name(b.knopf).toString());
+        for (const auto &b : Befehle::Tabelle()) {
+            if (!b.knopf)
+                continue;
+            auto *knopf = t.w<QAbstractButton>(Name(*b.knopf).toString());
             QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(knopf);
             QVERIFY(iface);
             if (!knopf->objectName().startsWith(u"Option"_s))
@@ -124,8 +126,8 @@ private slots:
                                 << QStringList{u"Richtig=Richtig: 3"_s, u"Falsch=Falsch: 1"_s,
                                                u"Prozent=Prozent: 75"_s};
         QTest::newRow("neue Sprachen")
-            << QStringList{u"Ctrl+O"_s,       u"Home"_s,      u"Return"_s,        u"Ctrl+N"_s,
-                           u"tippe=Latein"_s, u"Shift+Tab"_s, u"tippe=Deutsch"_s, u"Return"_s}
+            << QStringList{u"Ctrl+O"_s,       u"Home"_s, u"Return"_s,        u"Ctrl+N"_s,
+                           u"tippe=Latein"_s, u"Tab"_s,  u"tippe=Deutsch"_s, u"Return"_s}
             << QStringList{u"Text1=Gegeben: Latein"_s, u"Text2=Übersetzung: Deutsch"_s,
                            u"Option2=Deutsch gegeben"_s, u"Anzahl=Anzahl: 0"_s};
     }

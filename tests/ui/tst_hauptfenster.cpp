@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -41,7 +42,14 @@ private slots:
     void fenster()
     {
         Fenstertreiber a;
-        QCOMPARE(a.fenster.size(), QSize(574, 386));
+        // The menu bar above the area of the controls; the window grows by its height.
+        const QWidget *flaeche = a.w(u"Flaeche"_s);
+        const QMenuBar *leiste = a.fenster.Menueleiste();
+        QCOMPARE(flaeche->size(), QSize(574, 386));
+        QVERIFY(leiste->height() > 10);
+        QCOMPARE(leiste->geometry(), QRect(0, 0, 574, leiste->height()));
+        QCOMPARE(flaeche->pos(), QPoint(0, leiste->height()));
+        QCOMPARE(a.fenster.size(), QSize(574, 386 + leiste->height()));
         QVERIFY(a.fenster.windowTitle().startsWith(u"Quelvarn V 1.0 "_s));
         QVERIFY(a.fenster.maximumSize().width() > 574); // resizable
         QCOMPARE(a.fenster.font().pointSizeF(), 8.0);

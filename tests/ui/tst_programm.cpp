@@ -250,6 +250,35 @@ private slots:
         QCOMPARE(vorher, 1);
     }
 
+    // The help window opens wholly within the screen's available area, over a main
+    // window wherever it is.
+    void hilfeImSchirm_data()
+    {
+        QTest::addColumn<QPoint>("ort");
+        QTest::newRow("oben links") << QPoint(0, 0);
+        QTest::newRow("unten rechts") << QPoint(700, 500);
+    }
+    void hilfeImSchirm()
+    {
+        QFETCH(QPoint, ort);
+        QVERIFY(QFile::copy(QStringLiteral(QUELVARN_QUELLEN "/app/Quelvarn.hlp"),
+                            m_ordner.filePath(u"Quelvarn.hlp"_s)));
+        Programm p(m_ordner.path());
+        p.setzeHilfeOrte({m_ordner.path()});
+        p.Starten();
+        p.haupt()->Ereignis(&Trainer::Timer1_Timer);
+        p.haupt()->move(ort);
+        p.haupt()->Ereignis(&Trainer::Help_Click);
+        QFile::remove(m_ordner.filePath(u"Quelvarn.hlp"_s));
+        QVERIFY(p.hilfe() && p.hilfe()->isVisible());
+        const QRect frei = p.hilfe()->screen()->availableGeometry();
+        QVERIFY2(frei.contains(p.hilfe()->geometry()),
+                 qPrintable(u"%1,%2 %3x%4"_s.arg(p.hilfe()->x())
+                                .arg(p.hilfe()->y())
+                                .arg(p.hilfe()->width())
+                                .arg(p.hilfe()->height())));
+    }
+
     // The box shows over a window that already shows what the handler changed so far.
     void boxUeberAktuellemFenster()
     {

@@ -1,6 +1,6 @@
 #include "fenstertreiber.h"
+#include "ui/befehle.h"
 #include "ui/kontrast.h"
-#include "ui/tastenkuerzel.h"
 
 #include <QAbstractButton>
 #include <QKeyEvent>
@@ -92,6 +92,28 @@ private slots:
         QVERIFY(t.meldungen.hinweise.isEmpty());
     }
 
+    // In the names panel Tab goes round its own four controls, both ways.
+    void tabImNamensfeld()
+    {
+        Fenstertreiber t;
+        QVERIFY(t.aktiv);
+        t.meldungen.antworten << Meldungsdienst::Antwort::Ja;
+        t.taste(u"Ctrl+N"_s);
+        QStringList vor, zurueck;
+        for (int i = 0; i < 4; ++i) {
+            t.taste(u"Tab"_s);
+            vor << t.fokusName();
+        }
+        for (int i = 0; i < 4; ++i) {
+            t.taste(u"Shift+Tab"_s);
+            zurueck << t.fokusName();
+        }
+        QCOMPARE(vor,
+                 (QStringList{u"Sprachenname2"_s, u"OK2"_s, u"Abbruch2"_s, u"Sprachenname1"_s}));
+        QCOMPARE(zurueck,
+                 (QStringList{u"Abbruch2"_s, u"OK2"_s, u"Sprachenname2"_s, u"Sprachenname1"_s}));
+    }
+
     void fuenfPaareNurMitTasten()
     {
         Fenstertreiber t;
@@ -101,7 +123,7 @@ private slots:
         t.taste(u"Ctrl+N"_s);
         QCOMPARE(t.fokusName(), u"Sprachenname1"_s);
         t.tippen(u"Latein"_s); // replaces the selected default
-        t.taste(u"Shift+Tab"_s);
+        t.taste(u"Tab"_s);
         QCOMPARE(t.fokusName(), u"Sprachenname2"_s);
         t.tippen(u"Deutsch"_s);
         t.taste(u"Return"_s);
@@ -367,9 +389,11 @@ private slots:
     {
         Fenstertreiber t;
         QStringList mitTaste;
-        for (const auto &b : Tastenkuerzel::Befehle())
-            mitTaste << Name(b.knopf).toString();
-        for (auto *knopf : t.fenster.findChildren<QAbstractButton *>()) {
+        for (const auto &b : Befehle::Tabelle())
+            if (b.knopf && !b.taste.isEmpty())
+                mitTaste << Name(*b.knopf).toString();
+        // The buttons of the area below the menu bar.
+        for (auto *knopf : t.w(u"Flaeche"_s)->findChildren<QAbstractButton *>()) {
             const QString name = knopf->objectName();
             QVERIFY2(mitTaste.contains(name), qPrintable(name));
             QVERIFY2(!knopf->text().contains(u'&'), qPrintable(name));
@@ -404,8 +428,8 @@ private slots:
               QKeySequence::DeleteEndOfWord, QKeySequence::MoveToStartOfLine,
               QKeySequence::MoveToEndOfLine, QKeySequence::Backspace})
             bearbeitung << QKeySequence::keyBindings(standard);
-        for (const auto &b : Tastenkuerzel::Befehle())
-            QVERIFY2(!bearbeitung.contains(b.taste), qPrintable(Name(b.knopf).toString()));
+        for (const auto &b : Befehle::Tabelle())
+            QVERIFY2(!bearbeitung.contains(b.taste), qPrintable(b.beschreibung));
     }
 
     // The editing keys still work in a text box, whatever the window's keys.

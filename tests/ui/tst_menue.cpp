@@ -1,0 +1,321 @@
+// The menu bar: each entry runs what its button runs, is enabled exactly while that can
+// act, and the file dialog's entries load and save in any folder by the panel's rules.
+#include "fenstertreiber.h"
+#include "ui/befehle.h"
+#include "ui/dateidialog.h"
+
+#include <QAction>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRegularExpression>
+#include <QTimer>
+
+#include <functional>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The entries of the menu bar by their text without mnemonic, "Datei/Neu".
+QHash<QString, QAction *> eintraege(const QMenuBar *leiste)
+{
+    QHash<QString, QAction *> alle;
+    for (QAction *menue : leiste->actions())
+        for (QAction *a : menue->menu()->actions())
+            if (!a->isSeparator())
+                alle.insert(QString(menue->text() + u'/' + a->text()).remove(u'&'), a);
+    return alle;
+}
+
+// Answers the next file dialog with `datei` (and the filter), from the event loop that
+// the dialog runs.
+void naechsterDialog(const QString &datei, const QString &filter = {})
+{
+    QTimer::singleShot(0, [datei, filter] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        if (!filter.isEmpty())
+            dialog->selectNameFilter(filter);
+        dialog->selectFile(datei);
+        // QDialog makes it public; the file dialog checks the name as on a click on OK.
+        static_cast<QDialog *>(dialog)->accept();
+    });
+}
+
+} // namespace
+
+class TestMenue : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // The menus, their entries and keys, as one table gives them.
+    void menues()
+    {
+        Fenstertreiber a;
+        QStringList menues;
+        for (QAction *m : a.fenster.Menueleiste()->actions())
+            menues << m->text();
+        QCOMPARE(menues, (QStringList{u"&Datei"_s, u"&Vokabeln"_s, u"&Abfrage"_s, u"&Hilfe"_s}));
+        const auto alle = eintraege(a.fenster.Menueleiste());
+        const std::pair<const char *, const char *> erwartet[] = {
+            {"Datei/Neu", "Ctrl+N"},
+            {"Datei/Laden", "Ctrl+O"},
+            {"Datei/Speichern", "Ctrl+S"},
+            {"Datei/Öffnen…", "Ctrl+Shift+O"},
+            {"Datei/Speichern unter…", "Ctrl+Shift+S"},
+            {"Datei/Beenden", "Ctrl+Q"},
+            {"Vokabeln/Eingabe", "Ctrl+I"},
+            {"Vokabeln/Löschen", "Ctrl+Shift+Del"},
+            {"Abfrage/Abfrage", "Ctrl+F"},
+            {"Abfrage/Lernen", "Ctrl+L"},
+            {"Abfrage/Prüfen", "Ctrl+P"},
+            {"Abfrage/Auflösen", "Ctrl+R"},
+            {"Abfrage/Sprache 1 gegeben", "Ctrl+1"},
+            {"Abfrage/Sprache 2 gegeben", "Ctrl+2"},
+            {"Hilfe/Inhalt", "F1"},
+            {"Hilfe/Über Quelvarn", ""},
+        };
+        for (const auto &[name, taste] : erwartet) {
+            QAction *eintrag = alle.value(QString::fromUtf8(name));
+            QVERIFY2(eintrag, name);
+            QCOMPARE(eintrag->shortcut(), QKeySequence::fromString(QString::fromLatin1(taste)));
+        }
+        QCOMPARE(alle.size(), qsizetype(std::size(erwartet)));
+    }
+
+    // An entry does what a click on its button does, with the same guards and messages.
+    void eintragWieKnopf_data()
+    {
+        QTest::addColumn<QString>("eintrag");
+        QTest::addColumn<bool>("geladen");
+        QTest::addColumn<QString>("pruefung");
+        QTest::newRow("Abfrage ohne Vokabeln") << u"Abfrage/Abfrage"_s << false
+                                               << u"Hinweis=Es sind leider noch keine Vokabeln "
+                                                  u"vorhanden!"_s;
+        QTest::newRow("Eingabe ohne Sprachen")
+            << u"Vokabeln/Eingabe"_s << false
+            << u"Hinweis=Bitte klicken Sie erst auf \"Neu\" und geben Sie die Namen der "
+               u"Sprachen ein."_s;
+        QTest::newRow("Lernen mit drei Paaren") << u"Abfrage/Lernen"_s << true << u"Text1=Haus"_s;
+        QTest::newRow("Abfrage") << u"Abfrage/Abfrage"_s << true << u"Text1=Haus"_s;
+        QTest::newRow("Laden") << u"Datei/Laden"_s << false << u"sichtbar=LadeFrame"_s;
+        QTest::newRow("Speichern") << u"Datei/Speichern"_s << true << u"sichtbar=NamenFrame"_s;
+        QTest::newRow("Neu fragt") << u"Datei/Neu"_s << false
+                                   << u"Frage=ACHTUNG: Alle Daten gehen hierbei verloren, wenn "
+                                      u"Sie nicht vorher gespeichert haben! | Möchten Sie "
+                                      u"fortfahren ?"_s;
+        QTest::newRow("Richtung") << u"Abfrage/Englisch gegeben"_s << true << u"Option2=ja"_s;
+        QTest::newRow("Inhalt") << u"Hilfe/Inhalt"_s << false
+                                << u"Hinweis=Die Hilfedatei „Quelvarn.hlp“ wurde nicht "
+                                   u"gefunden."_s;
+    }
+    void eintragWieKnopf()
+    {
+        QFETCH(QString, eintrag);
+        QFETCH(bool, geladen);
+        QFETCH(QString, pruefung);
+        Fenstertreiber a;
+        if (geladen)
+            a.laden(u"drei.txt"_s);
+        QAction *aktion = eintraege(a.fenster.Menueleiste()).value(eintrag);
+        QVERIFY(aktion);
+        QVERIFY(aktion->isEnabled());
+        aktion->trigger();
+        const QString was = pruefung.section(u'=', 0, 0);
+        const QString wert = pruefung.section(u'=', 1);
+        if (was == u"Hinweis"_s)
+            QCOMPARE(a.meldungen.hinweise, QStringList{wert});
+        else if (was == u"Frage"_s)
+            QCOMPARE(a.meldungen.fragen, QStringList{wert});
+        else if (was == u"Text1"_s)
+            QCOMPARE(a.text(u"Text1"_s), wert);
+        else if (was == u"sichtbar"_s)
+            QVERIFY(a.w(wert)->isVisible());
+        else if (was == u"Option2"_s)
+            QVERIFY(a.trainer.Zustand().Option2.Value);
+        else
+            QFAIL("unknown check");
+    }
+
+    // An entry is enabled exactly while its button is on screen and enabled; its key
+    // then passes on to the control with the focus.
+    void eintraegeFolgenDenBefehlen()
+    {
+        Fenstertreiber a;
+        const auto alle = eintraege(a.fenster.Menueleiste());
+        const auto an = [&](const char *name) { return alle.value(QString::fromUtf8(name))->isEnabled(); };
+        QVERIFY(!an("Abfrage/Prüfen"));
+        QVERIFY(!an("Abfrage/Auflösen"));
+        QVERIFY(an("Abfrage/Sprache 1 gegeben"));
+        a.laden(u"drei.txt"_s);
+        a.klick(u"Abfragen"_s);
+        QVERIFY(an("Abfrage/Prüfen"));
+        QVERIFY(an("Abfrage/Auflösen"));
+        a.klick(u"Command1"_s);
+        QVERIFY(!an("Abfrage/Prüfen"));
+        // The file panel covers the direction and the score panel.
+        a.klick(u"Laden"_s);
+        QVERIFY(!an("Abfrage/Sprache 1 gegeben"));
+        QVERIFY(!an("Abfrage/Auflösen"));
+        for (const char *immer : {"Datei/Neu", "Datei/Öffnen…", "Datei/Speichern unter…",
+                                  "Datei/Beenden", "Hilfe/Über Quelvarn"})
+            QVERIFY2(an(immer), immer);
+    }
+
+    // The directions are named after the languages, and the selected one is checked.
+    void richtungenNachDenSprachen()
+    {
+        Fenstertreiber a;
+        a.laden(u"drei.txt"_s);
+        const auto alle = eintraege(a.fenster.Menueleiste());
+        QAction *eins = alle.value(u"Abfrage/Deutsch gegeben"_s);
+        QAction *zwei = alle.value(u"Abfrage/Englisch gegeben"_s);
+        QVERIFY(eins && zwei);
+        QVERIFY(eins->isChecked() && !zwei->isChecked());
+        a.taste(u"Ctrl+2"_s);
+        QVERIFY(!eins->isChecked() && zwei->isChecked());
+    }
+
+    // The manual's key table is the command table's.
+    void handbuchNenntJedeTaste()
+    {
+        QFile datei(QStringLiteral(QUELVARN_QUELLEN "/app/Quelvarn.hlp"));
+        QVERIFY(datei.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(datei.readAll());
+        const QString tastatur = text.section(u"## Tastatur"_s, 1).section(u"\n## "_s, 0, 0);
+        QStringList imHandbuch;
+        static const QRegularExpression zeile(u"^\\| ([^|]+?) \\| ([^|]+?) \\|$"_s,
+                                              QRegularExpression::MultilineOption);
+        for (auto it = zeile.globalMatch(tastatur); it.hasNext();) {
+            const auto treffer = it.next();
+            if (treffer.captured(1) != u"Taste"_s && !treffer.captured(1).startsWith(u'-'))
+                imHandbuch << treffer.captured(1);
+        }
+        QStringList inDerTabelle;
+        for (const auto &b : Befehle::Tabelle())
+            if (!b.taste.isEmpty() && !inDerTabelle.contains(Befehle::TastenText(b.taste)))
+                inDerTabelle << Befehle::TastenText(b.taste);
+        for (const QString &taste : std::as_const(inDerTabelle))
+            QVERIFY2(imHandbuch.contains(taste), qPrintable(taste));
+        for (const QString &taste : std::as_const(imHandbuch))
+            if (taste.startsWith(u"Strg+"_s) || taste.startsWith(u'F'))
+                QVERIFY2(inDerTabelle.contains(taste), qPrintable(taste));
+    }
+
+    void filterendung_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QString>("ergebnis");
+        const QStringList f = Dateidialog::Filter();
+        QTest::newRow("alle Vokabeldateien") << u"/a/neu"_s << f.at(0) << u"/a/neu.txt"_s;
+        QTest::newRow("CSV") << u"/a/neu"_s << f.at(2) << u"/a/neu.csv"_s;
+        QTest::newRow("KVTML") << u"/a/neu"_s << f.at(4) << u"/a/neu.kvtml"_s;
+        QTest::newRow("mit Endung") << u"/a/neu.tsv"_s << f.at(2) << u"/a/neu.tsv"_s;
+        QTest::newRow("alle Dateien") << u"/a/neu"_s << f.at(5) << u"/a/neu"_s;
+    }
+    void filterendung()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, filter);
+        QFETCH(QString, ergebnis);
+        QCOMPARE(Dateidialog::MitEndungDesFilters(name, filter), ergebnis);
+    }
+
+    // "Öffnen…" and "Speichern unter…" through the real dialog, in another folder, by
+    // the panel's rules: the unsaved question, the replace question, the messages.
+    void dateienInJedemOrdner()
+    {
+        Fenstertreiber a(Fenstertreiber::Boxen::Aufgezeichnet);
+        QTemporaryDir anderer;
+        const QString csv = anderer.filePath(u"liste.csv"_s);
+        {
+            QFile f(csv);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("#columns:Deutsch,Latein\nHaus,domus\nKatze,feles\n");
+        }
+        const auto alle = eintraege(a.fenster.Menueleiste());
+        // Loaded through the dialog, as through the panel.
+        naechsterDialog(csv);
+        alle.value(u"Datei/Öffnen…"_s)->trigger();
+        QCOMPARE(a.trainer.Tabelle().PaarAnzahl(), 2);
+        QCOMPARE(a.w<QLabel>(u"Sprache2"_s)->text(), u"Latein"_s);
+
+        // Saved under a new name: the filter gives the extension, no question.
+        naechsterDialog(anderer.filePath(u"kopie"_s), Dateidialog::Filter().at(3));
+        alle.value(u"Datei/Speichern unter…"_s)->trigger();
+        QVERIFY(QFile::exists(anderer.filePath(u"kopie.tsv"_s)));
+        QVERIFY(a.meldungen.fragen.isEmpty());
+        QVERIFY(!a.w(u"LadeFrame"_s)->isVisible());
+
+        // Over another program's file: asked, "Nein" writes nothing.
+        const QByteArray vorher = [&] {
+            QFile f(csv);
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        }();
+        naechsterDialog(csv);
+        alle.value(u"Datei/Speichern unter…"_s)->trigger();
+        QCOMPARE(a.meldungen.fragen.size(), 1);
+        QVERIFY(a.meldungen.fragen.first().contains(u"„liste.csv“ ist schon vorhanden"_s));
+        QFile f(csv);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), vorher);
+
+        // A folder that has gone: the message names it.
+        naechsterDialog(anderer.filePath(u"weg/neu.txt"_s));
+        alle.value(u"Datei/Speichern unter…"_s)->trigger();
+        QCOMPARE(a.meldungen.hinweise.size(), 1);
+        QVERIFY(a.meldungen.hinweise.first().startsWith(u"Dateifehler!\nDer Ordner"_s));
+
+        // The dialog starts in the folder of the file in hand.
+        QString ordner;
+        QTimer::singleShot(0, [&ordner] {
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            ordner = dialog->directory().absolutePath();
+            dialog->reject();
+        });
+        alle.value(u"Datei/Öffnen…"_s)->trigger();
+        QCOMPARE(ordner, QDir(anderer.path()).absolutePath());
+    }
+
+    // A file named when the program starts is loaded after the splash; one that fails
+    // shows its message, and the program starts empty.
+    void dateiVonDerBefehlszeile_data()
+    {
+        QTest::addColumn<QString>("datei");
+        QTest::addColumn<int>("paare");
+        QTest::addColumn<QString>("meldung");
+        QTest::newRow("geladen") << u"drei.txt"_s << 3 << QString();
+        QTest::newRow("fehlt") << u"fehlt.txt"_s << 0
+                               << u"Dateifehler!\nDie Datei „fehlt.txt“ ist im Ordner „%1“ nicht "
+                                  u"vorhanden."_s;
+    }
+    void dateiVonDerBefehlszeile()
+    {
+        QFETCH(QString, datei);
+        QFETCH(int, paare);
+        QFETCH(QString, meldung);
+        QTemporaryDir ordner;
+        QFile f(ordner.filePath(u"drei.txt"_s));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("Deutsch\r\nEnglisch\r\nHaus\r\nhouse\r\nBaum\r\ntree\r\nHund\r\ndog\r\n");
+        f.close();
+        MeldungsProtokoll meldungen;
+        Programm programm(ordner.path(), &meldungen);
+        programm.NachDemStartLaden(ordner.filePath(datei));
+        programm.Starten();
+        QCOMPARE(programm.trainer().Tabelle().PaarAnzahl(), 0);
+        programm.haupt()->Ereignis(&Trainer::Timer1_Timer);
+        QTRY_COMPARE(programm.trainer().Tabelle().PaarAnzahl(), paare);
+        QTRY_COMPARE(meldungen.hinweise.size(), meldung.isEmpty() ? 0 : 1);
+        if (!meldung.isEmpty())
+            QCOMPARE(meldungen.hinweise.first(), meldung.arg(QDir::toNativeSeparators(ordner.path())));
+    }
+};
+
+QTEST_MAIN(TestMenue)
+#include "tst_menue.moc"
