@@ -118,17 +118,17 @@ QString Speichermeldung(const Speicherbericht &bericht, const QString &name,
             u"Der Arbeitsspeicher reicht nicht, um die Datei %1 zu schreiben."_s.arg(datei));
     case Speicherfehler::PaarNichtSpeicherbar:
         if (bericht.zeile == 0)
-            return Zeile(u"Die Namen der Sprachen enthalten einen Zeilenumbruch, den eine "
-                         u"Vokabeldatei nicht aufnehmen kann."_s);
+            return Zeile(u"Die Namen der Sprachen enthalten einen Zeilenumbruch, den die "
+                         u"Vokabeldatei %1 nicht aufnehmen kann."_s.arg(datei));
         {
             const QString &a = tabelle.Zelle(0, bericht.zeile);
             const QString &b = tabelle.Zelle(1, bericht.zeile);
             const bool umbruch =
                 a.contains(u'\r') || a.contains(u'\n') || b.contains(u'\r') || b.contains(u'\n');
             return Zeile(
-                u"Das Wortpaar %1 („%2“ – „%3“) ginge in einer Vokabeldatei verloren, weil "
-                u"%4. Speichern Sie es als .csv, .tsv oder .kvtml."_s.arg(
-                    QString::number(bericht.zeile), a, b,
+                u"Das Wortpaar %1 („%2“ – „%3“) ginge in der Vokabeldatei %4 verloren, weil "
+                u"%5; als .csv, .tsv oder .kvtml bleibt es erhalten."_s.arg(
+                    QString::number(bericht.zeile), a, b, datei,
                     umbruch ? u"es einen Zeilenumbruch enthält"_s : u"ihm eine Seite fehlt"_s));
         }
     }

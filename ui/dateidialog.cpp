@@ -32,8 +32,7 @@ namespace {
 
 QString Zeigen(QWidget *eltern, const QString &ordner, bool speichern)
 {
-    QFileDialog dialog(eltern, speichern ? u"Vokabeln speichern unter"_s
-                                         : u"Vokabeldatei öffnen"_s,
+    QFileDialog dialog(eltern, speichern ? u"Vokabeln speichern unter"_s : u"Vokabeldatei öffnen"_s,
                        ordner);
     dialog.setObjectName(u"Dateidialog"_s);
     dialog.setNameFilters(Filter());

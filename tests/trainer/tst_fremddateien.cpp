@@ -71,9 +71,9 @@ private slots:
         // pair: saving there is refused, names the pair, and leaves all as it was.
         QTest::newRow("Paar ohne Übersetzung: nicht als .txt")
             << QStringList{u"laden=halb.csv"_s, u"Speichern"_s, u"Name1=neu.txt"_s, u"Datei"_s}
-            << QStringList{u"Hinweise=Dateifehler!\nDas Wortpaar 2 („Katze“ – „“) ginge in einer "
-                           u"Vokabeldatei verloren, weil ihm eine Seite fehlt. Speichern Sie es "
-                           u"als .csv, .tsv oder .kvtml."_s,
+            << QStringList{u"Hinweise=Dateifehler!\nDas Wortpaar 2 („Katze“ – „“) ginge in der "
+                           u"Vokabeldatei „neu.txt“ verloren, weil ihm eine Seite fehlt; als "
+                           u".csv, .tsv oder .kvtml bleibt es erhalten."_s,
                            u"Geändert="_s, u"PaarAnzahl=2"_s, u"Zeile2=Katze|"_s,
                            u"LadeFrame.Visible=ja"_s};
         QTest::newRow("Paar ohne Übersetzung: als .tsv")

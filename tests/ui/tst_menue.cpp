@@ -146,7 +146,9 @@ private slots:
     {
         Fenstertreiber a;
         const auto alle = eintraege(a.fenster.Menueleiste());
-        const auto an = [&](const char *name) { return alle.value(QString::fromUtf8(name))->isEnabled(); };
+        const auto an = [&](const char *name) {
+            return alle.value(QString::fromUtf8(name))->isEnabled();
+        };
         QVERIFY(!an("Abfrage/Prüfen"));
         QVERIFY(!an("Abfrage/Auflösen"));
         QVERIFY(an("Abfrage/Sprache 1 gegeben"));
@@ -313,7 +315,8 @@ private slots:
         QTRY_COMPARE(programm.trainer().Tabelle().PaarAnzahl(), paare);
         QTRY_COMPARE(meldungen.hinweise.size(), meldung.isEmpty() ? 0 : 1);
         if (!meldung.isEmpty())
-            QCOMPARE(meldungen.hinweise.first(), meldung.arg(QDir::toNativeSeparators(ordner.path())));
+            QCOMPARE(meldungen.hinweise.first(),
+                     meldung.arg(QDir::toNativeSeparators(ordner.path())));
     }
 };
 
