@@ -64,7 +64,7 @@ bench:
 	@echo; echo "Targets"; sed -n 's/^ratio: //p' build-bench/bench.txt
 
 # Formats every C++ file with .clang-format; format-check only lists what would change.
-SOURCES = $(shell git ls-files '*.cpp' '*.h')
+SOURCES = $(shell git ls-files --cached --others --exclude-standard '*.cpp' '*.h')
 format:
 	scripts/setup format
 	@clang-format -i $(SOURCES)
