@@ -521,6 +521,9 @@ void Hauptfenster::closeEvent(QCloseEvent *ereignis)
 
 bool Hauptfenster::eventFilter(QObject *objekt, QEvent *ereignis)
 {
+    // A release elsewhere is not seen here.
+    if (objekt == m_text2 && ereignis->type() == QEvent::FocusOut)
+        m_enterGedrueckt = false;
     if (ereignis->type() == QEvent::FocusIn) {
         // A box that Tab enters selects its whole text with the cursor at its end, so
         // that a long word shows its end. Selected from its end back to its start, the
@@ -532,6 +535,12 @@ bool Hauptfenster::eventFilter(QObject *objekt, QEvent *ereignis)
              grund == Qt::ShortcutFocusReason))
             VonVornMarkieren(feld);
         return QWidget::eventFilter(objekt, ereignis);
+    }
+    if (objekt == m_text2 && ereignis->type() == QEvent::KeyRelease) {
+        const auto *taste = static_cast<QKeyEvent *>(ereignis);
+        if ((taste->key() == Qt::Key_Return || taste->key() == Qt::Key_Enter) &&
+            !taste->isAutoRepeat())
+            m_enterGedrueckt = false;
     }
     if (ereignis->type() != QEvent::KeyPress)
         return QWidget::eventFilter(objekt, ereignis);
@@ -562,10 +571,15 @@ bool Hauptfenster::eventFilter(QObject *objekt, QEvent *ereignis)
     } else if (objekt == m_text2) {
         // Only Enter does something here. A held Enter repeats; only a press is an
         // answer, or the repeats would score the empty box after a right answer again
-        // and again.
-        if (enter && !taste->isAutoRepeat()) {
-            const int shift = Umschaltzustand(taste->modifiers());
-            Ereignis([shift](Trainer &t) { t.Text2_KeyDown(TasteEnter, shift); });
+        // and again. Some X servers send the repeats as presses without a release
+        // between, which Qt does not mark: the key is then still down.
+        if (enter) {
+            const bool wiederholt = taste->isAutoRepeat() || m_enterGedrueckt;
+            m_enterGedrueckt = true;
+            if (!wiederholt) {
+                const int shift = Umschaltzustand(taste->modifiers());
+                Ereignis([shift](Trainer &t) { t.Text2_KeyDown(TasteEnter, shift); });
+            }
         }
     } else if (objekt == m_name1) {
         // The character reaches the handler before it enters the box.

@@ -72,7 +72,8 @@ private:
     Trainer &m_trainer;
     Steuerelemente m_elemente;
     QTimer *m_timer1 = nullptr;
-    bool m_zeigt = false; // true while the model is being shown: no events then
+    bool m_zeigt = false;          // true while the model is being shown: no events then
+    bool m_enterGedrueckt = false; // Enter is down in the answer box
 
     // Bindings of model properties to widgets, so that showing and reading back is
     // one loop per kind.

@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -457,6 +458,34 @@ private slots:
         QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(
             b.fenster.windowHandle());
         QVERIFY(!b.fenster.isVisible());
+    }
+
+    // A held Enter answers once, whether the repeats come marked as such or as presses
+    // without a release between; the next press after a release answers again.
+    void gehaltenesEnterZaehltEinmal_data()
+    {
+        QTest::addColumn<bool>("markiert");
+        QTest::newRow("als Wiederholung markiert") << true;
+        QTest::newRow("ohne Loslassen") << false;
+    }
+    void gehaltenesEnterZaehltEinmal()
+    {
+        QFETCH(bool, markiert);
+        Fenstertreiber a;
+        a.laden(u"drei.txt"_s);
+        a.klick(u"Abfragen"_s);
+        auto *text2 = a.w<QLineEdit>(u"Text2"_s);
+        QTest::keyClicks(text2, u"falsch"_s);
+        QTest::sendKeyEvent(QTest::Press, text2, Qt::Key_Return, '\r', Qt::NoModifier);
+        for (int i = 0; i < 5; ++i) {
+            QKeyEvent wiederholt(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, u"\r"_s,
+                                 markiert);
+            QApplication::sendEvent(text2, &wiederholt);
+        }
+        QCOMPARE(a.w<QLabel>(u"Falsch"_s)->text(), u"1"_s);
+        QTest::sendKeyEvent(QTest::Release, text2, Qt::Key_Return, '\r', Qt::NoModifier);
+        QTest::keyClick(text2, Qt::Key_Return);
+        QCOMPARE(a.w<QLabel>(u"Falsch"_s)->text(), u"2"_s);
     }
 
     void keinStandardknopf()
