@@ -575,8 +575,8 @@ bool Hauptfenster::eventFilter(QObject *objekt, QEvent *ereignis)
         // between, which Qt does not mark: the key is then still down.
         if (enter) {
             const bool wiederholt = taste->isAutoRepeat() || m_enterGedrueckt;
-            m_enterGedrueckt = true;
             if (!wiederholt) {
+                m_enterGedrueckt = true;
                 const int shift = Umschaltzustand(taste->modifiers());
                 Ereignis([shift](Trainer &t) { t.Text2_KeyDown(TasteEnter, shift); });
             }
