@@ -427,7 +427,11 @@ private slots:
         text1->setFocus();
         QTest::keyClick(text1, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(text1->text().size(), 100'000);
+        qInfo("pasting took %lld ms", uhr.elapsed());
+#if !defined(__SANITIZE_ADDRESS__)
+        // A sanitized build lays the text out many times slower.
         QVERIFY2(uhr.elapsed() < 2000, qPrintable(QString::number(uhr.elapsed())));
+#endif
     }
 
     // The close box asks, as "Beenden" does, while pairs are unsaved.
