@@ -225,12 +225,22 @@ Wortlistenfenster::Wortlistenfenster(Hauptfenster &fenster, const Trainer &train
     connect(m_modell, &Wortlistenmodell::vokabelnGeaendert, this,
             &Wortlistenfenster::fremdeAenderung);
     // A child window stays on screen when its parent hides: it goes with the main window
-    // after "Beenden", or the program would not end.
+    // after "Beenden".
     connect(&fenster, &Hauptfenster::modellAngezeigt, this, [this] {
         if (!m_haupt.isVisible())
             hide();
     });
     zustandAnzeigen();
+}
+
+Wortlistenfenster::~Wortlistenfenster()
+{
+    // Qt cuts the connections to this window only in QObject's destructor, after QWidget's
+    // has closed the window: an open cell editor then loses the focus and says so. Nothing
+    // may reach the members gone by then.
+    m_haupt.disconnect(this);
+    for (QObject *kind : findChildren<QObject *>())
+        kind->disconnect(this);
 }
 
 void Wortlistenfenster::Zeigen()

@@ -22,6 +22,7 @@ class Wortlistenfenster : public QWidget
 
 public:
     Wortlistenfenster(Hauptfenster &fenster, const Trainer &trainer);
+    ~Wortlistenfenster() override;
 
     // Shows the window in front of the others, with the keyboard.
     void Zeigen();
