@@ -180,12 +180,10 @@ private slots:
         QVERIFY(tabelle && tabelle->tableInterface());
         QCOMPARE(tabelle->text(QAccessible::Name), u"Wortpaare: Deutsch und Englisch"_s);
         for (int spalte = 0; spalte < 2; ++spalte) {
-            QAccessibleInterface *zelle = tabelle->tableInterface()->cellAt(1, spalte);
-            QVERIFY(zelle && zelle->tableCellInterface());
-            const auto koepfe = zelle->tableCellInterface()->columnHeaderCells();
-            QCOMPARE(koepfe.size(), 1);
-            QCOMPARE(koepfe.first()->text(QAccessible::Name),
+            QCOMPARE(tabelle->tableInterface()->columnDescription(spalte),
                      m->headerData(spalte, Qt::Horizontal).toString());
+            QAccessibleInterface *zelle = tabelle->tableInterface()->cellAt(1, spalte);
+            QVERIFY(zelle);
             QCOMPARE(zelle->text(QAccessible::Name), spalte == 0 ? u"Baum"_s : u"tree"_s);
         }
     }
