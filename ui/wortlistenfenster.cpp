@@ -163,6 +163,9 @@ Wortlistenfenster::Wortlistenfenster(Hauptfenster &fenster, const Trainer &train
     // One line per pair, all of one height: the view lays out only the rows it shows.
     m_tabelle->setWordWrap(false);
     m_tabelle->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    // The style's row is tall for a list of words; a line edit still fits this one.
+    m_tabelle->verticalHeader()->setMinimumSectionSize(0);
+    m_tabelle->verticalHeader()->setDefaultSectionSize(m_tabelle->fontMetrics().height() + 8);
     m_tabelle->verticalHeader()->setDefaultAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_tabelle->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     m_tabelle->setAccessibleDescription(
