@@ -102,6 +102,8 @@ public:
     // Appends a pair of two empty cells for the list to fill, and gives its row; 0, with
     // the message of a full table, when there is no room.
     int PaarAnfuegen();
+    // True while the word list may change the vocabulary: the languages have names.
+    bool ListeBearbeitbar() const { return !m_tabelle.Zelle(0, 0).isEmpty(); }
 
     // Drawing pairs.
     void Abfragen_Click();
@@ -141,8 +143,6 @@ private:
     bool AenderungenAufgeben(const QString &frage);
     // True when the vocabulary with this pair added still fits into a file.
     bool PasstInDatei(const QString &spalte0, const QString &spalte1) const;
-    // True while the word list may change the vocabulary.
-    bool ListeBearbeitbar() const { return !m_tabelle.Zelle(0, 0).isEmpty(); }
     // The pair on screen in the quiz or in learning, or 0.
     int GezeigtesPaar() const;
     // Takes the pair on screen off it, as after a change to that pair.

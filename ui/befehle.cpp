@@ -38,6 +38,8 @@ const QList<Befehle::Befehl> &Befehle::Tabelle()
          u"Beendet Quelvarn, ohne zu speichern"_s, M::Datei, u"&Beenden"_s, true},
         {S::Eingeben, F::Keiner, taste(Qt::CTRL | Qt::Key_I), u"Neue Wortpaare eingeben"_s,
          M::Vokabeln, u"&Eingabe"_s},
+        {std::nullopt, F::Wortliste, taste(Qt::CTRL | Qt::Key_T),
+         u"Zeigt alle Wortpaare zum Suchen und Bearbeiten"_s, M::Vokabeln, u"&Wortliste"_s},
         {S::Löschen, F::Keiner, taste(Qt::CTRL | Qt::SHIFT | Qt::Key_Delete),
          u"Löscht das beim Lernen gezeigte Wortpaar"_s, M::Vokabeln, u"&Löschen"_s},
         {S::Abfragen, F::Keiner, taste(Qt::CTRL | Qt::Key_F), u"Fragt ein zufälliges Wortpaar ab"_s,

@@ -5,6 +5,7 @@
 #include "ui/deckenderrahmen.h"
 #include "ui/einfaerben.h"
 #include "ui/einpassen.h"
+#include "ui/einzeilig.h"
 #include "ui/fokusrahmen.h"
 #include "ui/kontrast.h"
 #include "ui/kuerzendebezeichnung.h"
@@ -12,7 +13,7 @@
 #include "ui/schriften.h"
 #include "ui/steuerelemente.h"
 #include "ui/twips.h"
-#include "vocab/wortliste.h"
+#include "ui/wortlistenfenster.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -43,13 +44,6 @@ void VonVornMarkieren(QLineEdit *feld)
 }
 
 constexpr int TasteEnter = 13;
-
-// The most characters a text box takes: more than any word or phrase, a whole paragraph.
-// A line edit lays out its whole text at each change, so that a pasted word of 16 MiB
-// took seconds and over a gigabyte and left a vocabulary no file could hold; this many
-// characters paste at once, and 10000 pairs of them still pass the file's size limit,
-// which Übernehmen checks.
-constexpr int GroessteZelle = 100'000;
 
 int Umschaltzustand(Qt::KeyboardModifiers m)
 {
@@ -93,7 +87,7 @@ Hauptfenster::Hauptfenster(Trainer &trainer, QWidget *parent) : QWidget(parent),
             BeschriftungEinpassen(l);
     }
     for (const auto &paar : m_textfelder) {
-        einzeilig(paar.second);
+        EinzeiligMachen(paar.second);
         paar.second->installEventFilter(this);
         // A disabled box may hold the answer the user wants to read.
         paar.second->setPalette(Kontrast::LesbarDeaktiviert(paar.second->palette()));
@@ -337,20 +331,6 @@ void Hauptfenster::aufbauen()
     m_rahmen.emplace_back(&F::NamenFrame, namen);
 }
 
-void Hauptfenster::einzeilig(QLineEdit *feld)
-{
-    feld->setMaxLength(GroessteZelle);
-    // The text boxes are single-line, as a cell is one line of the file: each line break
-    // in pasted text becomes one blank, and the cursor stays after what was pasted.
-    connect(feld, &QLineEdit::textChanged, feld, [feld](const QString &text) {
-        if (!text.contains(u'\r') && !text.contains(u'\n'))
-            return;
-        const int cursor = feld->cursorPosition();
-        feld->setText(Einzeilig(text));
-        feld->setCursorPosition(int(Einzeilig(text.left(cursor)).size()));
-    });
-}
-
 void Hauptfenster::tabFolgeSetzen()
 {
     using S = Steuerelement;
@@ -476,6 +456,11 @@ void Hauptfenster::Fensterbefehl(Befehle::Fensterbefehl befehl)
         Ereignis(&Trainer::Ueber_Click);
         break;
     case Befehle::Fensterbefehl::Wortliste:
+        // One list at a time, made when it is first asked for.
+        if (!m_wortliste)
+            m_wortliste = new Wortlistenfenster(*this, m_trainer);
+        m_wortliste->Zeigen();
+        break;
     case Befehle::Fensterbefehl::Keiner:
         break;
     }

@@ -18,6 +18,7 @@ class QPushButton;
 class QRadioButton;
 class QTimer;
 class QMenuBar;
+class Wortlistenfenster;
 
 // The main window: every control at its place, showing the trainer's window model
 // and forwarding each event to its handler. It holds no logic of its own.
@@ -40,6 +41,8 @@ public:
     Barrierefreiheit *Zugang() const { return m_zugang; }
     Befehle *Befehlstabelle() const { return m_befehle; }
     QMenuBar *Menueleiste() const { return m_leiste; }
+    // The word list, once it has been opened.
+    Wortlistenfenster *Wortliste() const { return m_wortliste; }
     const Steuerelemente &Elemente() const { return m_elemente; }
 
 Q_SIGNALS:
@@ -65,7 +68,6 @@ private:
     void aufbauen();
     void tabFolgeSetzen();
     void Fensterbefehl(Befehle::Fensterbefehl befehl);
-    void einzeilig(QLineEdit *feld);
     // Moves the focus to the control a handler asked for, and says `ansage` there.
     void FokusSetzen(std::optional<Steuerelement> element, const QString &ansage);
 
@@ -89,6 +91,7 @@ private:
     QListWidget *m_file1 = nullptr;
     Befehle *m_befehle = nullptr;
     QMenuBar *m_leiste = nullptr;
+    Wortlistenfenster *m_wortliste = nullptr;
     QWidget *m_flaeche = nullptr; // the area below the menu bar that holds every control
     Barrierefreiheit *m_zugang = nullptr;
 };

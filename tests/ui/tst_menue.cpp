@@ -3,6 +3,7 @@
 #include "fenstertreiber.h"
 #include "ui/befehle.h"
 #include "ui/dateidialog.h"
+#include "ui/wortlistenfenster.h"
 
 #include <QAction>
 #include <QFileDialog>
@@ -68,6 +69,7 @@ private slots:
             {"Datei/Speichern unter…", "Ctrl+Shift+S"},
             {"Datei/Beenden", "Ctrl+Q"},
             {"Vokabeln/Eingabe", "Ctrl+I"},
+            {"Vokabeln/Wortliste", "Ctrl+T"},
             {"Vokabeln/Löschen", "Ctrl+Shift+Del"},
             {"Abfrage/Abfrage", "Ctrl+F"},
             {"Abfrage/Lernen", "Ctrl+L"},
@@ -179,6 +181,21 @@ private slots:
         QVERIFY(eins->isChecked() && !zwei->isChecked());
         a.taste(u"Ctrl+2"_s);
         QVERIFY(!eins->isChecked() && zwei->isChecked());
+    }
+
+    // "Wortliste" and its key open one list, shown beside the main window.
+    void wortlisteOeffnen()
+    {
+        Fenstertreiber a;
+        a.laden(u"drei.txt"_s);
+        QVERIFY(!a.fenster.Wortliste());
+        a.taste(u"Ctrl+T"_s);
+        auto *liste = a.fenster.Wortliste();
+        QVERIFY(liste);
+        QVERIFY(liste->isVisible());
+        eintraege(a.fenster.Menueleiste()).value(u"Vokabeln/Wortliste"_s)->trigger();
+        QCOMPARE(a.fenster.Wortliste(), liste);
+        QCOMPARE(a.fenster.findChildren<Wortlistenfenster *>().size(), 1);
     }
 
     // The manual's key table is the command table's.

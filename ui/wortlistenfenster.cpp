@@ -1,0 +1,416 @@
+#include "ui/wortlistenfenster.h"
+
+#include "trainer/trainer.h"
+#include "ui/einzeilig.h"
+#include "ui/fokusrahmen.h"
+#include "ui/hauptfenster.h"
+#include "ui/schriften.h"
+#include "ui/wortlistenmodell.h"
+
+#include <QBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QShortcut>
+#include <QStyledItemDelegate>
+#include <QTableView>
+#include <QTimer>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+// The table of pairs. Entf asks for the selected pairs to go, and the window learns of
+// every editor that closes, whichever way (Enter, Esc, Tab, a click elsewhere, the focus
+// leaving): a new pair left empty must go again.
+class Paartabelle : public QTableView
+{
+    Q_OBJECT
+
+public:
+    using QTableView::QTableView;
+
+    bool Bearbeitet() const { return state() == EditingState; }
+
+Q_SIGNALS:
+    void entfernenGewuenscht();
+    void editorGeschlossen();
+
+protected:
+    void keyPressEvent(QKeyEvent *ereignis) override
+    {
+        if (ereignis->matches(QKeySequence::Delete)) {
+            Q_EMIT entfernenGewuenscht();
+            return;
+        }
+        QTableView::keyPressEvent(ereignis);
+    }
+
+    void closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint) override
+    {
+        QTableView::closeEditor(editor, hint);
+        Q_EMIT editorGeschlossen();
+    }
+};
+
+namespace {
+
+// The cell editor: one line of up to GroessteZelle characters, as the main window's boxes.
+// Enter in a first-language cell whose partner is still empty goes on to that cell, so
+// that a new pair is typed as word, Enter, translation, Enter.
+class Zelleneditor : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QWidget *createEditor(QWidget *eltern, const QStyleOptionViewItem &option,
+                          const QModelIndex &index) const override
+    {
+        QWidget *editor = QStyledItemDelegate::createEditor(eltern, option, index);
+        if (auto *feld = qobject_cast<QLineEdit *>(editor))
+            EinzeiligMachen(feld);
+        m_offen = index;
+        return editor;
+    }
+
+    void setEditorData(QWidget *editor, const QModelIndex &index) const override
+    {
+        auto *feld = qobject_cast<QLineEdit *>(editor);
+        if (!feld) {
+            QStyledItemDelegate::setEditorData(editor, index);
+            return;
+        }
+        // A longer cell from a file opens whole: cut short, Enter would shorten it.
+        const QString text = index.data(Qt::EditRole).toString();
+        feld->setMaxLength(std::max(GroessteZelle, int(text.size())));
+        if (feld->text() != text)
+            feld->setText(text);
+    }
+
+protected:
+    bool eventFilter(QObject *objekt, QEvent *ereignis) override
+    {
+        auto *feld = qobject_cast<QLineEdit *>(objekt);
+        if (feld && ereignis->type() == QEvent::KeyPress) {
+            const auto *taste = static_cast<QKeyEvent *>(ereignis);
+            const bool enter = (taste->key() == Qt::Key_Return || taste->key() == Qt::Key_Enter) &&
+                               (taste->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+            if (enter && weiterZumPartner(feld)) {
+                // As Tab does: keep the text, close, and open the next cell.
+                Q_EMIT commitData(feld);
+                Q_EMIT closeEditor(feld, EditNextItem);
+                return true;
+            }
+        }
+        return QStyledItemDelegate::eventFilter(objekt, ereignis);
+    }
+
+private:
+    bool weiterZumPartner(const QLineEdit *feld) const
+    {
+        const QModelIndex zelle = m_offen;
+        return zelle.isValid() && zelle.column() == 0 && !feld->text().isEmpty() &&
+               zelle.siblingAtColumn(1).data(Qt::EditRole).toString().isEmpty();
+    }
+
+    // The cell of the one editor a table opens at a time.
+    mutable QPersistentModelIndex m_offen;
+};
+
+} // namespace
+
+Wortlistenfenster::Wortlistenfenster(Hauptfenster &fenster, const Trainer &trainer)
+    : QWidget(&fenster, Qt::Window), m_haupt(fenster), m_trainer(trainer)
+{
+    setObjectName(u"Wortliste"_s);
+    setWindowTitle(u"Wortliste – Quelvarn"_s);
+    setWindowIcon(fenster.windowIcon());
+    setFont(Schriften::Standard());
+    resize(460, 520);
+
+    m_modell = new Wortlistenmodell(fenster, trainer, this);
+    m_filter = new Wortlistenfilter(m_modell, this);
+
+    m_hinweis = new QLabel(this);
+    m_hinweis->setObjectName(u"ListenHinweis"_s);
+    m_hinweis->setWordWrap(true);
+
+    auto *suchBeschriftung = new QLabel(u"&Suchen:"_s, this);
+    m_suche = new QLineEdit(this);
+    m_suche->setObjectName(u"Wortsuche"_s);
+    m_suche->setPlaceholderText(u"Wort oder Übersetzung (Strg+F)"_s);
+    m_suche->setClearButtonEnabled(true);
+    m_suche->setMaxLength(GroessteZelle);
+    m_suche->setAccessibleName(u"Wortpaare suchen"_s);
+    m_suche->setAccessibleDescription(
+        u"Zeigt nur die Wortpaare, die den Text in einer der beiden Sprachen enthalten"_s);
+    suchBeschriftung->setBuddy(m_suche);
+
+    m_tabelle = new Paartabelle(this);
+    m_tabelle->setObjectName(u"Wortpaare"_s);
+    m_tabelle->setModel(m_filter);
+    m_tabelle->setItemDelegate(new Zelleneditor(m_tabelle));
+    m_tabelle->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_tabelle->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_tabelle->setEditTriggers(QAbstractItemView::DoubleClicked |
+                               QAbstractItemView::EditKeyPressed |
+                               QAbstractItemView::AnyKeyPressed);
+    // Tab leaves the table for the buttons; inside an editor it still goes to the next cell.
+    m_tabelle->setTabKeyNavigation(false);
+    // One line per pair, all of one height: the view lays out only the rows it shows.
+    m_tabelle->setWordWrap(false);
+    m_tabelle->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    // The style's row is tall for a list of words; a line edit still fits this one.
+    m_tabelle->verticalHeader()->setMinimumSectionSize(0);
+    m_tabelle->verticalHeader()->setDefaultSectionSize(m_tabelle->fontMetrics().height() + 8);
+    m_tabelle->verticalHeader()->setDefaultAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_tabelle->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    m_tabelle->setAccessibleDescription(
+        u"F2 oder Tippen bearbeitet das Wort, Entf löscht die ausgewählten Wortpaare"_s);
+    new Fokusrahmen(m_tabelle);
+
+    m_neu = new QPushButton(u"Neues Paar"_s, this);
+    m_neu->setObjectName(u"PaarNeu"_s);
+    m_neu->setToolTip(u"Fügt ein leeres Wortpaar an und öffnet es zum Bearbeiten"_s);
+    m_neu->setAccessibleDescription(m_neu->toolTip());
+    m_loeschen = new QPushButton(u"Löschen"_s, this);
+    m_loeschen->setObjectName(u"PaarLöschen"_s);
+    m_loeschen->setToolTip(u"Löscht die ausgewählten Wortpaare (Entf)"_s);
+    m_loeschen->setAccessibleDescription(m_loeschen->toolTip());
+    for (QPushButton *knopf : {m_neu, m_loeschen})
+        knopf->setAutoDefault(true); // Enter presses the button with the focus
+    m_treffer = new QLabel(this);
+    m_treffer->setObjectName(u"Trefferzahl"_s);
+
+    auto *suchzeile = new QHBoxLayout;
+    suchzeile->addWidget(suchBeschriftung);
+    suchzeile->addWidget(m_suche, 1);
+    auto *knopfzeile = new QHBoxLayout;
+    knopfzeile->addWidget(m_neu);
+    knopfzeile->addWidget(m_loeschen);
+    knopfzeile->addStretch(1);
+    knopfzeile->addWidget(m_treffer);
+    auto *spalte = new QVBoxLayout(this);
+    spalte->addWidget(m_hinweis);
+    spalte->addLayout(suchzeile);
+    spalte->addWidget(m_tabelle, 1);
+    spalte->addLayout(knopfzeile);
+
+    for (auto *l : findChildren<QLabel *>())
+        l->setFocusPolicy(Qt::NoFocus);
+    setTabOrder(m_suche, m_tabelle);
+    setTabOrder(m_tabelle, m_neu);
+    setTabOrder(m_neu, m_loeschen);
+
+    // The key is this window's own: the main window's Ctrl+F asks a pair there.
+    auto *suchtaste = new QShortcut(QKeySequence::Find, this);
+    suchtaste->setContext(Qt::WindowShortcut);
+    connect(suchtaste, &QShortcut::activated, this, [this] {
+        m_suche->setFocus(Qt::ShortcutFocusReason);
+        m_suche->selectAll();
+    });
+
+    connect(m_suche, &QLineEdit::textChanged, this, &Wortlistenfenster::suchen);
+    connect(m_tabelle, &Paartabelle::entfernenGewuenscht, this, &Wortlistenfenster::loeschen);
+    connect(m_tabelle, &Paartabelle::editorGeschlossen, this, [this] {
+        // Once the event that closed the editor is done with: the view may be amid
+        // moving the current cell.
+        if (m_neuesPaar > 0)
+            QTimer::singleShot(0, this, &Wortlistenfenster::neuesPaarPruefen);
+    });
+    connect(m_neu, &QPushButton::clicked, this, &Wortlistenfenster::neuesPaar);
+    connect(m_loeschen, &QPushButton::clicked, this, &Wortlistenfenster::loeschen);
+    connect(m_tabelle->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &Wortlistenfenster::zustandAnzeigen);
+    connect(m_modell, &Wortlistenmodell::vokabelnGeaendert, this,
+            &Wortlistenfenster::fremdeAenderung);
+    // A child window stays on screen when its parent hides: it goes with the main window
+    // after "Beenden".
+    connect(&fenster, &Hauptfenster::modellAngezeigt, this, [this] {
+        if (!m_haupt.isVisible())
+            hide();
+    });
+    zustandAnzeigen();
+}
+
+Wortlistenfenster::~Wortlistenfenster()
+{
+    // Qt cuts the connections to this window only in QObject's destructor, after QWidget's
+    // has closed the window: an open cell editor then loses the focus and says so. Nothing
+    // may reach the members gone by then.
+    m_haupt.disconnect(this);
+    for (QObject *kind : findChildren<QObject *>())
+        kind->disconnect(this);
+}
+
+void Wortlistenfenster::Zeigen()
+{
+    show();
+    raise();
+    activateWindow();
+}
+
+Wortlistenfenster::Stand Wortlistenfenster::merken() const
+{
+    Stand stand;
+    const QModelIndex aktuell = m_tabelle->currentIndex();
+    if (aktuell.isValid()) {
+        stand.aktuelleZeile = m_filter->mapToSource(aktuell).row();
+        stand.aktuelleSpalte = aktuell.column();
+    }
+    const QModelIndexList zeilen = m_tabelle->selectionModel()->selectedRows();
+    stand.markiert.reserve(zeilen.size());
+    for (const QModelIndex &z : zeilen)
+        stand.markiert << m_filter->mapToSource(z).row();
+    stand.rollen = m_tabelle->verticalScrollBar()->value();
+    return stand;
+}
+
+void Wortlistenfenster::wiederherstellen(const Stand &stand)
+{
+    const int anzahl = m_modell->rowCount();
+    const auto sichtbar = [this](int zeile, int spalte) {
+        return m_filter->mapFromSource(m_modell->index(zeile, spalte));
+    };
+    QItemSelectionModel *auswahl = m_tabelle->selectionModel();
+    if (stand.aktuelleZeile >= 0 && anzahl > 0) {
+        const QModelIndex aktuell =
+            sichtbar(std::min(stand.aktuelleZeile, anzahl - 1), stand.aktuelleSpalte);
+        if (aktuell.isValid())
+            auswahl->setCurrentIndex(aktuell, QItemSelectionModel::NoUpdate);
+    }
+    // Runs of neighbouring rows as one range each: selecting 10000 rows one by one costs.
+    QList<int> zeilen;
+    for (int z : stand.markiert) {
+        const QModelIndex i = z < anzahl ? sichtbar(z, 0) : QModelIndex();
+        if (i.isValid())
+            zeilen << i.row();
+    }
+    std::sort(zeilen.begin(), zeilen.end());
+    QItemSelection bereiche;
+    for (qsizetype i = 0; i < zeilen.size();) {
+        qsizetype j = i;
+        while (j + 1 < zeilen.size() && zeilen.at(j + 1) == zeilen.at(j) + 1)
+            ++j;
+        bereiche.select(m_filter->index(zeilen.at(i), 0), m_filter->index(zeilen.at(j), 1));
+        i = j + 1;
+    }
+    auswahl->select(bereiche, QItemSelectionModel::ClearAndSelect);
+    m_tabelle->verticalScrollBar()->setValue(stand.rollen);
+}
+
+void Wortlistenfenster::fremdeAenderung()
+{
+    const Stand stand = merken();
+    m_modell->Neuladen();
+    wiederherstellen(stand);
+    zustandAnzeigen();
+}
+
+void Wortlistenfenster::suchen(const QString &text)
+{
+    m_filter->SuchtextSetzen(text);
+    const QModelIndex aktuell = m_tabelle->currentIndex();
+    if (aktuell.isValid())
+        m_tabelle->scrollTo(aktuell);
+    zustandAnzeigen();
+}
+
+void Wortlistenfenster::loeschen()
+{
+    if (!m_modell->Bearbeitbar())
+        return;
+    QList<int> zeilen;
+    int erste = -1; // the first of them on screen
+    for (const QModelIndex &z : m_tabelle->selectionModel()->selectedRows()) {
+        zeilen << m_filter->mapToSource(z).row();
+        erste = erste < 0 ? z.row() : std::min(erste, z.row());
+    }
+    const QModelIndex aktuell = m_tabelle->currentIndex();
+    if (zeilen.isEmpty() && aktuell.isValid()) {
+        zeilen << m_filter->mapToSource(aktuell).row();
+        erste = aktuell.row();
+    }
+    if (zeilen.isEmpty() || !m_modell->Entfernen(zeilen))
+        return;
+    if (m_neuesPaar > 0) {
+        const int vorher = int(std::count_if(zeilen.begin(), zeilen.end(),
+                                             [this](int z) { return z + 1 < m_neuesPaar; }));
+        m_neuesPaar = zeilen.contains(m_neuesPaar - 1) ? 0 : m_neuesPaar - vorher;
+    }
+    // The rows after them have moved up: the one now in the first one's place is current.
+    const int rest = m_filter->rowCount();
+    if (rest > 0) {
+        const QModelIndex neu =
+            m_filter->index(std::min(erste, rest - 1), aktuell.isValid() ? aktuell.column() : 0);
+        m_tabelle->setCurrentIndex(neu);
+        m_tabelle->scrollTo(neu);
+    }
+    zustandAnzeigen();
+}
+
+void Wortlistenfenster::neuesPaar()
+{
+    // An earlier new pair whose editor closed empty goes first, not after this one.
+    neuesPaarPruefen();
+    const int zeile = m_modell->Anfuegen();
+    if (zeile < 0)
+        return;
+    m_neuesPaar = zeile + 1;
+    // An empty pair matches no search.
+    m_suche->clear();
+    const QModelIndex neu = m_filter->mapFromSource(m_modell->index(zeile, 0));
+    m_tabelle->setCurrentIndex(neu);
+    m_tabelle->scrollTo(neu);
+    m_tabelle->setFocus(Qt::OtherFocusReason);
+    m_tabelle->edit(neu);
+    zustandAnzeigen();
+}
+
+void Wortlistenfenster::neuesPaarPruefen()
+{
+    const int paar = m_neuesPaar;
+    if (paar < 1)
+        return;
+    // Still being typed: Enter or Tab went on from its first cell to its second.
+    const QModelIndex aktuell = m_tabelle->currentIndex();
+    if (m_tabelle->Bearbeitet() && aktuell.isValid() &&
+        m_filter->mapToSource(aktuell).row() == paar - 1)
+        return;
+    m_neuesPaar = 0;
+    const VokabelTabelle &t = m_trainer.Tabelle();
+    if (paar > t.PaarAnzahl() || !t.Zelle(0, paar).isEmpty() || !t.Zelle(1, paar).isEmpty())
+        return;
+    const Stand stand = merken();
+    if (m_modell->Entfernen({paar - 1}))
+        wiederherstellen(stand);
+    zustandAnzeigen();
+}
+
+void Wortlistenfenster::zustandAnzeigen()
+{
+    const bool bearbeitbar = m_modell->Bearbeitbar();
+    const int alle = m_modell->rowCount();
+    m_hinweis->setVisible(!bearbeitbar);
+    m_hinweis->setText(alle == 0 ? u"Noch keine Vokabeln: Bitte klicken Sie erst auf „Neu“ und "
+                                   u"geben Sie die Namen der Sprachen ein."_s
+                                 : u"Diese Vokabeln haben keine Namen der Sprachen; die Liste "
+                                   u"kann sie nicht bearbeiten."_s);
+    m_suche->setEnabled(bearbeitbar);
+    m_tabelle->setEnabled(bearbeitbar);
+    m_neu->setEnabled(bearbeitbar);
+    m_loeschen->setEnabled(bearbeitbar && m_tabelle->selectionModel()->hasSelection());
+    // Qt reports every call as a change, which a screen reader reads out.
+    const QString name = u"Wortpaare: %1 und %2"_s.arg(m_modell->Sprache(0), m_modell->Sprache(1));
+    if (m_tabelle->accessibleName() != name)
+        m_tabelle->setAccessibleName(name);
+    const int gezeigt = m_filter->rowCount();
+    m_treffer->setText(m_filter->Suchtext().isEmpty()
+                           ? (alle == 1 ? u"1 Wortpaar"_s : u"%1 Wortpaare"_s.arg(alle))
+                           : u"%1 von %2 Wortpaaren"_s.arg(gezeigt).arg(alle));
+}
+
+#include "wortlistenfenster.moc"

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QSortFilterProxyModel>
+#include <QString>
+
+class Hauptfenster;
+class Trainer;
+
+// The trainer's pairs as a table: column 0 and 1 are the two languages, row r is pair
+// r + 1. It reads the trainer's table at each call and keeps no copy, so that 10000 pairs
+// cost nothing until a view asks for the rows it shows. Its edits run as events of the
+// main window, which reads its boxes before and shows the model after each.
+class Wortlistenmodell : public QAbstractTableModel
+{
+    Q_OBJECT
+
+public:
+    Wortlistenmodell(Hauptfenster &fenster, const Trainer &trainer, QObject *parent = nullptr);
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    int columnCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
+    // Sets the cell through the trainer, which refuses an empty one with its message.
+    bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
+
+    // The cell at a row of this model; the search reads every cell through it.
+    const QString &Text(int zeile, int spalte) const;
+    // The name of a language, or its stand-in while it has none.
+    QString Sprache(int spalte) const;
+    // True while the trainer takes edits: the languages have names.
+    bool Bearbeitbar() const;
+
+    // Removes the pairs in these rows through the trainer, which asks first for more than
+    // one; true when they are gone. The model is reset then.
+    bool Entfernen(const QList<int> &zeilen);
+    // Appends an empty pair through the trainer and gives its row, or -1 when the trainer
+    // refused (with its message). The model is reset then.
+    int Anfuegen();
+    // Reads the vocabulary anew: the rows, the names and whether it takes edits.
+    void Neuladen();
+
+Q_SIGNALS:
+    // The main window has shown a change made elsewhere (a load, "Neu", "Übernehmen"):
+    // the views should save what they show and call Neuladen.
+    void vokabelnGeaendert();
+
+private:
+    Hauptfenster &m_fenster;
+    const Trainer &m_trainer;
+    // The rows the views were told of; the trainer's count may run ahead of it until
+    // the model is reset.
+    int m_zeilen = 0;
+    // True while one of this model's own edits runs: the window's signal after it is no
+    // change made elsewhere, and no second edit starts inside the first while a message
+    // box's event loop runs.
+    bool m_eigeneAenderung = false;
+};
+
+// The pairs that contain a text on either side, ignoring case; all pairs for no text.
+// The rows keep the model's order, so that the vertical header still shows pair numbers.
+class Wortlistenfilter : public QSortFilterProxyModel
+{
+    Q_OBJECT
+
+public:
+    explicit Wortlistenfilter(Wortlistenmodell *modell, QObject *parent = nullptr);
+
+    void SuchtextSetzen(const QString &text);
+    const QString &Suchtext() const { return m_suchtext; }
+
+protected:
+    bool filterAcceptsRow(int zeile, const QModelIndex &eltern) const override;
+
+private:
+    const Wortlistenmodell *m_modell;
+    QString m_suchtext;
+};
