@@ -103,7 +103,7 @@ void Trainer::Neu_Click()
     m_tabelle.SetzePaarAnzahl(0);
     m_fenster.Anzahl.Caption = u"0"_s;
     m_kodierung = Kodierung::Windows1252;
-    m_geaendert = false;
+    Gespeichert();
     // Learning goes on with the new vocabulary; input and quiz end with their panels.
     if (m_ansicht == Ansicht::Lernpaar || m_ansicht == Ansicht::ZwischenLernpaaren)
         m_ansicht = Ansicht::ZwischenLernpaaren;
@@ -120,7 +120,7 @@ void Trainer::OK2_Click()
     m_fenster.Sprache2.Caption = m_fenster.Sprachenname2.Text;
     m_tabelle.SprachenSetzen(m_fenster.Sprache1.Caption, m_fenster.Sprache2.Caption);
     m_tabelle.SetzePaarAnzahl(0);
-    m_geaendert = true;
+    Aendern();
     m_fenster.Sprachenframe.Visible = false;
     m_fenster.LadeFrame.Visible = false;
     if (m_ansicht == Ansicht::Lernpaar)
@@ -276,7 +276,7 @@ void Trainer::DatenLaden()
     }
     m_tabelle = std::move(*neu);
     m_kodierung = bericht.kodierung;
-    m_geaendert = false;
+    Gespeichert();
     // A file that would not save back as it was read (lines ended by LF alone, a word
     // past the last pair) is not the file in hand: saving over it asks first. Another
     // program's file is asked for on every save anyway.
@@ -310,7 +310,7 @@ void Trainer::Speichern()
         m_meldungen.Hinweis(Speichermeldung(bericht, m_dateiname, m_tabelle));
         return;
     }
-    m_geaendert = false;
+    Gespeichert();
     m_letzteDatei = QFileInfo(m_dateiname).canonicalFilePath();
     m_fenster.File1.Refresh();
 }
@@ -377,7 +377,7 @@ void Trainer::Übernehmen_Click()
         return;
     }
     m_tabelle.PaarHinzufuegen(spalte0, spalte1);
-    m_geaendert = true;
+    Aendern();
     m_fenster.Anzahl.Caption = Zahlformat::AlsTextMitVorzeichenstelle(m_tabelle.PaarAnzahl());
     m_fenster.Text1.Text.clear();
     m_fenster.Text2.Text.clear();
@@ -401,7 +401,7 @@ void Trainer::Löschen_Click()
     if (m_aktuellerIndex < 1 || m_aktuellerIndex > m_tabelle.PaarAnzahl())
         return;
     m_tabelle.PaarEntfernen(m_aktuellerIndex);
-    m_geaendert = true;
+    Aendern();
     m_ansicht = Ansicht::ZwischenLernpaaren;
     m_fenster.Anzahl.Caption = Zahlformat::AlsTextMitVorzeichenstelle(m_tabelle.PaarAnzahl());
     m_fenster.Text1.Text.clear();
@@ -460,7 +460,7 @@ bool Trainer::ZelleAendern(int zeile, int spalte, const QString &text)
     if (zeile == GezeigtesPaar())
         GezeigtesPaarSchliessen();
     m_tabelle.SetzeZelle(spalte, zeile, text);
-    m_geaendert = true;
+    Aendern();
     return true;
 }
 
@@ -491,7 +491,12 @@ bool Trainer::PaareEntfernen(QList<int> zeilen)
             --m_vorigerIndex;
     }
     m_fenster.Anzahl.Caption = Zahlformat::AlsTextMitVorzeichenstelle(m_tabelle.PaarAnzahl());
-    m_geaendert = true;
+    // A pair appended and dropped again, still empty, changed nothing.
+    const bool nurDasLeere = zeilen == QList<int>{m_leeresPaar};
+    const bool vorher = m_geaendertVorDemLeeren;
+    Aendern();
+    if (nurDasLeere)
+        m_geaendert = vorher;
     return true;
 }
 
@@ -505,8 +510,11 @@ int Trainer::PaarAnfuegen()
     }
     m_tabelle.PaarHinzufuegen(QString(), QString());
     m_fenster.Anzahl.Caption = Zahlformat::AlsTextMitVorzeichenstelle(m_tabelle.PaarAnzahl());
-    m_geaendert = true;
-    return m_tabelle.PaarAnzahl();
+    const bool vorher = m_geaendert;
+    Aendern();
+    m_leeresPaar = m_tabelle.PaarAnzahl();
+    m_geaendertVorDemLeeren = vorher;
+    return m_leeresPaar;
 }
 
 // --- Drawing pairs ---------------------------------------------------------------
@@ -728,6 +736,18 @@ bool Trainer::TafelVerdeckt() const
 void Trainer::Form_QueryUnload(bool &Cancel)
 {
     Cancel = !AenderungenAufgeben(u"Möchten Sie Quelvarn trotzdem beenden?"_s);
+}
+
+void Trainer::Aendern()
+{
+    m_geaendert = true;
+    m_leeresPaar = 0;
+}
+
+void Trainer::Gespeichert()
+{
+    m_geaendert = false;
+    m_leeresPaar = 0;
 }
 
 bool Trainer::AenderungenAufgeben(const QString &frage)

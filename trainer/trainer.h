@@ -138,6 +138,10 @@ private:
     // True while the file or names panel lies over the main panel.
     bool TafelVerdeckt() const;
     bool IstAbfrage() const;
+    // Every change to the vocabulary, and every load, save or "Neu" that leaves it as in
+    // its file.
+    void Aendern();
+    void Gespeichert();
     // True when nothing is unsaved, or the user agreed to lose it (`frage` follows the
     // sentence that says so).
     bool AenderungenAufgeben(const QString &frage);
@@ -164,6 +168,10 @@ private:
     qint16 m_speicherModus = 0;
     Ansicht m_ansicht = Ansicht::Anfang;
     bool m_geaendert = false;
+    // The pair PaarAnfuegen appended, while nothing else has changed since; dropping it
+    // again restores whether the vocabulary was changed before.
+    int m_leeresPaar = 0;
+    bool m_geaendertVorDemLeeren = false;
     int m_aktuellerIndex = 0;
     int m_vorigerIndex = 0;
     Kodierung m_kodierung = Kodierung::Windows1252;

@@ -598,6 +598,17 @@ private slots:
         QTest::newRow("mehrere löschen fragt, Ja")
             << geladen + QStringList{u"Ja"_s, u"PaareEntfernen=3,1"_s}
             << QStringList{u"PaarAnzahl=1"_s, u"Zeile1=Baum|tree"_s, u"Anzahl= 1"_s};
+        QTest::newRow("angefügt und leer wieder entfernt: unverändert")
+            << geladen + QStringList{u"PaarAnfuegen"_s, u"PaareEntfernen=4"_s}
+            << QStringList{u"PaarAnzahl=3"_s, u"Ungespeichert=nein"_s};
+        QTest::newRow("angefügt, gefüllt, entfernt: geändert")
+            << geladen +
+                   QStringList{u"PaarAnfuegen"_s, u"ZelleAendern=4,0,x"_s, u"PaareEntfernen=4"_s}
+            << QStringList{u"PaarAnzahl=3"_s, u"Ungespeichert=ja"_s};
+        QTest::newRow("nach einer Änderung angefügt und entfernt: weiter geändert")
+            << geladen +
+                   QStringList{u"ZelleAendern=1,1,home"_s, u"PaarAnfuegen"_s, u"PaareEntfernen=4"_s}
+            << QStringList{u"Ungespeichert=ja"_s};
         QTest::newRow("anfügen") << geladen +
                                         QStringList{u"PaarAnfuegen"_s, u"ZelleAendern=4,0,Katze"_s}
                                  << QStringList{u"PaarAnzahl=4"_s, u"Zeile4=Katze|"_s,
