@@ -55,10 +55,11 @@ bench:
 	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DQUELVARN_BENCH=ON \
 		-DQUELVARN_BUILD_TESTS=OFF
 	cmake --build build-bench -j $(JOBS) --target bench_quelvarn bench_speicher bench_boden \
-		bench_erstesfenster quelvarn
+		bench_erstesfenster bench_wortliste quelvarn
 	build-bench/bench/bench_quelvarn --benchmark_repetitions=9 \
 		--benchmark_enable_random_interleaving=true \
 		--benchmark_report_aggregates_only=true | tee build-bench/bench.txt
+	build-bench/bench/bench_wortliste | tee -a build-bench/bench.txt
 	bench/speicher build-bench
 	bench/x11 build-bench | tee -a build-bench/bench.txt
 	@echo; echo "Targets"; sed -n 's/^ratio: //p' build-bench/bench.txt

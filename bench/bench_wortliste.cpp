@@ -1,0 +1,83 @@
+// How long the word list takes with 10000 pairs: to open and paint, and to filter at
+// each key of a search, in the real window offscreen. Medians of several runs.
+#include "ui/hauptfenster.h"
+#include "ui/programm.h"
+#include "ui/wortlistenfenster.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLineEdit>
+#include <QTableView>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+double Median(std::vector<double> werte)
+{
+    std::sort(werte.begin(), werte.end());
+    return werte.at(werte.size() / 2);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTemporaryDir ordner;
+    QFile datei(ordner.filePath(u"voll.txt"_s));
+    if (!datei.open(QIODevice::WriteOnly))
+        return 1;
+    datei.write("Deutsch\r\nEnglisch\r\n");
+    for (int r = 1; r <= 10000; ++r)
+        datei.write("Wort" + QByteArray::number(r) + "\r\nword" + QByteArray::number(r) + "\r\n");
+    datei.close();
+
+    Programm programm(ordner.path());
+    programm.Starten();
+    Hauptfenster &fenster = *programm.haupt();
+    fenster.Ereignis(&Trainer::Timer1_Timer);
+    fenster.Ereignis([&](Trainer &t) { t.DateiOeffnen(ordner.filePath(u"voll.txt"_s)); });
+    if (programm.trainer().Tabelle().PaarAnzahl() != 10000)
+        return 1;
+
+    constexpr int Laeufe = 9;
+    std::vector<double> oeffnen, taste, verstreut;
+    for (int lauf = 0; lauf < Laeufe; ++lauf) {
+        QElapsedTimer uhr;
+        uhr.start();
+        auto *liste = new Wortlistenfenster(fenster, programm.trainer());
+        liste->Zeigen();
+        liste->grab();
+        oeffnen.push_back(double(uhr.nsecsElapsed()) / 1e6);
+
+        auto *suche = liste->findChild<QLineEdit *>(u"Wortsuche"_s);
+        // Key by key, as typed: each step filters all pairs.
+        const QString text = u"wort1"_s;
+        for (qsizetype i = 1; i <= text.size(); ++i) {
+            uhr.restart();
+            suche->setText(text.left(i));
+            liste->grab();
+            taste.push_back(double(uhr.nsecsElapsed()) / 1e6);
+        }
+        suche->clear();
+        // Rows scattered over the whole file.
+        uhr.restart();
+        suche->setText(u"7"_s);
+        liste->grab();
+        verstreut.push_back(double(uhr.nsecsElapsed()) / 1e6);
+        delete liste;
+    }
+    std::printf("word list, 10000 pairs: open and paint %.1f ms, a key of a search %.1f ms "
+                "(slowest %.1f ms), a search of scattered rows %.1f ms (medians of %d runs)\n",
+                Median(oeffnen), Median(taste), *std::max_element(taste.begin(), taste.end()),
+                Median(verstreut), Laeufe);
+    return 0;
+}
