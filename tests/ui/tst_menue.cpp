@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QRegularExpression>
 #include <QTimer>
 
@@ -110,6 +111,11 @@ private slots:
                                       u"Sie nicht vorher gespeichert haben! | Möchten Sie "
                                       u"fortfahren ?"_s;
         QTest::newRow("Richtung") << u"Abfrage/Englisch gegeben"_s << true << u"Option2=ja"_s;
+        QTest::newRow("Prüfen ohne Antwort")
+            << u"Abfrage/Prüfen"_s << true << u"Hinweis=Bitte geben Sie eine Lösung ein!"_s;
+        QTest::newRow("Auflösen") << u"Abfrage/Auflösen"_s << true << u"Text2=house"_s;
+        QTest::newRow("Löschen beim Lernen") << u"Vokabeln/Löschen"_s << true << u"Paare=2"_s;
+        QTest::newRow("Beenden") << u"Datei/Beenden"_s << false << u"unsichtbar=Form1"_s;
         QTest::newRow("Inhalt") << u"Hilfe/Inhalt"_s << false
                                 << u"Hinweis=Die Hilfedatei „Quelvarn.hlp“ wurde nicht "
                                    u"gefunden."_s;
@@ -122,6 +128,11 @@ private slots:
         Fenstertreiber a;
         if (geladen)
             a.laden(u"drei.txt"_s);
+        // What the entry needs on screen: a question, or a pair to learn.
+        if (eintrag == u"Abfrage/Prüfen"_s || eintrag == u"Abfrage/Auflösen"_s)
+            a.klick(u"Abfragen"_s);
+        if (eintrag == u"Vokabeln/Löschen"_s)
+            a.klick(u"Automatik"_s);
         QAction *aktion = eintraege(a.fenster.Menueleiste()).value(eintrag);
         QVERIFY(aktion);
         QVERIFY(aktion->isEnabled());
@@ -138,8 +149,29 @@ private slots:
             QVERIFY(a.w(wert)->isVisible());
         else if (was == u"Option2"_s)
             QVERIFY(a.trainer.Zustand().Option2.Value);
+        else if (was == u"Text2"_s)
+            QCOMPARE(a.text(u"Text2"_s), wert);
+        else if (was == u"Paare"_s)
+            QCOMPARE(int(a.trainer.Tabelle().PaarAnzahl()), wert.toInt());
+        else if (was == u"unsichtbar"_s)
+            QVERIFY(!a.fenster.isVisible());
         else
             QFAIL("unknown check");
+    }
+
+    // "Über Quelvarn" names the program and its version.
+    void ueber()
+    {
+        Fenstertreiber a;
+        QString text;
+        QTimer::singleShot(0, [&text] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            text = box->text();
+            box->accept();
+        });
+        eintraege(a.fenster.Menueleiste()).value(u"Hilfe/Über Quelvarn"_s)->trigger();
+        QVERIFY2(text.startsWith(u"Quelvarn"_s), qPrintable(text));
     }
 
     // An entry is enabled exactly while its button is on screen and enabled; its key
