@@ -6,6 +6,7 @@
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QSettings>
 #include <QTranslator>
 
 using namespace Qt::StringLiterals;
@@ -26,7 +27,11 @@ int main(int argc, char *argv[])
 
     // The vocabulary folder is the folder the program is started in. A file named on
     // the command line (a file manager passes one) is loaded after the splash.
-    Programm programm(QDir::currentPath());
+    // The quiz's options, in the desktop's configuration folder (~/.config/Quelvarn on
+    // Linux).
+    QSettings einstellungen(QSettings::NativeFormat, QSettings::UserScope, u"Quelvarn"_s,
+                            u"Quelvarn"_s);
+    Programm programm(QDir::currentPath(), nullptr, nullptr, &einstellungen);
     const QStringList argumente = QApplication::arguments();
     if (argumente.size() > 1)
         programm.NachDemStartLaden(QFileInfo(argumente.at(1)).absoluteFilePath());

@@ -17,6 +17,8 @@ struct Fenster
 struct Rahmen
 {
     bool Visible = true;
+    // Shown as the frame's tooltip and accessible description; empty: none.
+    QString ToolTip = {};
 };
 
 struct Knopf
@@ -39,6 +41,14 @@ struct Bezeichnung
 struct Optionsknopf
 {
     bool Value = false;
+};
+
+// A menu entry of the window that no button stands for; the caption carries its mnemonic.
+struct Menuepunkt
+{
+    QString Caption;
+    bool Checked = false;
+    bool Enabled = true;
 };
 
 // The files of one folder that match a pattern, and the one the user selected.
@@ -106,6 +116,12 @@ struct Fensterzustand
     Rahmen NamenFrame;
     Textfeld Name1{QStringLiteral("*.txt")};
     Knopf Datei, Abruch;
+
+    // The quiz's own entries of the "Abfrage" menu: repeating mistakes, and the two rules
+    // of the comparison (checked: exact).
+    Menuepunkt FehlerWiederholen{QStringLiteral("&Fehler wiederholen"), false, false};
+    Menuepunkt Schreibung{QStringLiteral("&Groß- und Kleinschreibung beachten"), true};
+    Menuepunkt Leerzeichen{QStringLiteral("L&eerzeichen beachten"), true};
 
     Zeitgeber Timer1;
     Hilfedialog CommonDialog1;

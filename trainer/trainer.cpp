@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <memory>
 #include <new>
 
@@ -27,6 +28,18 @@ const QString Voll = u"Es können keine weiteren Daten eingegeben werden! Erstel
                      u"Eingaben eine neue Datei."_s;
 const QString Ungespeichert = u"Die Änderungen an den Vokabeln sind noch nicht gespeichert. "_s;
 
+// The answer against the solution. Off, the rules forgive what a typist does not mean:
+// the case (with Unicode case folding) and blanks at the ends or doubled inside.
+bool AntwortStimmt(QString antwort, QString loesung, bool schreibung, bool leerzeichen)
+{
+    if (!leerzeichen) {
+        antwort = antwort.simplified();
+        loesung = loesung.simplified();
+    }
+    return QString::compare(antwort, loesung,
+                            schreibung ? Qt::CaseSensitive : Qt::CaseInsensitive) == 0;
+}
+
 } // namespace
 
 Trainer::Trainer(const QString &ordner, Meldungsdienst &meldungen, Zufallsquelle &zufall,
@@ -36,6 +49,7 @@ Trainer::Trainer(const QString &ordner, Meldungsdienst &meldungen, Zufallsquelle
 {
     m_fenster.File1.Path = ordner;
     m_fenster.File1.Refresh();
+    FehlerEintragZeigen();
 }
 
 // --- Start and end -------------------------------------------------------------
@@ -112,6 +126,7 @@ void Trainer::Neu_Click()
     m_fenster.Fokus = Steuerelement::Sprachenname1;
     // The new vocabulary is no file's content: saving over the old file asks.
     m_letzteDatei.clear();
+    FehlerVergessen();
 }
 
 void Trainer::OK2_Click()
@@ -129,6 +144,7 @@ void Trainer::OK2_Click()
     // A vocabulary with no pairs is no file's content, not even that of a file loaded
     // while the panel was open: saving over that file asks.
     m_letzteDatei.clear();
+    FehlerVergessen();
 }
 
 void Trainer::Abbruch2_Click()
@@ -285,6 +301,7 @@ void Trainer::DatenLaden()
     m_fenster.Anzahl.Caption = Zahlformat::AlsTextMitVorzeichenstelle(m_tabelle.PaarAnzahl());
     m_fenster.Sprache1.Caption = m_tabelle.Zelle(0, 0);
     m_fenster.Sprache2.Caption = m_tabelle.Zelle(1, 0);
+    FehlerVergessen();
 }
 
 void Trainer::DatenSpeichern()
@@ -381,6 +398,7 @@ void Trainer::Übernehmen_Click()
     m_fenster.Anzahl.Caption = Zahlformat::AlsTextMitVorzeichenstelle(m_tabelle.PaarAnzahl());
     m_fenster.Text1.Text.clear();
     m_fenster.Text2.Text.clear();
+    FehlerEintragZeigen();
 }
 
 void Trainer::Abbruch_Click()
@@ -406,6 +424,7 @@ void Trainer::Löschen_Click()
     m_fenster.Anzahl.Caption = Zahlformat::AlsTextMitVorzeichenstelle(m_tabelle.PaarAnzahl());
     m_fenster.Text1.Text.clear();
     m_fenster.Text2.Text.clear();
+    FehlerNachEntfernen({m_aktuellerIndex});
 }
 
 // --- The word list ---------------------------------------------------------------
@@ -461,6 +480,9 @@ bool Trainer::ZelleAendern(int zeile, int spalte, const QString &text)
         GezeigtesPaarSchliessen();
     m_tabelle.SetzeZelle(spalte, zeile, text);
     Aendern();
+    // An edited pair is another question than the one answered wrong.
+    m_fehler.erase(zeile);
+    FehlerModusPruefen();
     return true;
 }
 
@@ -497,6 +519,7 @@ bool Trainer::PaareEntfernen(QList<int> zeilen)
     Aendern();
     if (nurDasLeere)
         m_geaendert = vorher;
+    FehlerNachEntfernen(zeilen);
     return true;
 }
 
@@ -514,19 +537,21 @@ int Trainer::PaarAnfuegen()
     Aendern();
     m_leeresPaar = m_tabelle.PaarAnzahl();
     m_geaendertVorDemLeeren = vorher;
+    FehlerEintragZeigen();
     return m_leeresPaar;
 }
 
 // --- Drawing pairs ---------------------------------------------------------------
 
-void Trainer::Ziehen()
+void Trainer::Ziehen(bool ausFehlern)
 {
-    const int anzahl = m_tabelle.PaarAnzahl();
+    const int anzahl = ausFehlern ? int(m_fehler.size()) : m_tabelle.PaarAnzahl();
     int zeile = 0;
     do {
         const float r = m_zufall.Naechste();
         // Exact in double: r has 24 significant bits, the count at most 14.
-        zeile = static_cast<int>(std::floor(static_cast<double>(r) * anzahl)) + 1;
+        const int k = static_cast<int>(std::floor(static_cast<double>(r) * anzahl));
+        zeile = ausFehlern ? *std::next(m_fehler.cbegin(), k) : k + 1;
         // With a single pair no other row exists: ask it again.
     } while (zeile == m_vorigerIndex && anzahl > 1);
     m_aktuellerIndex = zeile;
@@ -544,7 +569,7 @@ void Trainer::Abfragen_Click()
     m_fenster.Text2.Enabled = true;
     m_fenster.Text2.Text.clear();
     m_fenster.WertungsFrame.Visible = true;
-    Ziehen();
+    Ziehen(m_fehlerModus);
     m_fenster.Text1.Text = m_tabelle.Zelle(sprache1Gegeben() ? 0 : 1, m_aktuellerIndex);
     m_vorigerIndex = m_aktuellerIndex;
     m_fenster.Fokus = Steuerelement::Text2;
@@ -635,7 +660,15 @@ void Trainer::Auswertung()
 {
     auto &f = m_fenster;
     const int antwortSpalte = sprache1Gegeben() ? 1 : 0;
-    const bool korrekt = f.Text2.Text == m_tabelle.Zelle(antwortSpalte, m_aktuellerIndex);
+    const bool korrekt =
+        AntwortStimmt(f.Text2.Text, m_tabelle.Zelle(antwortSpalte, m_aktuellerIndex),
+                      f.Schreibung.Checked, f.Leerzeichen.Checked);
+    if (m_aktuellerIndex >= 1 && m_aktuellerIndex <= m_tabelle.PaarAnzahl()) {
+        if (korrekt)
+            m_fehler.erase(m_aktuellerIndex);
+        else
+            m_fehler.insert(m_aktuellerIndex);
+    }
     if (korrekt)
         f.Richtig.Caption = m_zahlen.AlsText(m_zahlen.AlsZahl(f.Richtig.Caption) + 1);
     else
@@ -661,6 +694,7 @@ void Trainer::Auswertung()
     f.Fokus = Steuerelement::Text2;
     f.Ansage = u"%1! %2 richtig, %3 falsch."_s.arg(korrekt ? u"Richtig"_s : u"Falsch"_s,
                                                    f.Richtig.Caption, f.Falsch.Caption);
+    FehlerModusPruefen();
 }
 
 void Trainer::Command1_Click()
@@ -668,7 +702,8 @@ void Trainer::Command1_Click()
     auto &f = m_fenster;
     f.Prüfen.Visible = false;
     f.Text2.Enabled = false;
-    if (IstAbfrage())
+    const bool abfrage = IstAbfrage();
+    if (abfrage)
         m_ansicht = Ansicht::Loesung;
     bool geloest = false;
     if (m_tabelle.Zelle(0, m_aktuellerIndex) == f.Text1.Text) {
@@ -684,6 +719,91 @@ void Trainer::Command1_Click()
     f.Fokus = Steuerelement::Abfragen;
     if (geloest && !f.Text1.Text.isEmpty())
         f.Ansage = u"Lösung: "_s + f.Text2.Text;
+    // A question given up is a mistake like a wrong answer.
+    if (abfrage && geloest && m_aktuellerIndex >= 1 && m_aktuellerIndex <= m_tabelle.PaarAnzahl())
+        m_fehler.insert(m_aktuellerIndex);
+    FehlerEintragZeigen();
+}
+
+// --- Repeating mistakes and the rules of the comparison -----------------------------
+
+void Trainer::FehlerWiederholen_Click()
+{
+    if (m_fehlerModus) {
+        m_fehlerModus = false;
+    } else if (m_fehler.empty()) {
+        m_meldungen.Hinweis(u"Es gibt noch keine Fehler zum Wiederholen."_s);
+        return;
+    } else {
+        m_fehlerModus = true;
+    }
+    FehlerEintragZeigen();
+}
+
+void Trainer::FehlerNachEntfernen(const QList<int> &zeilen)
+{
+    std::set<int> neu;
+    for (const int zeile : m_fehler) {
+        const auto davor = std::lower_bound(zeilen.cbegin(), zeilen.cend(), zeile);
+        if (davor != zeilen.cend() && *davor == zeile)
+            continue;
+        neu.insert(zeile - int(davor - zeilen.cbegin()));
+    }
+    m_fehler = std::move(neu);
+    FehlerModusPruefen();
+}
+
+void Trainer::FehlerVergessen()
+{
+    m_fehler.clear();
+    m_fehlerModus = false;
+    FehlerEintragZeigen();
+}
+
+void Trainer::FehlerModusPruefen()
+{
+    const bool fertig = m_fehlerModus && m_fehler.empty();
+    if (fertig)
+        m_fehlerModus = false;
+    // The entry first: the window shows the model before a message box.
+    FehlerEintragZeigen();
+    if (fertig)
+        m_meldungen.Hinweis(u"Alle Fehler sind wiederholt."_s);
+}
+
+void Trainer::FehlerEintragZeigen()
+{
+    auto &e = m_fenster.FehlerWiederholen;
+    e.Caption = m_fehler.empty() ? u"&Fehler wiederholen"_s
+                                 : u"&Fehler wiederholen (%1)"_s.arg(qsizetype(m_fehler.size()));
+    e.Checked = m_fehlerModus;
+    e.Enabled = m_tabelle.PaarAnzahl() > 0;
+}
+
+void Trainer::Schreibung_Click()
+{
+    VergleichSetzen(!m_fenster.Schreibung.Checked, m_fenster.Leerzeichen.Checked);
+}
+
+void Trainer::Leerzeichen_Click()
+{
+    VergleichSetzen(m_fenster.Schreibung.Checked, !m_fenster.Leerzeichen.Checked);
+}
+
+void Trainer::VergleichSetzen(bool schreibung, bool leerzeichen)
+{
+    auto &f = m_fenster;
+    f.Schreibung.Checked = schreibung;
+    f.Leerzeichen.Checked = leerzeichen;
+    // The score panel says when a verdict is more forgiving than the exact comparison.
+    QStringList nachsicht;
+    if (!schreibung)
+        nachsicht << u"Groß- und Kleinschreibung zählt nicht"_s;
+    if (!leerzeichen)
+        nachsicht << u"Leerzeichen am Rand und doppelte Leerzeichen zählen nicht"_s;
+    f.WertungsFrame.ToolTip = nachsicht.isEmpty()
+                                  ? QString()
+                                  : u"Nachsichtige Prüfung: "_s + nachsicht.join(u"; "_s) + u'.';
 }
 
 Steuerelement Trainer::OeffnerDesDateifelds() const

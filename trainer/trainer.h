@@ -6,6 +6,7 @@
 #include "vocab/vokabeltabelle.h"
 
 #include <optional>
+#include <set>
 
 class Fensterdienst;
 class Meldungsdienst;
@@ -113,6 +114,20 @@ public:
     void Option1_Click();
     void Option2_Click();
 
+    // Repeating mistakes: the pairs answered wrong or revealed since the vocabulary was
+    // loaded or created, until each is answered right. While the mode is on, "Abfrage"
+    // draws from them only; choosing the entry again turns it off.
+    void FehlerWiederholen_Click();
+    // The pairs still to repeat, by row; the mode.
+    const std::set<int> &Fehler() const { return m_fehler; }
+    bool FehlerModus() const { return m_fehlerModus; }
+
+    // The rules of the comparison, as the menu's two entries toggle them and the window
+    // restores them at the start. On (the default) compares exactly.
+    void Schreibung_Click();
+    void Leerzeichen_Click();
+    void VergleichSetzen(bool schreibung, bool leerzeichen);
+
     // Evaluation.
     void Prüfen_Click();
     void Command1_Click();
@@ -130,7 +145,19 @@ private:
     // loaded or saved in the own format, or the user agreed to replace it.
     bool ErsetzenBestaetigt();
     void Auswertung();
-    void Ziehen();
+    // Draws a row, never the previous one unless it is the only one: from the whole
+    // vocabulary, or from the mistakes.
+    void Ziehen(bool ausFehlern = false);
+    // The set after rows 1..n were removed from the vocabulary (`zeilen` sorted): those
+    // leave it, and the rows below them move up.
+    void FehlerNachEntfernen(const QList<int> &zeilen);
+    // The set emptied with the vocabulary it refers to; the mode ends without a word.
+    void FehlerVergessen();
+    // Ends the mode with its message once nothing is left to repeat.
+    void FehlerModusPruefen();
+    // What the menu entry shows: the count left, the mode, whether there is anything to
+    // ask from.
+    void FehlerEintragZeigen();
     // The boxes no longer show the pair drawn last: they were emptied or covered.
     void PaarVerlassen();
     // True while the given word is the one drawn: one edited by hand is no question.
@@ -177,4 +204,7 @@ private:
     Kodierung m_kodierung = Kodierung::Windows1252;
     // The canonical path of the file last loaded or saved; empty after "Neu".
     QString m_letzteDatei;
+    // Rows answered wrong or revealed and not answered right since; in memory only.
+    std::set<int> m_fehler;
+    bool m_fehlerModus = false;
 };

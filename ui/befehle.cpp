@@ -50,11 +50,21 @@ const QList<Befehle::Befehl> &Befehle::Tabelle()
          u"&Prüfen"_s},
         {S::Command1, F::Keiner, taste(Qt::CTRL | Qt::Key_R), u"Zeigt die richtige Antwort"_s,
          M::Abfrage, u"A&uflösen"_s},
+        // The model gives the text, with the count of pairs left.
+        {std::nullopt, F::FehlerWiederholen, taste(Qt::CTRL | Qt::SHIFT | Qt::Key_F),
+         u"Fragt nur die falsch beantworteten und aufgelösten Wortpaare ab"_s, M::Abfrage,
+         u"&Fehler wiederholen"_s, true},
         // Named after the languages once they are known.
         {S::Option1, F::Keiner, taste(Qt::CTRL | Qt::Key_1), u"Die erste Sprache ist gegeben"_s,
          M::Abfrage, u"Sprache 1 gegeben"_s, true},
         {S::Option2, F::Keiner, taste(Qt::CTRL | Qt::Key_2), u"Die zweite Sprache ist gegeben"_s,
          M::Abfrage, u"Sprache 2 gegeben"_s},
+        {std::nullopt, F::Schreibung, QKeySequence(),
+         u"Unterscheidet beim Prüfen große und kleine Buchstaben"_s, M::Abfrage,
+         u"&Groß- und Kleinschreibung beachten"_s, true},
+        {std::nullopt, F::Leerzeichen, QKeySequence(),
+         u"Zählt beim Prüfen Leerzeichen am Rand und doppelte Leerzeichen mit"_s, M::Abfrage,
+         u"L&eerzeichen beachten"_s},
         {S::Help, F::Keiner, taste(Qt::Key_F1), u"Öffnet die Hilfe"_s, M::Hilfe, u"&Inhalt"_s},
         {std::nullopt, F::Ueber, QKeySequence(), u"Zeigt die Version von Quelvarn"_s, M::Hilfe,
          u"Ü&ber Quelvarn"_s},
@@ -131,6 +141,16 @@ Befehle::Befehle(QWidget *fenster, QMenuBar *leiste, const Steuerelemente &eleme
                 eintrag->setActionGroup(richtungen);
                 (b.knopf == Steuerelement::Option1 ? m_richtung1 : m_richtung2) = eintrag;
             }
+            const std::pair<Fensterbefehl, Menuepunkt Fensterzustand::*> punkte[] = {
+                {Fensterbefehl::FehlerWiederholen, &Fensterzustand::FehlerWiederholen},
+                {Fensterbefehl::Schreibung, &Fensterzustand::Schreibung},
+                {Fensterbefehl::Leerzeichen, &Fensterzustand::Leerzeichen},
+            };
+            for (const auto &[befehl, punkt] : punkte)
+                if (b.fensterbefehl == befehl) {
+                    eintrag->setCheckable(true);
+                    m_menuepunkte.emplace_back(punkt, eintrag);
+                }
             connect(eintrag, &QAction::triggered, this, ausloesen);
             bindung.eintrag = eintrag;
         } else {
@@ -183,4 +203,10 @@ void Befehle::Aktualisieren(const Fensterzustand &z)
     m_richtung2->setText(z.SpracheGenannt(2) + u" gegeben"_s);
     m_richtung1->setChecked(z.Option1.Value);
     m_richtung2->setChecked(z.Option2.Value);
+    // A checkable entry checks itself when chosen; the model decides whether it stays.
+    for (const auto &[punkt, eintrag] : m_menuepunkte) {
+        eintrag->setText((z.*punkt).Caption);
+        eintrag->setChecked((z.*punkt).Checked);
+        eintrag->setEnabled((z.*punkt).Enabled);
+    }
 }

@@ -10,6 +10,8 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
+#include <vector>
 
 class QAbstractButton;
 class QAction;
@@ -31,7 +33,16 @@ class Befehle : public QObject
 public:
     enum class Menue { Keines, Datei, Vokabeln, Abfrage, Hilfe };
     // Commands of the window that have no button.
-    enum class Fensterbefehl { Keiner, Oeffnen, SpeichernUnter, Wortliste, Ueber };
+    enum class Fensterbefehl {
+        Keiner,
+        Oeffnen,
+        SpeichernUnter,
+        Wortliste,
+        Ueber,
+        FehlerWiederholen,
+        Schreibung,
+        Leerzeichen
+    };
 
     struct Befehl
     {
@@ -53,8 +64,8 @@ public:
     // in the tooltip. `ausfuehren` runs a command of the window.
     Befehle(QWidget *fenster, QMenuBar *leiste, const Steuerelemente &elemente,
             std::function<void(Fensterbefehl)> ausfuehren);
-    // Enables what can act now and names the directions after the languages. Call after
-    // the window has shown the model.
+    // Enables what can act now, names the directions after the languages, and shows the
+    // quiz's own entries as the model has them. Call after the window has shown the model.
     void Aktualisieren(const Fensterzustand &z);
 
     // The menu entry of a command; null when it has none.
@@ -77,4 +88,6 @@ private:
     QList<Bindung> m_bindungen;
     QAction *m_richtung1 = nullptr;
     QAction *m_richtung2 = nullptr;
+    // The entries the model describes in full: text, check mark, enabled.
+    std::vector<std::pair<Menuepunkt Fensterzustand::*, QAction *>> m_menuepunkte;
 };

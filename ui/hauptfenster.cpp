@@ -92,6 +92,9 @@ Hauptfenster::Hauptfenster(Trainer &trainer, QWidget *parent) : QWidget(parent),
         // A disabled box may hold the answer the user wants to read.
         paar.second->setPalette(Kontrast::LesbarDeaktiviert(paar.second->palette()));
     }
+    // The answer box is disabled only to show the solution, which is to be read as
+    // plainly as any text: closed to input, it looks like a read-only box.
+    m_text2->setPalette(Kontrast::WieSchreibgeschuetzt(m_text2->palette()));
     new Fokusrahmen(m_elemente[Steuerelement::Picture1]);
     // The menu bar lies above the area, and the window grows by its height.
     m_leiste = new QMenuBar(this);
@@ -411,6 +414,10 @@ void Hauptfenster::ModellAnzeigen(bool mitFenster)
             verdeckt = verdeckt || ((z.*oben).Visible && deckend && deckend->Ueberdeckt(w));
         }
         w->setVisible((z.*feld).Visible && !verdeckt);
+        if (w->toolTip() != (z.*feld).ToolTip) {
+            w->setToolTip((z.*feld).ToolTip);
+            w->setAccessibleDescription((z.*feld).ToolTip);
+        }
     }
     m_option1->setChecked(z.Option1.Value);
     m_option2->setChecked(z.Option2.Value);
@@ -454,6 +461,15 @@ void Hauptfenster::Fensterbefehl(Befehle::Fensterbefehl befehl)
         break;
     case Befehle::Fensterbefehl::Ueber:
         Ereignis(&Trainer::Ueber_Click);
+        break;
+    case Befehle::Fensterbefehl::FehlerWiederholen:
+        Ereignis(&Trainer::FehlerWiederholen_Click);
+        break;
+    case Befehle::Fensterbefehl::Schreibung:
+        Ereignis(&Trainer::Schreibung_Click);
+        break;
+    case Befehle::Fensterbefehl::Leerzeichen:
+        Ereignis(&Trainer::Leerzeichen_Click);
         break;
     case Befehle::Fensterbefehl::Wortliste:
         // One list at a time, made when it is first asked for.

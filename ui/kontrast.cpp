@@ -54,4 +54,11 @@ QPalette LesbarDeaktiviert(QPalette palette, double ziel)
     return palette;
 }
 
+QPalette WieSchreibgeschuetzt(QPalette palette)
+{
+    for (const auto rolle : {QPalette::Text, QPalette::Base})
+        palette.setColor(QPalette::Disabled, rolle, palette.color(QPalette::Active, rolle));
+    return palette;
+}
+
 } // namespace Kontrast

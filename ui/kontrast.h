@@ -17,4 +17,8 @@ double Verhaeltnis(const QColor &a, const QColor &b);
 // the normal text colour, so a disabled box still looks disabled.
 QPalette LesbarDeaktiviert(QPalette palette, double ziel = 5.0);
 
+// The palette with the disabled text and base colours those of an enabled box, for a box
+// that is disabled only while it shows something to read.
+QPalette WieSchreibgeschuetzt(QPalette palette);
+
 } // namespace Kontrast

@@ -7,16 +7,30 @@
 
 #include <QCoreApplication>
 #include <QMessageBox>
+#include <QSettings>
 #include <QTimer>
 
 #include <utility>
 
 using namespace Qt::StringLiterals;
 
-Programm::Programm(const QString &ordner, Meldungsdienst *meldungen, Zufallsquelle *zufall)
+namespace {
+
+const QString SchluesselSchreibung = u"Abfrage/GrossKleinschreibungBeachten"_s;
+const QString SchluesselLeerzeichen = u"Abfrage/LeerzeichenBeachten"_s;
+
+} // namespace
+
+Programm::Programm(const QString &ordner, Meldungsdienst *meldungen, Zufallsquelle *zufall,
+                   QSettings *einstellungen)
     : m_meldungen(meldungen ? *meldungen : m_boxen),
-      m_trainer(ordner, m_meldungen, zufall ? *zufall : m_zufall, this)
-{}
+      m_trainer(ordner, m_meldungen, zufall ? *zufall : m_zufall, this),
+      m_einstellungen(einstellungen)
+{
+    if (m_einstellungen)
+        m_trainer.VergleichSetzen(m_einstellungen->value(SchluesselSchreibung, true).toBool(),
+                                  m_einstellungen->value(SchluesselLeerzeichen, true).toBool());
+}
 
 Programm::~Programm() = default;
 
@@ -29,6 +43,20 @@ void Programm::Starten()
     m_haupt = std::make_unique<Hauptfenster>(m_trainer);
     m_boxen.setzeEltern(m_haupt.get());
     m_boxen.setzeVorAnzeige([this] { m_haupt->ModellAnzeigen(); });
+    // Each option is written as soon as it changes, so that no way of ending keeps the
+    // old one.
+    if (m_einstellungen)
+        QObject::connect(m_haupt.get(), &Hauptfenster::modellAngezeigt, m_haupt.get(), [this] {
+            const auto &z = m_trainer.Zustand();
+            const std::pair<QString, bool> werte[] = {
+                {SchluesselSchreibung, z.Schreibung.Checked},
+                {SchluesselLeerzeichen, z.Leerzeichen.Checked}};
+            for (const auto &[schluessel, wert] : werte)
+                if (m_einstellungen->value(schluessel, true).toBool() != wert) {
+                    m_einstellungen->setValue(schluessel, wert);
+                    m_einstellungen->sync();
+                }
+        });
     m_haupt->Ereignis(&Trainer::Form_Load);
 }
 

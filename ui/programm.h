@@ -9,6 +9,7 @@
 
 class Hauptfenster;
 class HilfeFenster;
+class QSettings;
 class SplashFenster;
 
 // The running program: the trainer, its windows, and what the trainer asks of them.
@@ -16,9 +17,10 @@ class Programm final : public Fensterdienst
 {
 public:
     // `meldungen` replaces the real message boxes and `zufall` the draws' random source
-    // (tests pass a recorder and a script).
+    // (tests pass a recorder and a script). `einstellungen` keeps the quiz's options
+    // across starts; without it they start as the defaults and are not kept.
     explicit Programm(const QString &ordner, Meldungsdienst *meldungen = nullptr,
-                      Zufallsquelle *zufall = nullptr);
+                      Zufallsquelle *zufall = nullptr, QSettings *einstellungen = nullptr);
     ~Programm() override;
 
     // Creates the main window, hidden, and runs its load handler.
@@ -53,4 +55,5 @@ private:
     std::unique_ptr<HilfeFenster> m_hilfe;
     QStringList m_hilfeOrte;
     QString m_startdatei;
+    QSettings *m_einstellungen;
 };

@@ -22,6 +22,8 @@ using namespace Qt::StringLiterals;
 //   "laden=name"                       "Laden", a click on the file, "OK"
 //   "entfernen=name"                   the file disappearing from the folder
 //   "ZelleAendern=2,1,tree", "PaareEntfernen=1,3", "PaarAnfuegen"   the word list's edits
+//   "FehlerWiederholen", "Schreibung", "Leerzeichen"                 the quiz's menu entries
+//   "zufall=0.55,0.1"                  the numbers the next draws give
 // and reads the model back by the same names (see `lesen`).
 class Treiber
 {
@@ -132,6 +134,9 @@ inline void Treiber::schritt(const QString &s)
         {u"Automatik"_s, &Trainer::Automatik_Click},
         {u"Prüfen"_s, &Trainer::Prüfen_Click},
         {u"Command1"_s, &Trainer::Command1_Click},
+        {u"FehlerWiederholen"_s, &Trainer::FehlerWiederholen_Click},
+        {u"Schreibung"_s, &Trainer::Schreibung_Click},
+        {u"Leerzeichen"_s, &Trainer::Leerzeichen_Click},
     };
     auto &z = trainer.Zustand();
     // As the window does before each event: focus and announcement are per handler.
@@ -174,6 +179,12 @@ inline void Treiber::schritt(const QString &s)
         trainer.PaareEntfernen(zeilen);
     } else if (s == u"PaarAnfuegen"_s) {
         trainer.PaarAnfuegen();
+    } else if (name == u"zufall"_s) {
+        // "zufall=0.55,0.1": the numbers the next draws give, over and over
+        QList<float> werte;
+        for (const QString &w : wert.split(u','))
+            werte << w.toFloat();
+        zufall.setzen(werte);
     } else if (name == u"entfernen"_s) {
         QVERIFY(QFile::remove(ordner.filePath(wert)));
     } else if (name == u"laden"_s) {
@@ -253,11 +264,25 @@ inline QString Treiber::lesen(const QString &was) const
         {u"Gewählt"_s, z.File1.FileName()},
         {u"Ungespeichert"_s, flag(trainer.Geaendert())},
         {u"Dienst"_s, fenster.aufrufe.join(u',')},
+        {u"FehlerWiederholen"_s, z.FehlerWiederholen.Caption},
+        {u"FehlerWiederholen.Checked"_s, flag(z.FehlerWiederholen.Checked)},
+        {u"FehlerWiederholen.Enabled"_s, flag(z.FehlerWiederholen.Enabled)},
+        {u"FehlerModus"_s, flag(trainer.FehlerModus())},
+        {u"Schreibung"_s, flag(z.Schreibung.Checked)},
+        {u"Leerzeichen"_s, flag(z.Leerzeichen.Checked)},
+        {u"WertungsFrame.ToolTip"_s, z.WertungsFrame.ToolTip},
     };
     if (const auto it = werte.find(was); it != werte.end())
         return it.value();
     if (was == u"Geändert"_s)
         return geaendert().join(u',');
+    // The rows still to repeat, "2,4,5".
+    if (was == u"Fehler"_s) {
+        QStringList zeilen;
+        for (const int zeile : trainer.Fehler())
+            zeilen << QString::number(zeile);
+        return zeilen.join(u',');
+    }
     // "Zeile3" gives both cells of row 3 as "a|b".
     if (was.startsWith(u"Zeile"_s)) {
         const int zeile = was.mid(5).toInt();

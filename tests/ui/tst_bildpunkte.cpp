@@ -309,10 +309,24 @@ private slots:
         QVERIFY(!text2->text().isEmpty());
         const QImage bild = Bild::ausschnitt(Bild::von(text2), innenflaeche(text2));
         ablegen(bild, u"Text2-aufgeloest"_s);
+        // Drawn as a read-only box is: the normal text colour on the normal ground, and
+        // its darkest ink reaches that colour's contrast.
+        const QPalette farben = text2->palette();
+        const QColor text = farben.color(QPalette::Active, QPalette::Text);
+        const QColor basis = farben.color(QPalette::Active, QPalette::Base);
         const QColor grund = Bild::haeufigsteFarbe(bild);
+        QVERIFY2(Bild::abstand(grund.rgb(), basis.rgb()) <= 2, qPrintable(grund.name()));
+        const double soll = Kontrast::Verhaeltnis(text, basis);
+        QVERIFY2(soll >= 12.0, qPrintable(QString::number(soll)));
         const double kontrast = Bild::hoechsterKontrast(bild, grund);
-        qInfo("answer contrast %.2f:1", kontrast);
-        QVERIFY2(kontrast >= Kontrast::MindestKontrast, qPrintable(QString::number(kontrast)));
+        qInfo("answer contrast %.2f:1, text colour %.2f:1", kontrast, soll);
+        QVERIFY2(kontrast >= soll * 0.98, qPrintable(QString::number(kontrast)));
+        // Still closed to input, as the disabled box is.
+        const QString loesung = text2->text();
+        QTest::mouseClick(text2, Qt::LeftButton);
+        QTest::keyClicks(text2, u"xyz"_s);
+        QVERIFY(!text2->hasFocus());
+        QCOMPARE(text2->text(), loesung);
     }
 
     void langeWorteZeigenIhrenAnfang_data()

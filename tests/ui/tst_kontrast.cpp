@@ -55,6 +55,23 @@ private slots:
         // Only as far as needed: not all the way to black or white.
         QVERIFY(ergebnis != QColor(Qt::black) && ergebnis != QColor(Qt::white));
     }
+
+    // A box disabled only to be read takes the enabled colours of text and ground; the
+    // other groups and roles stay.
+    void wieSchreibgeschuetzt()
+    {
+        QPalette p;
+        p.setColor(QPalette::Active, QPalette::Text, QColor(10, 20, 30));
+        p.setColor(QPalette::Active, QPalette::Base, QColor(250, 240, 230));
+        p.setColor(QPalette::Disabled, QPalette::Text, QColor(190, 190, 190));
+        p.setColor(QPalette::Disabled, QPalette::Base, QColor(239, 239, 239));
+        p.setColor(QPalette::Disabled, QPalette::Window, QColor(1, 2, 3));
+        const QPalette neu = Kontrast::WieSchreibgeschuetzt(p);
+        QCOMPARE(neu.color(QPalette::Disabled, QPalette::Text), QColor(10, 20, 30));
+        QCOMPARE(neu.color(QPalette::Disabled, QPalette::Base), QColor(250, 240, 230));
+        QCOMPARE(neu.color(QPalette::Active, QPalette::Text), QColor(10, 20, 30));
+        QCOMPARE(neu.color(QPalette::Disabled, QPalette::Window), QColor(1, 2, 3));
+    }
 };
 
 QTEST_MAIN(TestKontrast)

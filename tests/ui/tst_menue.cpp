@@ -12,6 +12,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QTimer>
 
 #include <functional>
@@ -76,8 +77,11 @@ private slots:
             {"Abfrage/Lernen", "Ctrl+L"},
             {"Abfrage/Prüfen", "Ctrl+P"},
             {"Abfrage/Auflösen", "Ctrl+R"},
+            {"Abfrage/Fehler wiederholen", "Ctrl+Shift+F"},
             {"Abfrage/Sprache 1 gegeben", "Ctrl+1"},
             {"Abfrage/Sprache 2 gegeben", "Ctrl+2"},
+            {"Abfrage/Groß- und Kleinschreibung beachten", ""},
+            {"Abfrage/Leerzeichen beachten", ""},
             {"Hilfe/Inhalt", "F1"},
             {"Hilfe/Über Quelvarn", ""},
         };
@@ -228,6 +232,147 @@ private slots:
         eintraege(a.fenster.Menueleiste()).value(u"Vokabeln/Wortliste"_s)->trigger();
         QCOMPARE(a.fenster.Wortliste(), liste);
         QCOMPARE(a.fenster.findChildren<Wortlistenfenster *>().size(), 1);
+    }
+
+    // "Fehler wiederholen" from the menu and by its key: its text counts the pairs left,
+    // it is checked while the mode is on, and it can be chosen once there are pairs.
+    void fehlerWiederholen()
+    {
+        Fenstertreiber a;
+        QAction *eintrag =
+            a.fenster.Befehlstabelle()->Eintrag(Befehle::Fensterbefehl::FehlerWiederholen);
+        QVERIFY(eintrag);
+        QVERIFY(eintrag->isCheckable());
+        QCOMPARE(eintrag->text(), u"&Fehler wiederholen"_s);
+        QVERIFY(!eintrag->isEnabled());
+        a.laden(u"drei.txt"_s);
+        QVERIFY(eintrag->isEnabled());
+
+        // No mistakes: the message, and the entry stays unchecked.
+        eintrag->trigger();
+        QCOMPARE(a.meldungen.hinweise,
+                 QStringList{u"Es gibt noch keine Fehler zum Wiederholen."_s});
+        QVERIFY(!eintrag->isChecked());
+
+        // Haus answered wrong, Baum revealed.
+        a.klick(u"Abfragen"_s);
+        a.schritte({u"tippe=home"_s, u"Return"_s});
+        a.klick(u"Abfragen"_s);
+        QCOMPARE(a.text(u"Text1"_s), u"Baum"_s);
+        a.klick(u"Command1"_s);
+        QCOMPARE(eintrag->text(), u"&Fehler wiederholen (2)"_s);
+        QVERIFY(!eintrag->isChecked());
+
+        // By its key, from anywhere in the window.
+        a.taste(u"Ctrl+Shift+F"_s);
+        QVERIFY(eintrag->isChecked());
+        QCOMPARE(a.meldungen.hinweise.size(), 1);
+
+        // "Abfrage" by button and by key asks those two only: of all three the source's 0.9
+        // would give Hund; of the two mistakes it gives Baum, asked just before, so the
+        // next number is drawn and gives Haus.
+        a.zufall.setzen({0.9f, 0.0f});
+        a.klick(u"Abfragen"_s);
+        QCOMPARE(a.text(u"Text1"_s), u"Haus"_s);
+        a.schritte({u"tippe=house"_s, u"Return"_s});
+        QCOMPARE(eintrag->text(), u"&Fehler wiederholen (1)"_s);
+        a.taste(u"Ctrl+F"_s);
+        QCOMPARE(a.text(u"Text1"_s), u"Baum"_s);
+        a.schritte({u"tippe=tree"_s, u"Return"_s});
+        QCOMPARE(a.meldungen.hinweise.last(), u"Alle Fehler sind wiederholt."_s);
+        QCOMPARE(eintrag->text(), u"&Fehler wiederholen"_s);
+        QVERIFY(!eintrag->isChecked());
+        a.zufall.setzen({0.9f});
+        a.klick(u"Abfragen"_s);
+        QCOMPARE(a.text(u"Text1"_s), u"Hund"_s);
+
+        // Chosen again, the mode goes off; the mistakes stay.
+        a.klick(u"Command1"_s);
+        eintrag->trigger();
+        QVERIFY(eintrag->isChecked());
+        eintrag->trigger();
+        QVERIFY(!eintrag->isChecked());
+        QCOMPARE(eintrag->text(), u"&Fehler wiederholen (1)"_s);
+    }
+
+    // The two rules: checked by default, unchecked by a choice, and then the score panel
+    // says so in its tooltip and to the screen reader.
+    void regelnDesVergleichs()
+    {
+        Fenstertreiber a;
+        auto *befehle = a.fenster.Befehlstabelle();
+        QAction *schreibung = befehle->Eintrag(Befehle::Fensterbefehl::Schreibung);
+        QAction *leerzeichen = befehle->Eintrag(Befehle::Fensterbefehl::Leerzeichen);
+        QVERIFY(schreibung && leerzeichen);
+        QVERIFY(schreibung->isCheckable() && leerzeichen->isCheckable());
+        QVERIFY(schreibung->isChecked() && leerzeichen->isChecked());
+        QVERIFY(schreibung->isEnabled() && leerzeichen->isEnabled());
+        QWidget *wertung = a.w(u"WertungsFrame"_s);
+        QCOMPARE(wertung->toolTip(), QString());
+        QCOMPARE(wertung->accessibleDescription(), QString());
+
+        schreibung->trigger();
+        QVERIFY(!schreibung->isChecked());
+        QVERIFY(leerzeichen->isChecked());
+        QCOMPARE(wertung->toolTip(),
+                 u"Nachsichtige Prüfung: Groß- und Kleinschreibung zählt nicht."_s);
+        QCOMPARE(wertung->accessibleDescription(), wertung->toolTip());
+
+        // The verdict follows: HOUSE for house is right now.
+        a.laden(u"drei.txt"_s);
+        a.klick(u"Abfragen"_s);
+        a.schritte({u"tippe=HOUSE"_s, u"Return"_s});
+        QCOMPARE(a.trainer.Zustand().Richtig.Caption, u"1"_s);
+
+        schreibung->trigger();
+        QVERIFY(schreibung->isChecked());
+        QCOMPARE(wertung->toolTip(), QString());
+        QCOMPARE(wertung->accessibleDescription(), QString());
+    }
+
+    // The rules outlast the window: a second program over the same settings starts with
+    // what the first was left with; without settings, with the defaults.
+    void regelnUeberstehenNeustart()
+    {
+        QTemporaryDir ordner;
+        const QString datei = ordner.filePath(u"quelvarn.conf"_s);
+        const auto starten = [&ordner](QSettings *einstellungen) {
+            auto p = std::make_unique<Programm>(ordner.path(), nullptr, nullptr, einstellungen);
+            p->Starten();
+            p->haupt()->Ereignis(&Trainer::Timer1_Timer);
+            return p;
+        };
+        {
+            QSettings einstellungen(datei, QSettings::IniFormat);
+            auto erster = starten(&einstellungen);
+            QAction *leerzeichen =
+                erster->haupt()->Befehlstabelle()->Eintrag(Befehle::Fensterbefehl::Leerzeichen);
+            QVERIFY(leerzeichen->isChecked());
+            leerzeichen->trigger();
+            QVERIFY(!leerzeichen->isChecked());
+        }
+        {
+            QSettings einstellungen(datei, QSettings::IniFormat);
+            auto zweiter = starten(&einstellungen);
+            auto *befehle = zweiter->haupt()->Befehlstabelle();
+            QVERIFY(!befehle->Eintrag(Befehle::Fensterbefehl::Leerzeichen)->isChecked());
+            QVERIFY(befehle->Eintrag(Befehle::Fensterbefehl::Schreibung)->isChecked());
+            QVERIFY(!zweiter->trainer().Zustand().Leerzeichen.Checked);
+            QVERIFY(
+                !zweiter->haupt()->findChild<QWidget *>(u"WertungsFrame"_s)->toolTip().isEmpty());
+            // Turned on again, it is kept on.
+            befehle->Eintrag(Befehle::Fensterbefehl::Leerzeichen)->trigger();
+        }
+        QSettings danach(datei, QSettings::IniFormat);
+        QCOMPARE(danach.value(u"Abfrage/LeerzeichenBeachten"_s).toBool(), true);
+        QVERIFY(danach.contains(u"Abfrage/LeerzeichenBeachten"_s));
+        // The file holds nothing but the two rules.
+        for (const QString &schluessel : danach.allKeys())
+            QVERIFY2(schluessel.startsWith(u"Abfrage/"_s), qPrintable(schluessel));
+
+        auto ohne = starten(nullptr);
+        QVERIFY(ohne->trainer().Zustand().Leerzeichen.Checked);
+        QVERIFY(ohne->trainer().Zustand().Schreibung.Checked);
     }
 
     // The manual's key table is the command table's.
