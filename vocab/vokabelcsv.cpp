@@ -299,8 +299,12 @@ QString HtmlAlsText(QStringView html)
             continue;
         }
         if (c == u'&') {
-            const qsizetype semikolon = html.indexOf(u';', i + 1);
-            if (semikolon > i + 1 && semikolon - i <= 10) {
+            // A reference ends within 10 characters; the search stops there, or a
+            // field of '&' would be searched to its end once for each of them.
+            const qsizetype k =
+                html.sliced(i + 1, std::min<qsizetype>(10, n - i - 1)).indexOf(u';');
+            const qsizetype semikolon = k < 0 ? -1 : i + 1 + k;
+            if (semikolon > i + 1) {
                 const QStringView name = html.sliced(i + 1, semikolon - i - 1);
                 std::optional<char32_t> zeichen;
                 if (name.startsWith(u'#')) {
@@ -332,7 +336,7 @@ QString HtmlAlsText(QStringView html)
         text += c;
     }
     // Blanks at either end of markup carry nothing.
-    return Einzeilig(text).trimmed();
+    return Einzeilig(std::move(text)).trimmed();
 }
 
 bool CsvLesen(QByteArrayView bytes, VokabelTabelle &tabelle, bool tabulatorVorgabe,
