@@ -188,15 +188,21 @@ std::optional<QChar> TrennerAusKopf(QStringView wert)
     return std::nullopt;
 }
 
+// An export names at most four columns that hold no field of the note: its id, type,
+// deck and tags.
+constexpr qsizetype MaxSonderspalten = 4;
+
 // What the header lines say; lines that begin with '#' before the first record.
 struct Kopf
 {
     std::optional<QChar> trenner;
     bool html = false;
     std::optional<QStringView> spalten; // in the text read
-    // Columns that hold no field of the note (0-based): its id, type, deck, tags.
+    // Columns that hold no field of the note (0-based), each once.
     QList<int> sonderspalten;
     qsizetype rumpfAnfang = 0;
+    // The line of a header line that names more such columns; 0 when none does.
+    int fehlerZeile = 0;
 };
 
 Kopf KopfLesen(QStringView text)
@@ -211,6 +217,7 @@ Kopf KopfLesen(QStringView text)
     };
     leerzeilenUeberspringen();
     while (pos < n && text[pos] == u'#') {
+        const qsizetype anfang = pos;
         qsizetype ende = pos;
         while (ende < n && !IstZeilenende(text[ende]))
             ++ende;
@@ -235,8 +242,13 @@ Kopf KopfLesen(QStringView text)
                    schluessel == u"deck column" || schluessel == u"tags column") {
             bool ok = false;
             const int spalte = wert.trimmed().toInt(&ok);
-            if (ok && spalte >= 1)
-                kopf.sonderspalten.append(spalte - 1);
+            if (!ok || spalte < 1 || kopf.sonderspalten.contains(spalte - 1))
+                continue;
+            if (kopf.sonderspalten.size() == MaxSonderspalten) {
+                kopf.fehlerZeile = ZeileBei(text, anfang);
+                break;
+            }
+            kopf.sonderspalten.append(spalte - 1);
         }
     }
     kopf.rumpfAnfang = pos;
@@ -370,6 +382,8 @@ bool CsvLesen(QByteArrayView bytes, VokabelTabelle &tabelle, bool tabulatorVorga
     if (!text)
         return scheitern({});
     const Kopf kopf = KopfLesen(*text);
+    if (kopf.fehlerZeile > 0)
+        return scheitern({Ladefehler::Formatfehler, kopf.fehlerZeile});
     const QStringView rumpf = QStringView(*text).sliced(kopf.rumpfAnfang);
     const QChar trenner = kopf.trenner.value_or(TrennerErkennen(rumpf, tabulatorVorgabe));
 
