@@ -315,11 +315,13 @@ private slots:
             << u"v.kvtml"_s
             << "<!DOCTYPE kvtml SYSTEM \"kvtml.dtd\"><kvtml><e><o>a&nbsp;b</o><t>c</t></e></kvtml>"_ba
             << QStringList();
+        // A declared entity fails too: no such program declares one, and each reference
+        // would expand it.
         QTest::newRow("KVTML 1, erklärte Entität")
             << u"v.kvtml"_s
             << "<!DOCTYPE kvtml [<!ENTITY ae \"\xC3\xA4\">]><kvtml><e><o>M&ae;dchen</o><t>girl</t>"
                "</e></kvtml>"_ba
-            << QStringList{u"Sprache 1|Sprache 2"_s, u"Mädchen|girl"_s};
+            << QStringList();
         QTest::newRow("KVTML, unbekannte Kodierung")
             << u"v.kvtml"_s
             << "<?xml version=\"1.0\" encoding=\"x-gibt-es-nicht\"?><kvtml><e><o>a</o></e></kvtml>"_ba
