@@ -89,6 +89,14 @@ QByteArray utf16(const QString &text, QStringConverter::Encoding kodierung)
 
 constexpr qsizetype MiB = 1024 * 1024;
 
+// The time a reader has for a file made to be costly, in seconds: far below what one
+// quadratic in it takes. AddressSanitizer slows the readers' own loops tenfold.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int ZeitGrenze = 20;
+#else
+constexpr int ZeitGrenze = 2;
+#endif
+
 // `vor`, then `teil` as often as it fits into `groesse` bytes in all with `nach` at the end.
 QByteArray wiederholt(const QByteArray &vor, const QByteArray &teil, const QByteArray &nach,
                       qsizetype groesse)
@@ -754,10 +762,10 @@ private slots:
     }
 
     // Files made to cost a reader time or memory out of proportion to their size: each
-    // loads or fails within 2 s, where a reader quadratic in them takes far longer, and
-    // needs at most seven times the file and 4 MiB besides the bytes it is given
-    // (GroessteDatei). Each row: the file, the cause of its failure or Keiner, the line
-    // named, the rows it loads.
+    // loads or fails within 2 s (ZeitGrenze), where a reader quadratic in them takes far
+    // longer, and needs at most seven times the file and 4 MiB besides the bytes it is
+    // given (GroessteDatei). Each row: the file, the cause of its failure or Keiner, the
+    // line named, the rows it loads.
     void pathologischeDateien_data()
     {
         QTest::addColumn<QString>("name");
@@ -889,7 +897,7 @@ private slots:
         QVERIFY(geteilt != MAP_FAILED);
         auto *messung = new (geteilt) Messung;
         const auto begrenzen = [] {
-            alarm(10);
+            alarm(5 * ZeitGrenze);
             QFile statm(u"/proc/self/statm"_s);
             if (!statm.open(QIODevice::ReadOnly))
                 _exit(2);
@@ -920,12 +928,16 @@ private slots:
         });
         const Messung gemessen = *messung;
         ::munmap(geteilt, sizeof(Messung));
-        QVERIFY2(ende == 0, "no end within 10 s, more than 2 GiB, or no /proc/self to measure");
-        QVERIFY2(gemessen.ms < 2000, qPrintable(u"%1 ms"_s.arg(gemessen.ms)));
+        QVERIFY2(ende == 0, "no end within five times the time allowed, more than 2 GiB, or no "
+                            "/proc/self to measure in");
+        QVERIFY2(gemessen.ms < 1000 * ZeitGrenze, qPrintable(u"%1 ms"_s.arg(gemessen.ms)));
+#if !defined(__SANITIZE_ADDRESS__)
+        // AddressSanitizer keeps freed blocks in quarantine, and a shadow of each byte.
         const qint64 grenzeKib = (7 * bytes.size() + 4 * MiB) / 1024;
         QVERIFY2(
             gemessen.kib >= 0 && gemessen.kib <= grenzeKib,
             qPrintable(u"%1 KiB at the peak, %2 KiB allowed"_s.arg(gemessen.kib).arg(grenzeKib)));
+#endif
 
         VokabelTabelle t = vorher();
         const Ladebericht bericht = NachFormatLesen(name, bytes, t);
