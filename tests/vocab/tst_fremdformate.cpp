@@ -118,6 +118,16 @@ QByteArray mitAttributen(const QByteArray &name, int n)
     return b + '>';
 }
 
+// Reads the bytes with the reader of the format the name chooses: true, or false and why
+// the reader failed. The reader itself, not the load, so that a check of the load before
+// it cannot answer for it.
+bool fremdLesen(const QString &name, QByteArrayView bytes, VokabelTabelle &t, Lesefehler &fehler)
+{
+    if (FormatNachName(name) == Vokabelformat::Kvtml)
+        return KvtmlLesen(bytes, t, &fehler);
+    return CsvLesen(bytes, t, FormatNachName(name) == Vokabelformat::Tsv, &fehler);
+}
+
 // A field of /proc/self/status in KiB: "VmRSS" the resident memory, "VmHWM" its peak.
 qint64 statusKib(const QByteArray &feld)
 {
@@ -750,13 +760,15 @@ private slots:
         QFETCH(int, zeile);
         QFETCH(QStringList, erwartet);
         VokabelTabelle t = vorher();
-        const Ladebericht bericht = NachFormatLesen(name, bytes, t);
+        Lesefehler fehler;
+        const bool ok = fremdLesen(name, bytes, t, fehler);
         if (zeile > 0) {
-            QCOMPARE(bericht.fehler, Ladefehler::Formatfehler);
-            QCOMPARE(bericht.zeile, zeile);
+            QVERIFY(!ok);
+            QCOMPARE(fehler.ursache, Ladefehler::Formatfehler);
+            QCOMPARE(fehler.zeile, zeile);
             QVERIFY(t == vorher());
         } else {
-            QCOMPARE(bericht.fehler, Ladefehler::Keiner);
+            QVERIFY(ok);
             QCOMPARE(Zeilen(t), erwartet);
         }
     }
@@ -921,7 +933,8 @@ private slots:
             QElapsedTimer uhr;
             uhr.start();
             VokabelTabelle t;
-            NachFormatLesen(name, bytes, t);
+            Lesefehler fehler;
+            fremdLesen(name, bytes, t, fehler);
             messung->ms = uhr.elapsed();
             messung->kib = statusKib("VmHWM") - vorher;
             return true;
@@ -940,12 +953,15 @@ private slots:
 #endif
 
         VokabelTabelle t = vorher();
-        const Ladebericht bericht = NachFormatLesen(name, bytes, t);
-        QCOMPARE(bericht.fehler, fehler);
+        Lesefehler gelesen;
+        const bool ok = fremdLesen(name, bytes, t, gelesen);
         if (fehler == Ladefehler::Keiner) {
+            QVERIFY(ok);
             QCOMPARE(t, TabelleAusZeilen(erwartet));
         } else {
-            QCOMPARE(bericht.zeile, zeile);
+            QVERIFY(!ok);
+            QCOMPARE(gelesen.ursache, fehler);
+            QCOMPARE(gelesen.zeile, zeile);
             QVERIFY(t == vorher());
         }
     }
