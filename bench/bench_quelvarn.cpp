@@ -3,8 +3,11 @@
 #include "trainer/kongruenzgenerator.h"
 #include "trainer/meldungsdienst.h"
 #include "trainer/trainer.h"
+#include "vocab/dateizugriff.h"
 #include "vocab/eigenesformat.h"
 #include "vocab/vokabeldatei.h"
+
+#include "formen.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,6 +25,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -247,6 +251,36 @@ void Laden(benchmark::State &state)
 }
 BENCHMARK(Laden)->Unit(benchmark::kMicrosecond);
 
+// The files of formen.h at the size limit, each made once, when first loaded.
+const QByteArray &formBytes(size_t form)
+{
+    static std::vector<QByteArray> bytes(Formen().size());
+    if (bytes[form].isEmpty())
+        bytes[form] = Formen()[form].machen(GroessteDatei);
+    return bytes[form];
+}
+
+// A load from memory, as DateiLaden does it once it holds the bytes, of a file made to be
+// costly or of plain pairs beside it. The label says what it gave.
+void FormLaden(benchmark::State &state, size_t form)
+{
+    const QByteArray &bytes = formBytes(form);
+    const QString name = QString::fromLatin1(Formen()[form].datei);
+    Ladebericht bericht;
+    int paare = 0;
+    for (auto _ : state) {
+        auto t = std::make_unique<VokabelTabelle>();
+        bericht = NachFormatLesen(name, bytes, *t);
+        paare = t->PaarAnzahl();
+        benchmark::ClobberMemory();
+    }
+    state.SetLabel(QStringLiteral("%1 MiB, %2")
+                       .arg(double(bytes.size()) / (1024 * 1024), 0, 'f', 1)
+                       .arg(bericht.ok() ? QStringLiteral("pairs: %1").arg(paare)
+                                         : QStringLiteral("fails at line %1").arg(bericht.zeile))
+                       .toStdString());
+}
+
 // Remembers every result, so that the ratios can be printed after the runs.
 class Berichter : public benchmark::ConsoleReporter
 {
@@ -277,6 +311,10 @@ public:
 int main(int argc, char **argv)
 {
     benchmark::Initialize(&argc, argv);
+    for (size_t form = 0; form < Formen().size(); ++form)
+        benchmark::RegisterBenchmark((std::string("Form/") + Formen()[form].schluessel).c_str(),
+                                     FormLaden, form)
+            ->Unit(benchmark::kMillisecond);
     Berichter berichter;
     benchmark::RunSpecifiedBenchmarks(&berichter);
 
@@ -313,6 +351,19 @@ int main(int argc, char **argv)
                 "<= 1.5", 1.5);
     verhaeltnis("quiz turn, 10000 vs 10 pairs", "Abfrage/10000", "Abfrage/10", "<= 2");
     verhaeltnis("deletion, 10000 vs 10 pairs", "Loeschen/10000", "Loeschen/10", "report");
+    // Each file at the size limit beside the plain 10000 pairs of its format, at the same
+    // size (their words long), and with short words.
+    std::printf("\nFiles of 16 MiB made to be costly, beside 10000 plain pairs of the format\n");
+    for (const Form &form : Formen()) {
+        const std::string schluessel = form.schluessel;
+        const std::string format = schluessel.substr(0, schluessel.find('_'));
+        const std::string name = "Form/" + schluessel, lang = "Form/" + format + "_paare_lang",
+                          kurz = "Form/" + format + "_paare";
+        if (name == lang)
+            verhaeltnis(form.schluessel, name.c_str(), kurz.c_str(), "report");
+        else if (name != kurz)
+            verhaeltnis(form.schluessel, name.c_str(), lang.c_str(), "report");
+    }
     benchmark::Shutdown();
     return 0;
 }

@@ -1,10 +1,14 @@
 // The real program's main window, offscreen, with an empty vocabulary or after loading
 // 10000 pairs, or a file at the size limit (10000 pairs of long words, or one line);
-// run under `/usr/bin/time -v` for the peak memory.
+// run under `/usr/bin/time -v` for the peak memory. Without a window: `formen` lists the
+// files of formen.h with a name for each, `schreiben FORM FILE` writes one at the size
+// limit, and `laden FILE` only loads a file.
 #include "ui/hauptfenster.h"
 #include "ui/programm.h"
 #include "vocab/dateizugriff.h"
 #include "vocab/vokabeldatei.h"
+
+#include "formen.h"
 
 #include <QApplication>
 #include <QDir>
@@ -18,6 +22,27 @@ using namespace Qt::StringLiterals;
 
 int main(int argc, char *argv[])
 {
+    if (argc == 2 && std::strcmp(argv[1], "formen") == 0) {
+        for (const Form &form : Formen())
+            std::printf("%s %s\n", form.schluessel, form.datei);
+        return 0;
+    }
+    if (argc == 4 && std::strcmp(argv[1], "schreiben") == 0) {
+        for (const Form &form : Formen()) {
+            if (std::strcmp(form.schluessel, argv[2]) != 0)
+                continue;
+            QFile f(QString::fromLocal8Bit(argv[3]));
+            return f.open(QIODevice::WriteOnly) && f.write(form.machen(GroessteDatei)) > 0 ? 0 : 1;
+        }
+        return 2;
+    }
+    if (argc == 3 && std::strcmp(argv[1], "laden") == 0) {
+        VokabelTabelle t;
+        const Ladebericht bericht = DateiLaden(QString::fromLocal8Bit(argv[2]), t);
+        std::printf("pairs: %d, cause %d, line %d\n", int(t.PaarAnzahl()), int(bericht.fehler),
+                    bericht.zeile);
+        return 0;
+    }
     // Offscreen unless told otherwise: on a display the window is measured as shown.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -16,10 +16,14 @@
 // The largest file that is read or written, in bytes. A full table of 10000 pairs with
 // 40 characters in every cell is 0.8 MB as 8-bit text and 1.6 MB as UTF-16, so no real
 // vocabulary comes near 16 MiB, not even one of long phrases in a script of 3-byte
-// UTF-8. Yet loading a file at the limit takes a fraction of a second and holds about
-// five times the file at its peak (bytes, decoded text, cells), so a wrong file chosen
-// by mistake can neither exhaust memory nor freeze the window. A table that would need
-// a larger file is not written, as it could never be loaded again.
+// UTF-8. Yet loading any file at the limit, in any format and made to be costly or not,
+// takes a fraction of a second and holds at most eight times the file at its peak: the
+// bytes, the text decoded at two bytes a character, the cells, and for a word as long
+// as the file one copy of it more (such as the XML parser's, or the CSV field before its
+// markup is removed); measured 7.0 times at most, 7.6 in a process that loaded other
+// files before (docs/performance.md). So a wrong or hostile file can neither exhaust
+// memory nor freeze the window. A table that would need a larger file is not written,
+// as it could never be loaded again.
 inline constexpr qint64 GroessteDatei = qint64(16) * 1024 * 1024;
 
 // Empty names, names with the wildcards * or ?, and folders name no vocabulary file.

@@ -16,60 +16,81 @@ bool IstZeilenende(QChar c)
     return c == u'\r' || c == u'\n';
 }
 
-// Splits the text into records of fields by RFC 4180 and calls `beiDatensatz` with
-// each; lines without a character are no records. A line break inside quotes
-// becomes one blank, as a cell holds one line. False on an unclosed quote or when
-// `beiDatensatz` says stop.
-template <class Rueckruf> bool Zerlegen(QStringView text, QChar trenner, Rueckruf &&beiDatensatz)
+// The two columns of a record that a reader keeps (0-based).
+using Spalten = std::array<int, 2>;
+
+// Splits the text into records of fields by RFC 4180 and calls `beiDatensatz` with the
+// fields in `spalten` of each, empty where the record is shorter; the other fields are
+// passed over, not copied, so that a record of a million fields costs no memory. Lines
+// without a character are no records. A line break inside quotes becomes one blank, as
+// a cell holds one line. Stops when `beiDatensatz` returns false. Returns the position
+// of a quote that is never closed, if there is one before the end or the stop.
+template <class Rueckruf>
+std::optional<qsizetype> Zerlegen(QStringView text, QChar trenner, Spalten spalten,
+                                  Rueckruf &&beiDatensatz)
 {
-    QList<QString> felder;
-    QString feld;
-    bool inAnfuehrung = false;
+    std::array<QString, 2> felder;
+    // The field being read, or none when its column is not kept.
+    int spalte = 0;
+    QString *feld = nullptr;
+    const auto feldWaehlen = [&] {
+        feld = spalte == spalten[0] ? &felder[0] : spalte == spalten[1] ? &felder[1] : nullptr;
+    };
+    // A field's first run is copied at its size: appending to an empty string would
+    // reserve up to twice as much, and the cell would keep it.
+    const auto anhaengen = [&](QStringView teil) {
+        if (feld && feld->isEmpty())
+            *feld = teil.toString();
+        else if (feld)
+            *feld += teil;
+    };
+    feldWaehlen();
+    qsizetype anfuehrung = -1; // where the open quote began
     bool feldBegonnen = false;
     bool datensatzBegonnen = false;
     const qsizetype n = text.size();
     for (qsizetype i = 0; i < n; ++i) {
         const QChar c = text[i];
-        if (inAnfuehrung) {
+        if (anfuehrung >= 0) {
             if (c == u'"') {
                 if (i + 1 < n && text[i + 1] == u'"') {
-                    feld += u'"';
+                    anhaengen(u"\"");
                     ++i;
                 } else {
-                    inAnfuehrung = false;
+                    anfuehrung = -1;
                 }
             } else if (IstZeilenende(c)) {
                 if (c == u'\r' && i + 1 < n && text[i + 1] == u'\n')
                     ++i;
-                feld += u' ';
+                anhaengen(u" ");
             } else {
                 qsizetype j = i + 1;
                 while (j < n && text[j] != u'"' && !IstZeilenende(text[j]))
                     ++j;
-                feld += text.sliced(i, j - i);
+                anhaengen(text.sliced(i, j - i));
                 i = j - 1;
             }
             continue;
         }
         if (c == trenner) {
-            felder.append(std::move(feld));
-            feld = QString();
+            ++spalte;
+            feldWaehlen();
             feldBegonnen = false;
             datensatzBegonnen = true;
         } else if (IstZeilenende(c)) {
             if (c == u'\r' && i + 1 < n && text[i + 1] == u'\n')
                 ++i;
             if (datensatzBegonnen) {
-                felder.append(std::move(feld));
-                feld = QString();
                 if (!beiDatensatz(felder))
-                    return false;
-                felder.clear();
+                    return std::nullopt;
+                felder = {};
+                spalte = 0;
+                feldWaehlen();
             }
             feldBegonnen = false;
             datensatzBegonnen = false;
         } else if (c == u'"' && !feldBegonnen) {
-            inAnfuehrung = true;
+            anfuehrung = i;
             feldBegonnen = true;
             datensatzBegonnen = true;
         } else {
@@ -79,19 +100,17 @@ template <class Rueckruf> bool Zerlegen(QStringView text, QChar trenner, Rueckru
             qsizetype j = i + 1;
             while (j < n && text[j] != trenner && !IstZeilenende(text[j]))
                 ++j;
-            feld += text.sliced(i, j - i);
+            anhaengen(text.sliced(i, j - i));
             i = j - 1;
             feldBegonnen = true;
             datensatzBegonnen = true;
         }
     }
-    if (inAnfuehrung)
-        return false;
-    if (datensatzBegonnen) {
-        felder.append(std::move(feld));
-        return beiDatensatz(felder);
-    }
-    return true;
+    if (anfuehrung >= 0)
+        return anfuehrung;
+    if (datensatzBegonnen)
+        beiDatensatz(felder);
+    return std::nullopt;
 }
 
 // The separator a spreadsheet used: of tab, semicolon and comma the one found
@@ -169,15 +188,21 @@ std::optional<QChar> TrennerAusKopf(QStringView wert)
     return std::nullopt;
 }
 
+// An export names at most four columns that hold no field of the note: its id, type,
+// deck and tags.
+constexpr qsizetype MaxSonderspalten = 4;
+
 // What the header lines say; lines that begin with '#' before the first record.
 struct Kopf
 {
     std::optional<QChar> trenner;
     bool html = false;
-    std::optional<QString> spalten;
-    // Columns that hold no field of the note (0-based): its id, type, deck, tags.
+    std::optional<QStringView> spalten; // in the text read
+    // Columns that hold no field of the note (0-based), each once.
     QList<int> sonderspalten;
     qsizetype rumpfAnfang = 0;
+    // The line of a header line that names more such columns; 0 when none does.
+    int fehlerZeile = 0;
 };
 
 Kopf KopfLesen(QStringView text)
@@ -192,6 +217,7 @@ Kopf KopfLesen(QStringView text)
     };
     leerzeilenUeberspringen();
     while (pos < n && text[pos] == u'#') {
+        const qsizetype anfang = pos;
         qsizetype ende = pos;
         while (ende < n && !IstZeilenende(text[ende]))
             ++ende;
@@ -211,13 +237,18 @@ Kopf KopfLesen(QStringView text)
         } else if (schluessel == u"html") {
             kopf.html = wert.trimmed().compare(u"true", Qt::CaseInsensitive) == 0;
         } else if (schluessel == u"columns") {
-            kopf.spalten = wert.toString();
+            kopf.spalten = wert;
         } else if (schluessel == u"guid column" || schluessel == u"notetype column" ||
                    schluessel == u"deck column" || schluessel == u"tags column") {
             bool ok = false;
             const int spalte = wert.trimmed().toInt(&ok);
-            if (ok && spalte >= 1)
-                kopf.sonderspalten.append(spalte - 1);
+            if (!ok || spalte < 1 || kopf.sonderspalten.contains(spalte - 1))
+                continue;
+            if (kopf.sonderspalten.size() == MaxSonderspalten) {
+                kopf.fehlerZeile = ZeileBei(text, anfang);
+                break;
+            }
+            kopf.sonderspalten.append(spalte - 1);
         }
     }
     kopf.rumpfAnfang = pos;
@@ -299,8 +330,12 @@ QString HtmlAlsText(QStringView html)
             continue;
         }
         if (c == u'&') {
-            const qsizetype semikolon = html.indexOf(u';', i + 1);
-            if (semikolon > i + 1 && semikolon - i <= 10) {
+            // A reference ends within 10 characters; the search stops there, or a
+            // field of '&' would be searched to its end once for each of them.
+            const qsizetype k =
+                html.sliced(i + 1, std::min<qsizetype>(10, n - i - 1)).indexOf(u';');
+            const qsizetype semikolon = k < 0 ? -1 : i + 1 + k;
+            if (semikolon > i + 1) {
                 const QStringView name = html.sliced(i + 1, semikolon - i - 1);
                 std::optional<char32_t> zeichen;
                 if (name.startsWith(u'#')) {
@@ -332,7 +367,7 @@ QString HtmlAlsText(QStringView html)
         text += c;
     }
     // Blanks at either end of markup carry nothing.
-    return Einzeilig(text).trimmed();
+    return Einzeilig(std::move(text)).trimmed();
 }
 
 bool CsvLesen(QByteArrayView bytes, VokabelTabelle &tabelle, bool tabulatorVorgabe,
@@ -347,44 +382,45 @@ bool CsvLesen(QByteArrayView bytes, VokabelTabelle &tabelle, bool tabulatorVorga
     if (!text)
         return scheitern({});
     const Kopf kopf = KopfLesen(*text);
+    if (kopf.fehlerZeile > 0)
+        return scheitern({Ladefehler::Formatfehler, kopf.fehlerZeile});
     const QStringView rumpf = QStringView(*text).sliced(kopf.rumpfAnfang);
     const QChar trenner = kopf.trenner.value_or(TrennerErkennen(rumpf, tabulatorVorgabe));
 
     // The first two columns that hold fields of the note.
-    std::array<int, 2> spalte{};
+    Spalten spalten{};
     for (int i = 0, k = 0; k < 2; ++i)
         if (!kopf.sonderspalten.contains(i))
-            spalte[k++] = i;
-    const auto zelle = [&](const QList<QString> &felder, int k) {
-        const int i = spalte[k];
-        return i < felder.size() ? felder[i] : QString();
-    };
+            spalten[k++] = i;
 
     Wortliste liste;
     if (kopf.spalten) {
-        Zerlegen(*kopf.spalten, trenner, [&](const QList<QString> &felder) {
-            liste.namen = {zelle(felder, 0), zelle(felder, 1)};
+        Zerlegen(*kopf.spalten, trenner, spalten, [&](std::array<QString, 2> &felder) {
+            liste.namen = std::move(felder);
             return false;
         });
     }
     bool zuViele = false;
-    const bool ok = Zerlegen(rumpf, trenner, [&](const QList<QString> &felder) {
-        QString a = zelle(felder, 0), b = zelle(felder, 1);
-        if (kopf.html) {
-            a = HtmlAlsText(a);
-            b = HtmlAlsText(b);
-        }
-        if (IstLeeresPaar(a, b))
+    const std::optional<qsizetype> offen =
+        Zerlegen(rumpf, trenner, spalten, [&](std::array<QString, 2> &felder) {
+            auto &[a, b] = felder;
+            if (kopf.html) {
+                a = HtmlAlsText(a);
+                b = HtmlAlsText(b);
+            }
+            if (IstLeeresPaar(a, b))
+                return true;
+            if (liste.paare.size() >= VokabelTabelle::MaxPaare) {
+                zuViele = true;
+                return false;
+            }
+            liste.paare.push_back(std::move(felder));
             return true;
-        if (liste.paare.size() >= VokabelTabelle::MaxPaare) {
-            zuViele = true;
-            return false;
-        }
-        liste.paare.push_back({std::move(a), std::move(b)});
-        return true;
-    });
-    if (!ok)
-        return scheitern({zuViele ? Ladefehler::ZuVielePaare : Ladefehler::Formatfehler});
+        });
+    if (offen)
+        return scheitern({Ladefehler::Formatfehler, ZeileBei(*text, kopf.rumpfAnfang + *offen)});
+    if (zuViele)
+        return scheitern({Ladefehler::ZuVielePaare});
     TabelleFuellen(tabelle, std::move(liste));
     return true;
 }

@@ -12,9 +12,11 @@
 // RFC 4180 quoting, optional header lines of the form "#key:value" at the top.
 
 // Fills the table from the bytes, or returns false and leaves it as it was (an
-// unclosed quote, an undecodable text, more than 10000 pairs). `tabulatorVorgabe`
-// picks tab over comma when the content shows no separator at all.
-// `fehler` receives why the read failed.
+// unclosed quote, an undecodable text, header lines naming more than four columns that
+// hold no field, more than 10000 pairs). `tabulatorVorgabe` picks tab over comma when
+// the content shows no separator at all. `fehler` receives why the read failed, and the
+// line of an unclosed quote or of the header line. Time and memory are linear in the
+// bytes: of each record only the two fields read are kept.
 bool CsvLesen(QByteArrayView bytes, VokabelTabelle &tabelle, bool tabulatorVorgabe = false,
               Lesefehler *fehler = nullptr);
 

@@ -2,6 +2,7 @@
 
 #include "vocab/wortliste.h"
 
+#include <QStringDecoder>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
@@ -12,17 +13,135 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// No KVTML writer comes near these: version 1 keeps a word's grades, dates and notes in
+// some twenty attributes of its <o> or <t>, and entries nest eight deep, lessons in
+// lessons as deep as a user makes them.
+constexpr int MaxAttribute = 64;
+constexpr int MaxTiefe = 256;
+
+// The characters the XML parser reads: in the encoding the declaration names, else the
+// one the first bytes show (a byte order mark, or '<' in UTF-16 or UTF-32), else UTF-8.
+// No value when the declared encoding does not read the declaration itself as "<?xml":
+// the parser would go on at another place than this text. A check of the bytes alone
+// would miss markup that UTF-7 or EBCDIC writes in other bytes than ASCII's.
+std::optional<QString> ParserText(QByteArrayView bytes, QStringView deklariert)
+{
+    QStringDecoder dekoder =
+        deklariert.isEmpty()
+            ? QStringDecoder(
+                  QStringConverter::encodingForData(bytes, u'<').value_or(QStringConverter::Utf8))
+            : QStringDecoder(deklariert.toUtf8().constData());
+    if (!dekoder.isValid())
+        return std::nullopt;
+    QString text = dekoder.decode(bytes);
+    if (!deklariert.isEmpty() && !text.startsWith(u"<?xml"))
+        return std::nullopt;
+    return text;
+}
+
+// One pass over the text before the parser meets it, for the markup the parser would
+// spend more than time and memory linear in the file on. Returns the line of the first:
+// - an entity declaration: each reference expands it, so that one of 4000 characters
+//   referenced 24000 times in 100 KB makes a word of 98 million, and one that names a
+//   file (SYSTEM or PUBLIC) vanishes from the word. KVTML's writers declare none; they
+//   name their DTD by a PUBLIC identifier only, which stays allowed.
+// - an attribute list declaration: the parser checks every element against each one and
+//   adds its default to the element.
+// - an element with more than MaxAttribute attributes: the parser compares each
+//   attribute with every other.
+// - an element nested deeper than MaxTiefe: the parser keeps every open element.
+// Comments, CDATA sections, processing instructions and quoted values are passed over
+// as the parser passes them. What the parser still expands only shrinks (character
+// references, the five predefined entities), so no word outgrows the file. Checking the
+// words the parser reports would come too late: it expands a run of references into one
+// token before it reports any of it.
+std::optional<int> Vorpruefen(QStringView text)
+{
+    const qsizetype n = text.size();
+    // Past the end of `ende`, searched from `von`; the end of the text without one.
+    const auto hinter = [&](qsizetype von, QStringView ende) {
+        const qsizetype j = text.indexOf(ende, von);
+        return j < 0 ? n : j + ende.size();
+    };
+    int tiefe = 0;
+    for (qsizetype i = text.indexOf(u'<'); i >= 0; i = text.indexOf(u'<', i)) {
+        const QStringView rest = text.sliced(i);
+        if (rest.startsWith(u"<!--")) {
+            i = hinter(i + 4, u"-->");
+            continue;
+        }
+        if (rest.startsWith(u"<![CDATA[")) {
+            i = hinter(i + 9, u"]]>");
+            continue;
+        }
+        if (rest.startsWith(u"<?")) {
+            i = hinter(i + 2, u"?>");
+            continue;
+        }
+        if (rest.startsWith(u"<!ENTITY") || rest.startsWith(u"<!ATTLIST"))
+            return ZeileBei(text, i);
+        // A tag, or a declaration up to its end or the '[' that opens a DOCTYPE's
+        // internal subset, whose declarations are then read one by one.
+        const bool deklaration = rest.startsWith(u"<!");
+        const bool endtag = rest.startsWith(u"</");
+        int attribute = 0;
+        char16_t anfuehrung = 0;
+        qsizetype j = i + 1;
+        for (; j < n; ++j) {
+            const char16_t c = text[j].unicode();
+            if (anfuehrung != 0) {
+                if (c == anfuehrung)
+                    anfuehrung = 0;
+            } else if (c == u'"' || c == u'\'') {
+                anfuehrung = c;
+            } else if (c == u'=') {
+                ++attribute;
+            } else if (c == u'>' || (deklaration && c == u'[')) {
+                break;
+            }
+        }
+        if (!deklaration && !endtag) {
+            if (attribute > MaxAttribute)
+                return ZeileBei(text, i);
+            if (j < n && text[j - 1] != u'/' && ++tiefe > MaxTiefe)
+                return ZeileBei(text, i);
+        } else if (endtag && tiefe > 0) {
+            --tiefe;
+        }
+        i = j;
+    }
+    return std::nullopt;
+}
+
 class Leser
 {
 public:
     explicit Leser(QByteArrayView bytes)
-        : m_xml(QByteArray::fromRawData(bytes.data(), bytes.size()))
-    {}
+        : m_bytes(bytes), m_xml(QByteArray::fromRawData(bytes.data(), bytes.size()))
+    {
+        // KVTML has no namespaces. Resolving them costs every element a search through
+        // the declarations in scope, which elements nested with one each make quadratic.
+        m_xml.setNamespaceProcessing(false);
+    }
 
-    // False on malformed XML, another root, or more than 10000 pairs.
+    // False on malformed XML, markup Vorpruefen refuses, another root, or more than
+    // 10000 pairs.
     bool lesen(Wortliste &liste)
     {
         m_liste = &liste;
+        // The declaration, which names the encoding, is all the parser has read then.
+        if (m_xml.readNext() != QXmlStreamReader::StartDocument)
+            return false;
+        {
+            const std::optional<QString> text = ParserText(m_bytes, m_xml.documentEncoding());
+            if (!text) {
+                m_vorpruefung = 1;
+                return false;
+            }
+            m_vorpruefung = Vorpruefen(*text);
+            if (m_vorpruefung)
+                return false;
+        }
         if (!m_xml.readNextStartElement() || m_xml.name() != u"kvtml")
             return false;
         // Both versions under one root: 2.0 has identifiers and entries, 1.x its <e>s.
@@ -51,6 +170,8 @@ public:
     // Why lesen() failed.
     Lesefehler fehler() const
     {
+        if (m_vorpruefung)
+            return {Ladefehler::Formatfehler, *m_vorpruefung};
         if (!m_ok)
             return {Ladefehler::ZuVielePaare, 0};
         return {Ladefehler::Formatfehler, int(m_xml.lineNumber())};
@@ -88,7 +209,7 @@ private:
                 break;
             }
         }
-        return Einzeilig(gesammelt);
+        return Einzeilig(std::move(gesammelt));
     }
 
     void kennungen()
@@ -163,7 +284,10 @@ private:
         m_liste->paare.push_back({std::move(a), std::move(b)});
     }
 
+    QByteArrayView m_bytes;
     QXmlStreamReader m_xml;
+    // The line of markup Vorpruefen refuses, or 1 for an encoding it cannot read.
+    std::optional<int> m_vorpruefung;
     Wortliste *m_liste = nullptr;
     std::array<std::optional<QString>, 2> m_namen;
     bool m_ok = true;

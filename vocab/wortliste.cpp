@@ -42,17 +42,31 @@ QString Einzeilig(QString text)
 {
     if (std::none_of(text.cbegin(), text.cend(), IstZeilenende))
         return text;
-    QString zeile;
-    zeile.reserve(text.size());
+    // In place, behind the characters read: a text handed over is not copied, so that a
+    // word as long as the file is not held twice.
+    QChar *zeichen = text.data();
     const qsizetype n = text.size();
+    qsizetype laenge = 0;
     for (qsizetype i = 0; i < n; ++i) {
-        if (!IstZeilenende(text[i])) {
-            zeile += text[i];
+        if (!IstZeilenende(zeichen[i])) {
+            zeichen[laenge++] = zeichen[i];
             continue;
         }
-        if (text[i] == u'\r' && i + 1 < n && text[i + 1] == u'\n')
+        if (zeichen[i] == u'\r' && i + 1 < n && zeichen[i + 1] == u'\n')
             ++i;
-        zeile += u' ';
+        zeichen[laenge++] = u' ';
+    }
+    text.truncate(laenge);
+    return text;
+}
+
+int ZeileBei(QStringView text, qsizetype pos)
+{
+    int zeile = 1;
+    for (qsizetype i = 0; i < pos; ++i) {
+        if (text[i] == u'\n' ||
+            (text[i] == u'\r' && (i + 1 == text.size() || text[i + 1] != u'\n')))
+            ++zeile;
     }
     return zeile;
 }

@@ -30,5 +30,10 @@ QString ErsatzSprachname(int spalte);
 // and writers skip it.
 bool IstLeeresPaar(QStringView a, QStringView b);
 
-// A cell is one line: each line break (CR LF, CR or LF) becomes one blank.
+// A cell is one line: each line break (CR LF, CR or LF) becomes one blank. Works in the
+// text it is given, so that a caller who moves a text in keeps one copy.
 QString Einzeilig(QString text);
+
+// The line, from 1, of the character at `pos`: the line breaks before it, each CR LF,
+// CR or LF counted once, as the XML parser counts them.
+int ZeileBei(QStringView text, qsizetype pos);

@@ -4,17 +4,23 @@
 #include "vocab/vokabeldatei.h"
 #include "vocab/vokabelkvtml.h"
 
+#include "kindprozess.h"
 #include "tabellentext.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <malloc.h>
+#include <sys/mman.h>
+
 using namespace Qt::StringLiterals;
 
 Q_DECLARE_METATYPE(Vokabelformat)
+Q_DECLARE_METATYPE(Ladefehler)
 
 namespace {
 
@@ -79,6 +85,59 @@ QByteArray utf16(const QString &text, QStringConverter::Encoding kodierung)
 {
     QStringEncoder enc(kodierung, QStringConverter::Flag::WriteBom);
     return enc.encode(text);
+}
+
+constexpr qsizetype MiB = 1024 * 1024;
+
+// The time a reader has for a file made to be costly, in seconds: far below what one
+// quadratic in it takes. AddressSanitizer slows the readers' own loops tenfold.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int ZeitGrenze = 20;
+#else
+constexpr int ZeitGrenze = 2;
+#endif
+
+// `vor`, then `teil` as often as it fits into `groesse` bytes in all with `nach` at the end.
+QByteArray wiederholt(const QByteArray &vor, const QByteArray &teil, const QByteArray &nach,
+                      qsizetype groesse)
+{
+    QByteArray b = vor;
+    b.reserve(groesse);
+    while (b.size() + teil.size() + nach.size() <= groesse)
+        b += teil;
+    b += nach;
+    return b;
+}
+
+// The start tag of an element `name` with `n` attributes a0="" a1="" and so on.
+QByteArray mitAttributen(const QByteArray &name, int n)
+{
+    QByteArray b = '<' + name;
+    for (int i = 0; i < n; ++i)
+        b += " a" + QByteArray::number(i) + "=\"\"";
+    return b + '>';
+}
+
+// Reads the bytes with the reader of the format the name chooses: true, or false and why
+// the reader failed. The reader itself, not the load, so that a check of the load before
+// it cannot answer for it.
+bool fremdLesen(const QString &name, QByteArrayView bytes, VokabelTabelle &t, Lesefehler &fehler)
+{
+    if (FormatNachName(name) == Vokabelformat::Kvtml)
+        return KvtmlLesen(bytes, t, &fehler);
+    return CsvLesen(bytes, t, FormatNachName(name) == Vokabelformat::Tsv, &fehler);
+}
+
+// A field of /proc/self/status in KiB: "VmRSS" the resident memory, "VmHWM" its peak.
+qint64 statusKib(const QByteArray &feld)
+{
+    QFile f(u"/proc/self/status"_s);
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &zeile : f.readAll().split('\n'))
+        if (zeile.startsWith(QByteArray(feld + ':')))
+            return zeile.mid(feld.size() + 1).simplified().split(' ').value(0).toLongLong();
+    return -1;
 }
 
 } // namespace
@@ -315,11 +374,13 @@ private slots:
             << u"v.kvtml"_s
             << "<!DOCTYPE kvtml SYSTEM \"kvtml.dtd\"><kvtml><e><o>a&nbsp;b</o><t>c</t></e></kvtml>"_ba
             << QStringList();
+        // A declared entity fails too: no such program declares one, and each reference
+        // would expand it.
         QTest::newRow("KVTML 1, erklärte Entität")
             << u"v.kvtml"_s
             << "<!DOCTYPE kvtml [<!ENTITY ae \"\xC3\xA4\">]><kvtml><e><o>M&ae;dchen</o><t>girl</t>"
                "</e></kvtml>"_ba
-            << QStringList{u"Sprache 1|Sprache 2"_s, u"Mädchen|girl"_s};
+            << QStringList();
         QTest::newRow("KVTML, unbekannte Kodierung")
             << u"v.kvtml"_s
             << "<?xml version=\"1.0\" encoding=\"x-gibt-es-nicht\"?><kvtml><e><o>a</o></e></kvtml>"_ba
@@ -573,6 +634,336 @@ private slots:
                             &fehler));
         QCOMPARE(fehler.ursache, Ladefehler::Formatfehler);
         QCOMPARE(fehler.zeile, 3);
+    }
+
+    // The limits the readers set, and the line they name of a file they refuse: each row
+    // with a line fails with it, each row without loads the rows given.
+    void grenzenUndZeilen_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("zeile");
+        QTest::addColumn<QStringList>("erwartet");
+        const QStringList ab{u"Sprache 1|Sprache 2"_s, u"a|b"_s};
+        const QByteArray eintrag = "<e><o>a</o><t>b</t></e>";
+
+        // A quote never closed: the line it opens on.
+        QTest::newRow("CSV, Anführung offen nach den Kopfzeilen")
+            << u"t.csv"_s << "#separator:comma\n#columns:A,B\na,b\nc,\"d\ne,f\r\ng,h\n"_ba << 4
+            << QStringList();
+        QTest::newRow("CSV, Anführung offen nach CR LF und CR")
+            << u"t.csv"_s << "a,b\r\nc,d\r\re,\"f\n"_ba << 4 << QStringList();
+        QTest::newRow("CSV, Anführung offen nach einem Feld über zwei Zeilen")
+            << u"t.csv"_s << "a,\"b\nc\"\nd,\"e"_ba << 3 << QStringList();
+        QTest::newRow("TSV, Anführung offen in Zeile 1")
+            << u"t.tsv"_s << "\"a\tb\nc\td\n"_ba << 1 << QStringList();
+
+        // Columns that hold no field of the note: each at most once, four at most.
+        QTest::newRow("TSV, vier Sonderspalten")
+            << u"t.tsv"_s
+            << "#separator:tab\n#guid column:1\n#notetype column:2\n#deck column:3\n"
+               "#tags column:6\nG\tT\tD\ta\tb\tX\n"_ba
+            << 0 << ab;
+        QTest::newRow("CSV, eine Sonderspalte fünfmal")
+            << u"t.csv"_s << QByteArray("#deck column:1\n").repeated(5) + "D,a,b\n"
+            << 0 << ab;
+        QTest::newRow("CSV, fünf Sonderspalten")
+            << u"t.csv"_s
+            << "#separator:comma\n#guid column:1\n#notetype column:2\n#deck column:3\n"
+               "#tags column:4\n\n#deck column:5\nG,T,D,X,Y,a,b\n"_ba
+            << 7 << QStringList();
+
+        // Attributes of an element: 64 at most.
+        QTest::newRow("KVTML, 64 Attribute")
+            << u"v.kvtml"_s
+            << "<?xml version=\"1.0\"?>\n<kvtml>" + mitAttributen("e", 64) +
+                   "<o>a</o><t>b</t></e></kvtml>"
+            << 0 << ab;
+        QTest::newRow("KVTML, 65 Attribute")
+            << u"v.kvtml"_s
+            << "<?xml version=\"1.0\"?>\n<kvtml>" + mitAttributen("e", 65) +
+                   "<o>a</o><t>b</t></e></kvtml>"
+            << 2 << QStringList();
+        QTest::newRow("KVTML, 65 Attribute in UTF-16")
+            << u"v.kvtml"_s
+            << utf16(QString::fromUtf8("<?xml version=\"1.0\"?>\n<kvtml>" + mitAttributen("e", 65) +
+                                       "<o>a</o><t>b</t></e></kvtml>"),
+                     QStringConverter::Utf16LE)
+            << 2 << QStringList();
+        // '=' and '>' in values, and markup in comments, CDATA sections and processing
+        // instructions, are no markup.
+        QTest::newRow("KVTML, = und > in Werten") << u"v.kvtml"_s
+                                                  << "<kvtml><e><o a=\"" + QByteArray(100, '=') +
+                                                         "\" b='>=>' c=\"'='\">a</o>"
+                                                         "<t>b</t></e></kvtml>"
+                                                  << 0 << ab;
+        QTest::newRow("KVTML, Auszeichnung in Kommentar, CDATA und Anweisung")
+            << u"v.kvtml"_s
+            << "<kvtml><!-- <!ENTITY x \"y\"> " + mitAttributen("a", 100) +
+                   " --><?pi <!ATTLIST x?><e><o><![CDATA[<!ENTITY z \"w\">]]></o><t>b</t></e>"
+                   "</kvtml>"
+            << 0 << QStringList{u"Sprache 1|Sprache 2"_s, u"<!ENTITY z \"w\">|b"_s};
+
+        // Depth: 256 elements open at most; an empty element opens none.
+        QTest::newRow("KVTML, Tiefe 256")
+            << u"v.kvtml"_s
+            << "<kvtml>\n" + QByteArray("<a>\n").repeated(255) + QByteArray("</a>").repeated(255) +
+                   eintrag + "</kvtml>"
+            << 0 << ab;
+        QTest::newRow("KVTML, Tiefe 257")
+            << u"v.kvtml"_s
+            << "<kvtml>\n" + QByteArray("<a>\n").repeated(256) + QByteArray("</a>").repeated(256) +
+                   eintrag + "</kvtml>"
+            << 257 << QStringList();
+        QTest::newRow("KVTML, 300 leere Elemente")
+            << u"v.kvtml"_s
+            << "<kvtml>" + QByteArray("<a/><a b=\"x\"/>").repeated(150) + eintrag + "</kvtml>" << 0
+            << ab;
+        QTest::newRow("KVTML, / im Wert schließt kein Element")
+            << u"v.kvtml"_s
+            << "<kvtml>\n" + QByteArray("<a b=\"/\">\n").repeated(256) +
+                   QByteArray("</a>").repeated(256) + eintrag + "</kvtml>"
+            << 257 << QStringList();
+
+        // The DTD: declarations of elements and notations stay; entities and attribute
+        // defaults fail.
+        QTest::newRow("KVTML, DTD mit Element und Notation")
+            << u"v.kvtml"_s
+            << "<!DOCTYPE kvtml [<!ELEMENT kvtml ANY><!-- <!ENTITY --><!NOTATION n SYSTEM "
+               "\"a>b[c\">]><kvtml>" +
+                   eintrag + "</kvtml>"
+            << 0 << ab;
+        QTest::newRow("KVTML, Entität nach > und [ in Anführung")
+            << u"v.kvtml"_s
+            << "<!DOCTYPE kvtml SYSTEM \"a[b>\" [<!ENTITY x \"y\">]><kvtml>" + eintrag + "</kvtml>"
+            << 1 << QStringList();
+        QTest::newRow("KVTML, Parameter-Entität")
+            << u"v.kvtml"_s
+            << "<!DOCTYPE kvtml [\n<!ENTITY % p \"<!ELEMENT kvtml ANY>\">\n%p;\n]><kvtml>" +
+                   eintrag + "</kvtml>"
+            << 2 << QStringList();
+        QTest::newRow("KVTML, Attributvorgabe")
+            << u"v.kvtml"_s
+            << "<!DOCTYPE kvtml [\r\n<!ATTLIST o l CDATA \"Deutsch\">\r\n]><kvtml>" + eintrag +
+                   "</kvtml>"
+            << 2 << QStringList();
+        QTest::newRow("KVTML, erklärt als Latin-1")
+            << u"v.kvtml"_s
+            << "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><kvtml><e><o>\xE4</o><t>b</t></e>"
+               "</kvtml>"_ba
+            << 0 << QStringList{u"Sprache 1|Sprache 2"_s, u"ä|b"_s};
+    }
+    void grenzenUndZeilen()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, zeile);
+        QFETCH(QStringList, erwartet);
+        VokabelTabelle t = vorher();
+        Lesefehler fehler;
+        const bool ok = fremdLesen(name, bytes, t, fehler);
+        if (zeile > 0) {
+            QVERIFY(!ok);
+            QCOMPARE(fehler.ursache, Ladefehler::Formatfehler);
+            QCOMPARE(fehler.zeile, zeile);
+            QVERIFY(t == vorher());
+        } else {
+            QVERIFY(ok);
+            QCOMPARE(Zeilen(t), erwartet);
+        }
+    }
+
+    // Files made to cost a reader time or memory out of proportion to their size: each
+    // loads or fails within 2 s (ZeitGrenze), where a reader quadratic in them takes far
+    // longer, and needs at most seven times the file and 4 MiB besides the bytes it is
+    // given (GroessteDatei). Each row: the file, the cause of its failure or Keiner, the
+    // line named, the rows it loads.
+    void pathologischeDateien_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<Ladefehler>("fehler");
+        QTest::addColumn<int>("zeile");
+        QTest::addColumn<QStringList>("erwartet");
+        const auto laedt = Ladefehler::Keiner;
+        const auto format = Ladefehler::Formatfehler;
+        const QString namen = u"Sprache 1|Sprache 2"_s;
+        const QByteArray eintrag = "<e><o>a</o><t>b</t></e>";
+
+        // An '&' opens a reference only with a ';' within 10 characters.
+        QByteArray b = wiederholt("#html:true\na,", "&", "\n", MiB);
+        QTest::newRow("CSV, HTML, ein Feld aus &, 1 MiB")
+            << u"a.csv"_s << b << laedt << 0
+            << QStringList{namen, u"a|"_s + QString(b.count('&'), u'&')};
+        b = wiederholt("#separator:comma\n#html:true\nx,", "a&#13;&#10;", "\n", 4 * MiB);
+        QTest::newRow("CSV, HTML, a&#13;&#10; wiederholt, 4 MiB")
+            << u"a.csv"_s << b << laedt << 0
+            << QStringList{namen, u"x|"_s + u"a "_s.repeated(b.count("&#10;")).chopped(1)};
+        b = wiederholt("<kvtml><e><o>", "a&#13;&#10;", "</o><t>x</t></e></kvtml>\n", 4 * MiB);
+        QTest::newRow("KVTML, a&#13;&#10; wiederholt, 4 MiB")
+            << u"v.kvtml"_s << b << laedt << 0
+            << QStringList{namen, u"a "_s.repeated(b.count("&#10;")) + u"|x"_s};
+        // 24000 references to 4000 characters were a word of 98 million from 100 KB.
+        QTest::newRow("KVTML, Entität von 4000 Zeichen, Verweise bis 1 MiB")
+            << u"v.kvtml"_s
+            << wiederholt("<?xml version=\"1.0\"?>\n<!DOCTYPE kvtml [\n<!ENTITY e \"" +
+                              QByteArray(4000, 'A') + "\">\n]>\n<kvtml><e><o>",
+                          "&e;", "</o><t>b</t></e></kvtml>\n", MiB)
+            << format << 3 << QStringList();
+        QTest::newRow("KVTML, Entität SYSTEM, nicht aus der Datei")
+            << u"v.kvtml"_s
+            << "<?xml version=\"1.0\"?>\n<!DOCTYPE kvtml [<!ENTITY x SYSTEM "
+               "\"file:///etc/passwd\">]>\n<kvtml><e><o>Haus&x;</o><t>house</t></e>"
+               "<e><o>&x;</o><t>b</t></e></kvtml>\n"_ba
+            << format << 2 << QStringList();
+        QTest::newRow("KVTML, Entität PUBLIC, nicht aus der Datei")
+            << u"v.kvtml"_s
+            << "<?xml version=\"1.0\"?>\n<!DOCTYPE kvtml PUBLIC \"kvtml2.dtd\" "
+               "\"http://edu.kde.org/kvtml/kvtml2.dtd\" [\n<!ENTITY x PUBLIC \"-//x//y\" "
+               "\"http://example.org/x\">]>\n<kvtml><e><o>Haus&x;</o><t>house</t></e></kvtml>\n"_ba
+            << format << 3 << QStringList();
+        // The parser compares each attribute with every other.
+        QTest::newRow("KVTML, 200000 Attribute")
+            << u"v.kvtml"_s
+            << "<?xml version=\"1.0\"?>\n<kvtml>\n" + mitAttributen("e", 200000) +
+                   "<o>a</o><t>b</t></e></kvtml>\n"
+            << format << 3 << QStringList();
+        // UTF-7 writes '=' and '"' in other bytes than ASCII's.
+        b = "<?xml version=\"1.0\" encoding=\"UTF-7\"?><kvtml><e";
+        for (int i = 0; i < 200000; ++i)
+            b += " a" + QByteArray::number(i) + "+AD0AIgAi-";
+        QTest::newRow("KVTML in UTF-7, 200000 Attribute")
+            << u"v.kvtml"_s << b + "><o>a</o><t>b</t></e></kvtml>" << format << 1 << QStringList();
+        // A declaration in ASCII that names UTF-16: the parser reads on in UTF-16 at
+        // twice the declaration's length in bytes, where a check of the bytes in UTF-16
+        // from their start would still be in the comment that the bytes before open.
+        const QString nachErklaerung = u"<kvtml>"_s +
+                                       QString::fromLatin1(mitAttributen("e", 200000)) +
+                                       u"<o>--></o><t>b</t></e></kvtml>"_s;
+        b = "<?xml version=\"1.0\" encoding=\"UTF-16LE\"?>\n" +
+            utf16(u"<!--"_s.leftJustified(20), QStringConverter::Utf16LE).sliced(2) +
+            utf16(nachErklaerung, QStringConverter::Utf16LE).sliced(2);
+        QTest::newRow("KVTML, UTF-16 nach einer Erklärung in ASCII, 200000 Attribute")
+            << u"v.kvtml"_s << b << format << 1 << QStringList();
+        // The parser checks each element against each default.
+        QByteArray dtd = "<?xml version=\"1.0\"?>\n<!DOCTYPE kvtml [\n";
+        for (int i = 0; i < 16000; ++i)
+            dtd += "<!ATTLIST e a" + QByteArray::number(i) + " CDATA \"x\">\n";
+        QTest::newRow("KVTML, 16000 Attributvorgaben, 1 MiB")
+            << u"v.kvtml"_s << wiederholt(dtd + "]>\n<kvtml>", "<e/>", "</kvtml>\n", MiB) << format
+            << 3 << QStringList();
+        // The parser keeps each open element, about 240 bytes a level.
+        QTest::newRow("KVTML, verschachtelt, 4 MiB")
+            << u"v.kvtml"_s << wiederholt("<kvtml>\n", "<a>\n", "", 4 * MiB) << format << 257
+            << QStringList();
+        // Resolving a namespace searched every declaration in scope, for each element.
+        QByteArray ebenen = "<kvtml>";
+        for (int i = 0; i < 254; ++i) {
+            ebenen += "<a";
+            for (int k = 0; k < 64; ++k)
+                ebenen += " xmlns:p" + QByteArray::number(k) + "=\"u\"";
+            ebenen += '>';
+        }
+        QTest::newRow("KVTML, 16256 Namensräume in 254 Ebenen, 4 MiB")
+            << u"v.kvtml"_s
+            << wiederholt(ebenen, "<b/>", QByteArray("</a>").repeated(254) + eintrag + "</kvtml>",
+                          4 * MiB)
+            << laedt << 0 << QStringList{namen, u"a|b"_s};
+        // Anki writes four at most, and each once.
+        b.clear();
+        for (int n = 1; b.size() < 6 * MiB; ++n)
+            b += "#deck column:" + QByteArray::number(n) + '\n';
+        QTest::newRow("CSV, #deck column:1, 2, 3 … bis 6 MiB") << u"a.csv"_s << b + "a,b\n"
+                                                               << format << 5 << QStringList();
+        // A reader keeps only the two fields it uses.
+        QTest::newRow("CSV, 16 MiB Kommas")
+            << u"a.csv"_s << wiederholt("a,b", ",", "\nc,d\n", 16 * MiB) << laedt << 0
+            << QStringList{namen, u"a|b"_s, u"c|d"_s};
+        // A word as long as the file, with a line break: the one-line rule works in place.
+        b = wiederholt("<kvtml><e><o>", "w", "\n</o><t>x</t></e></kvtml>\n", 16 * MiB);
+        QTest::newRow("KVTML, ein Wort von 16 MiB mit Zeilenumbruch")
+            << u"v.kvtml"_s << b << laedt << 0
+            << QStringList{namen, QString(b.count('w'), u'w') + u" |x"_s};
+        b = wiederholt("#separator:comma\n#html:true\na,", "w", "&#10;\n", 16 * MiB);
+        QTest::newRow("CSV, HTML, ein Wort von 16 MiB mit Zeilenumbruch")
+            << u"a.csv"_s << b << laedt << 0
+            << QStringList{namen, u"a|"_s + QString(b.count('w'), u'w')};
+    }
+    void pathologischeDateien()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(Ladefehler, fehler);
+        QFETCH(int, zeile);
+        QFETCH(QStringList, erwartet);
+
+        // Timed in a child, whose peak memory is its own, and which a reader that hangs
+        // or expands without end cannot keep from ending.
+        struct Messung
+        {
+            qint64 ms = -1;
+            qint64 kib = -1;
+        };
+        void *geteilt = ::mmap(nullptr, sizeof(Messung), PROT_READ | PROT_WRITE,
+                               MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+        QVERIFY(geteilt != MAP_FAILED);
+        auto *messung = new (geteilt) Messung;
+        const auto begrenzen = [] {
+            alarm(5 * ZeitGrenze);
+            QFile statm(u"/proc/self/statm"_s);
+            if (!statm.open(QIODevice::ReadOnly))
+                _exit(2);
+            const rlim_t jetzt =
+                statm.readAll().split(' ').value(0).toULongLong() * rlim_t(sysconf(_SC_PAGESIZE));
+            const rlimit grenze{jetzt + (rlim_t(2) << 30), RLIM_INFINITY};
+            if (setrlimit(RLIMIT_AS, &grenze) != 0)
+                _exit(2);
+        };
+        const int ende = imKindprozess(begrenzen, [&] {
+            // Memory earlier rows freed would count as free of charge when used again;
+            // once it is given back, the peak starts from what is left.
+            malloc_trim(0);
+            QFile spitze(u"/proc/self/clear_refs"_s);
+            if (!spitze.open(QIODevice::WriteOnly) || spitze.write("5") != 1)
+                return false;
+            spitze.close();
+            const qint64 vorher = statusKib("VmHWM");
+            if (vorher < 0)
+                return false;
+            QElapsedTimer uhr;
+            uhr.start();
+            VokabelTabelle t;
+            Lesefehler fehler;
+            fremdLesen(name, bytes, t, fehler);
+            messung->ms = uhr.elapsed();
+            messung->kib = statusKib("VmHWM") - vorher;
+            return true;
+        });
+        const Messung gemessen = *messung;
+        ::munmap(geteilt, sizeof(Messung));
+        QVERIFY2(ende == 0, "no end within five times the time allowed, more than 2 GiB, or no "
+                            "/proc/self to measure in");
+        QVERIFY2(gemessen.ms < 1000 * ZeitGrenze, qPrintable(u"%1 ms"_s.arg(gemessen.ms)));
+#if !defined(__SANITIZE_ADDRESS__)
+        // AddressSanitizer keeps freed blocks in quarantine, and a shadow of each byte.
+        const qint64 grenzeKib = (7 * bytes.size() + 4 * MiB) / 1024;
+        QVERIFY2(
+            gemessen.kib >= 0 && gemessen.kib <= grenzeKib,
+            qPrintable(u"%1 KiB at the peak, %2 KiB allowed"_s.arg(gemessen.kib).arg(grenzeKib)));
+#endif
+
+        VokabelTabelle t = vorher();
+        Lesefehler gelesen;
+        const bool ok = fremdLesen(name, bytes, t, gelesen);
+        if (fehler == Ladefehler::Keiner) {
+            QVERIFY(ok);
+            QCOMPARE(t, TabelleAusZeilen(erwartet));
+        } else {
+            QVERIFY(!ok);
+            QCOMPARE(gelesen.ursache, fehler);
+            QCOMPARE(gelesen.zeile, zeile);
+            QVERIFY(t == vorher());
+        }
     }
 
     // The own format stays for every other name.
