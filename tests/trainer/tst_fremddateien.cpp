@@ -60,7 +60,7 @@ private slots:
         QTest::newRow("CSV mit offenem Anführungszeichen")
             << QStringList{u"laden=drei.txt"_s, u"laden=kaputt.csv"_s}
             << QStringList{u"Hinweise=Dateifehler!\nDie Datei „kaputt.csv“ ist keine gültige "
-                           u"CSV-Datei."_s,
+                           u"CSV-Datei: Fehler in Zeile 2."_s,
                            u"Anzahl= 3"_s, u"Zeile2=Baum|tree"_s};
         QTest::newRow("KVTML mit 10001 Paaren")
             << QStringList{u"laden=drei.txt"_s, u"laden=zuviel.kvtml"_s}
