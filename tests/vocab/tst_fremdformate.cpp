@@ -4,6 +4,7 @@
 #include "vocab/vokabeldatei.h"
 #include "vocab/vokabelkvtml.h"
 
+#include "bench/formen.h"
 #include "kindprozess.h"
 #include "tabellentext.h"
 
@@ -97,17 +98,7 @@ constexpr int ZeitGrenze = 20;
 constexpr int ZeitGrenze = 2;
 #endif
 
-// `vor`, then `teil` as often as it fits into `groesse` bytes in all with `nach` at the end.
-QByteArray wiederholt(const QByteArray &vor, const QByteArray &teil, const QByteArray &nach,
-                      qsizetype groesse)
-{
-    QByteArray b = vor;
-    b.reserve(groesse);
-    while (b.size() + teil.size() + nach.size() <= groesse)
-        b += teil;
-    b += nach;
-    return b;
-}
+using formen::wiederholt;
 
 // The start tag of an element `name` with `n` attributes a0="" a1="" and so on.
 QByteArray mitAttributen(const QByteArray &name, int n)
