@@ -95,7 +95,6 @@ const QStringList Texte{u""_s,     u"Haus"_s, u"house"_s, u"Baum"_s,
 const QStringList Namen{u"v.txt"_s, u"w.txt"_s,      u"neu.txt"_s,     u"*.txt"_s,
                         u""_s,      u"ordner.txt"_s, u"fehlt/x.txt"_s, u"leer.txt"_s};
 const QStringList Meldungstexte{
-    u"Dateifehler!"_s,
     u"Bitte erst Datei auswählen!"_s,
     u"Bitte klicken Sie erst auf \"Neu\" und geben Sie die Namen der Sprachen ein."_s,
     u"Bitte erst beide Textfelder ausfüllen!"_s,
@@ -103,7 +102,21 @@ const QStringList Meldungstexte{
     u"eine neue Datei."_s,
     u"Es sind leider noch keine Vokabeln vorhanden!"_s,
     u"Es sind leider nicht genug oder keine Vokabeln vorhanden!"_s,
-    u"Bitte geben Sie eine Lösung ein!"_s};
+    u"Bitte geben Sie eine Lösung ein!"_s,
+    u"Mit diesem Wortpaar würde die Vokabeldatei größer als 16 MiB. Das Wortpaar wurde nicht "
+    u"übernommen."_s,
+    u"Alle Fehler sind wiederholt."_s,
+    u"Es gibt noch keine Fehler zum Wiederholen."_s};
+
+// One of the fixed messages, or a file error: "Dateifehler!" and one sentence below it.
+bool BekannteMeldung(const QString &text)
+{
+    if (Meldungstexte.contains(text))
+        return true;
+    const QString satz = text.section(u'\n', 1);
+    return text.startsWith(u"Dateifehler!\n"_s) && !satz.isEmpty() && !satz.contains(u'\n') &&
+           satz.endsWith(u'.');
+}
 
 } // namespace
 
@@ -190,7 +203,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *daten, std::size_t gro
         pruefen(t.AktuellerIndex() >= 0 && t.AktuellerIndex() <= VokabelTabelle::LetzteZeile,
                 "drawn row inside the table");
         pruefen(z.Option1.Value != z.Option2.Value, "one option selected");
-        pruefen(meldungen.letzter.isEmpty() || Meldungstexte.contains(meldungen.letzter),
+        pruefen(meldungen.letzter.isEmpty() || BekannteMeldung(meldungen.letzter),
                 "a known message");
         // Every change of the count shows on screen, except that OK2 resets the count
         // and leaves the label alone.

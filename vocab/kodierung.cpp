@@ -88,7 +88,10 @@ Kodierung KodierungErkennen(QByteArrayView bytes)
 
 bool IstBinaer(QByteArrayView bytes)
 {
-    return !bytes.startsWith(Utf16LeBom) && !bytes.startsWith(Utf16BeBom) && bytes.contains('\0');
+    // A UTF-16 mark before an odd number of bytes is no UTF-16 text: it reads as 8-bit.
+    const bool utf16 =
+        bytes.size() % 2 == 0 && (bytes.startsWith(Utf16LeBom) || bytes.startsWith(Utf16BeBom));
+    return !utf16 && bytes.contains('\0');
 }
 
 QString Dekodieren(QByteArrayView bytes, Kodierung kodierung)

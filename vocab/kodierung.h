@@ -21,8 +21,9 @@ inline constexpr QByteArrayView Utf16BeBom("\xFE\xFF", 2);
 // byte, else Windows-1252.
 Kodierung KodierungErkennen(QByteArrayView bytes);
 
-// True for bytes that are no text in any encoding read: they hold a NUL byte and do not
-// begin with a UTF-16 byte order mark. A picture or program renamed to .txt is such.
+// True for bytes that are no text in any encoding read: they hold a NUL byte and are not
+// UTF-16 (a byte order mark before an even number of bytes). A picture or program renamed
+// to .txt is such.
 bool IstBinaer(QByteArrayView bytes);
 
 // The two decoding rules side by side:

@@ -876,6 +876,12 @@ private slots:
                                << Ladefehler::KeineVokabeldatei << k1252 << false;
         QTest::newRow("binär als CSV") << u"v.csv"_s << QString() << QByteArray("a,b\0\r\n", 6)
                                        << Ladefehler::KeineVokabeldatei << k1252 << false;
+        QTest::newRow("UTF-16-Marke, ungerade, mit NUL")
+            << u"v.txt"_s << QString()
+            << QByteArray("\xff\xfe"
+                          "a\0b\r\n",
+                          7)
+            << Ladefehler::KeineVokabeldatei << k1252 << false;
         QTest::newRow("UTF-16 mit NUL ist Text")
             << u"v.txt"_s << QString() << utf16(u"D\r\nE\r\n\0a\r\nb\r\n"_s, true)
             << Ladefehler::Keiner << Kodierung::Utf16LeMitBom << true;
