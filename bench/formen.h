@@ -5,6 +5,7 @@
 // and bench_speicher (peak memory). tests/vocab/tst_fremdformate.cpp holds the same
 // shapes at 1 to 16 MiB with the outcome each must have.
 #include <QByteArray>
+#include <QtGlobal>
 
 #include <array>
 
@@ -166,4 +167,13 @@ inline const std::array<Form, 19> &Formen()
          }},
     }};
     return liste;
+}
+
+// The file of shape `schluessel`, `groesse` bytes (or the fixed size of a plain one).
+inline QByteArray FormMachen(const char *schluessel, qsizetype groesse)
+{
+    for (const Form &f : Formen())
+        if (qstrcmp(f.schluessel, schluessel) == 0)
+            return f.machen(groesse);
+    qFatal("no shape %s", schluessel);
 }

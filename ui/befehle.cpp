@@ -118,7 +118,7 @@ Befehle::Befehle(QWidget *fenster, QMenuBar *leiste, const Steuerelemente &eleme
                 continue;
             }
         }
-        Bindung bindung{b.knopf, b.fensterbefehl, b.taste, {}};
+        Bindung bindung{b.fensterbefehl, b.taste, {}};
         if (knopf)
             bindung.knoepfe << knopf;
         const qsizetype nummer = m_bindungen.size();
@@ -171,14 +171,6 @@ QAbstractButton *Befehle::ziel(const Bindung &b) const
     for (QAbstractButton *knopf : b.knoepfe)
         if (knopf->isVisibleTo(m_fenster) && knopf->isEnabled())
             return knopf;
-    return nullptr;
-}
-
-QAction *Befehle::Eintrag(Steuerelement knopf) const
-{
-    for (const Bindung &b : m_bindungen)
-        if (b.knopf == knopf)
-            return b.eintrag;
     return nullptr;
 }
 

@@ -69,13 +69,11 @@ public:
     void Aktualisieren(const Fensterzustand &z);
 
     // The menu entry of a command; null when it has none.
-    QAction *Eintrag(Steuerelement knopf) const;
     QAction *Eintrag(Fensterbefehl befehl) const;
 
 private:
     struct Bindung
     {
-        std::optional<Steuerelement> knopf;
         Fensterbefehl fensterbefehl;
         QKeySequence taste;
         QList<QAbstractButton *> knoepfe; // empty for a command of the window

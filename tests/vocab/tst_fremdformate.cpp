@@ -779,28 +779,23 @@ private slots:
         const auto laedt = Ladefehler::Keiner;
         const auto format = Ladefehler::Formatfehler;
         const QString namen = u"Sprache 1|Sprache 2"_s;
-        const QByteArray eintrag = "<e><o>a</o><t>b</t></e>";
 
         // An '&' opens a reference only with a ';' within 10 characters.
-        QByteArray b = wiederholt("#html:true\na,", "&", "\n", MiB);
+        QByteArray b = FormMachen("csv_html_und", MiB);
         QTest::newRow("CSV, HTML, ein Feld aus &, 1 MiB")
             << u"a.csv"_s << b << laedt << 0
             << QStringList{namen, u"a|"_s + QString(b.count('&'), u'&')};
-        b = wiederholt("#separator:comma\n#html:true\nx,", "a&#13;&#10;", "\n", 4 * MiB);
+        b = FormMachen("csv_html_crlf", 4 * MiB);
         QTest::newRow("CSV, HTML, a&#13;&#10; wiederholt, 4 MiB")
             << u"a.csv"_s << b << laedt << 0
             << QStringList{namen, u"x|"_s + u"a "_s.repeated(b.count("&#10;")).chopped(1)};
-        b = wiederholt("<kvtml><e><o>", "a&#13;&#10;", "</o><t>x</t></e></kvtml>\n", 4 * MiB);
+        b = FormMachen("kvtml_crlf", 4 * MiB);
         QTest::newRow("KVTML, a&#13;&#10; wiederholt, 4 MiB")
             << u"v.kvtml"_s << b << laedt << 0
             << QStringList{namen, u"a "_s.repeated(b.count("&#10;")) + u"|x"_s};
         // 24000 references to 4000 characters were a word of 98 million from 100 KB.
         QTest::newRow("KVTML, Entität von 4000 Zeichen, Verweise bis 1 MiB")
-            << u"v.kvtml"_s
-            << wiederholt("<?xml version=\"1.0\"?>\n<!DOCTYPE kvtml [\n<!ENTITY e \"" +
-                              QByteArray(4000, 'A') + "\">\n]>\n<kvtml><e><o>",
-                          "&e;", "</o><t>b</t></e></kvtml>\n", MiB)
-            << format << 3 << QStringList();
+            << u"v.kvtml"_s << FormMachen("kvtml_entitaet", MiB) << format << 3 << QStringList();
         QTest::newRow("KVTML, Entität SYSTEM, nicht aus der Datei")
             << u"v.kvtml"_s
             << "<?xml version=\"1.0\"?>\n<!DOCTYPE kvtml [<!ENTITY x SYSTEM "
@@ -845,21 +840,12 @@ private slots:
             << 3 << QStringList();
         // The parser keeps each open element, about 240 bytes a level.
         QTest::newRow("KVTML, verschachtelt, 4 MiB")
-            << u"v.kvtml"_s << wiederholt("<kvtml>\n", "<a>\n", "", 4 * MiB) << format << 257
+            << u"v.kvtml"_s << FormMachen("kvtml_verschachtelt", 4 * MiB) << format << 257
             << QStringList();
         // Resolving a namespace searched every declaration in scope, for each element.
-        QByteArray ebenen = "<kvtml>";
-        for (int i = 0; i < 254; ++i) {
-            ebenen += "<a";
-            for (int k = 0; k < 64; ++k)
-                ebenen += " xmlns:p" + QByteArray::number(k) + "=\"u\"";
-            ebenen += '>';
-        }
         QTest::newRow("KVTML, 16256 Namensräume in 254 Ebenen, 4 MiB")
-            << u"v.kvtml"_s
-            << wiederholt(ebenen, "<b/>", QByteArray("</a>").repeated(254) + eintrag + "</kvtml>",
-                          4 * MiB)
-            << laedt << 0 << QStringList{namen, u"a|b"_s};
+            << u"v.kvtml"_s << FormMachen("kvtml_namensraeume", 4 * MiB) << laedt << 0
+            << QStringList{namen, u"a|b"_s};
         // Anki writes four at most, and each once.
         b.clear();
         for (int n = 1; b.size() < 6 * MiB; ++n)
@@ -867,15 +853,14 @@ private slots:
         QTest::newRow("CSV, #deck column:1, 2, 3 … bis 6 MiB") << u"a.csv"_s << b + "a,b\n"
                                                                << format << 5 << QStringList();
         // A reader keeps only the two fields it uses.
-        QTest::newRow("CSV, 16 MiB Kommas")
-            << u"a.csv"_s << wiederholt("a,b", ",", "\nc,d\n", 16 * MiB) << laedt << 0
-            << QStringList{namen, u"a|b"_s, u"c|d"_s};
+        QTest::newRow("CSV, 16 MiB Kommas") << u"a.csv"_s << FormMachen("csv_kommas", 16 * MiB)
+                                            << laedt << 0 << QStringList{namen, u"a|b"_s, u"c|d"_s};
         // A word as long as the file, with a line break: the one-line rule works in place.
-        b = wiederholt("<kvtml><e><o>", "w", "\n</o><t>x</t></e></kvtml>\n", 16 * MiB);
+        b = FormMachen("kvtml_wort", 16 * MiB);
         QTest::newRow("KVTML, ein Wort von 16 MiB mit Zeilenumbruch")
             << u"v.kvtml"_s << b << laedt << 0
             << QStringList{namen, QString(b.count('w'), u'w') + u" |x"_s};
-        b = wiederholt("#separator:comma\n#html:true\na,", "w", "&#10;\n", 16 * MiB);
+        b = FormMachen("csv_html_wort", 16 * MiB);
         QTest::newRow("CSV, HTML, ein Wort von 16 MiB mit Zeilenumbruch")
             << u"a.csv"_s << b << laedt << 0
             << QStringList{namen, u"a|"_s + QString(b.count('w'), u'w')};
