@@ -24,6 +24,7 @@ namespace {
 constexpr int TasteEnter = 13;
 constexpr int HilfeIndex = 3;
 const QString ErstDateiWaehlen = u"Bitte erst Datei auswählen!"_s;
+const QString BeideFelder = u"Bitte erst beide Textfelder ausfüllen!"_s;
 const QString Voll = u"Es können keine weiteren Daten eingegeben werden! Erstellen Sie für weitere "
                      u"Eingaben eine neue Datei."_s;
 const QString Ungespeichert = u"Die Änderungen an den Vokabeln sind noch nicht gespeichert. "_s;
@@ -375,7 +376,7 @@ void Trainer::Übernehmen_Click()
     const QString &gegeben = m_fenster.Text1.Text;
     const QString &uebersetzung = m_fenster.Text2.Text;
     if (gegeben.isEmpty() || uebersetzung.isEmpty()) {
-        m_meldungen.Hinweis(u"Bitte erst beide Textfelder ausfüllen!"_s);
+        m_meldungen.Hinweis(BeideFelder);
         // Straight to the box that still needs typing.
         m_fenster.Fokus = gegeben.isEmpty() ? Steuerelement::Text1 : Steuerelement::Text2;
         return;
@@ -387,12 +388,8 @@ void Trainer::Übernehmen_Click()
     }
     const QString &spalte0 = sprache1Gegeben() ? gegeben : uebersetzung;
     const QString &spalte1 = sprache1Gegeben() ? uebersetzung : gegeben;
-    if (!PasstInDatei(spalte0, spalte1)) {
-        m_meldungen.Hinweis(
-            u"Mit diesem Wortpaar würde die Vokabeldatei größer als %1 MiB. "
-            u"Das Wortpaar wurde nicht übernommen."_s.arg(GroessteDatei / (1024 * 1024)));
+    if (!PaarPasst(0, spalte0, spalte1))
         return;
-    }
     m_tabelle.PaarHinzufuegen(spalte0, spalte1);
     Aendern();
     m_fenster.Anzahl.Caption = Zahlformat::AlsTextMitVorzeichenstelle(m_tabelle.PaarAnzahl());
@@ -464,18 +461,14 @@ bool Trainer::ZelleAendern(int zeile, int spalte, const QString &text)
         spalte > 1)
         return false;
     if (text.isEmpty()) {
-        m_meldungen.Hinweis(u"Bitte erst beide Textfelder ausfüllen!"_s);
+        m_meldungen.Hinweis(BeideFelder);
         return false;
     }
     if (text == m_tabelle.Zelle(spalte, zeile))
         return true;
     const QString &andere = m_tabelle.Zelle(1 - spalte, zeile);
-    if (!PasstInDatei(spalte == 0 ? text : andere, spalte == 0 ? andere : text)) {
-        m_meldungen.Hinweis(
-            u"Mit diesem Wortpaar würde die Vokabeldatei größer als %1 MiB. "
-            u"Das Wortpaar wurde nicht übernommen."_s.arg(GroessteDatei / (1024 * 1024)));
+    if (!PaarPasst(zeile, spalte == 0 ? text : andere, spalte == 0 ? andere : text))
         return false;
-    }
     if (zeile == GezeigtesPaar())
         GezeigtesPaarSchliessen();
     m_tabelle.SetzeZelle(spalte, zeile, text);
@@ -876,16 +869,27 @@ bool Trainer::AenderungenAufgeben(const QString &frage)
                                Meldungsdienst::Antwort::Ja;
 }
 
-bool Trainer::PasstInDatei(const QString &spalte0, const QString &spalte1) const
+bool Trainer::PaarPasst(int zeile, const QString &spalte0, const QString &spalte1)
 {
     // No encoding takes more than three bytes for a UTF-16 code unit: a table well
     // below the limit needs no trial.
     qsizetype einheiten = spalte0.size() + spalte1.size() + 4;
-    for (int zeile = 0; zeile <= m_tabelle.PaarAnzahl(); ++zeile)
-        einheiten += m_tabelle.Zelle(0, zeile).size() + m_tabelle.Zelle(1, zeile).size() + 4;
+    for (int z = 0; z <= m_tabelle.PaarAnzahl(); ++z)
+        if (z != zeile)
+            einheiten += m_tabelle.Zelle(0, z).size() + m_tabelle.Zelle(1, z).size() + 4;
     if (3 * einheiten + 3 <= GroessteDatei)
         return true;
-    VokabelTabelle mehr = m_tabelle;
-    mehr.PaarHinzufuegen(spalte0, spalte1);
-    return Kodieren(mehr, m_kodierung).size() <= GroessteDatei;
+    VokabelTabelle neu = m_tabelle;
+    if (zeile == 0) {
+        neu.PaarHinzufuegen(spalte0, spalte1);
+    } else {
+        neu.SetzeZelle(0, zeile, spalte0);
+        neu.SetzeZelle(1, zeile, spalte1);
+    }
+    if (Kodieren(neu, m_kodierung).size() <= GroessteDatei)
+        return true;
+    m_meldungen.Hinweis(
+        u"Mit diesem Wortpaar würde die Vokabeldatei größer als %1 MiB. "
+        u"Das Wortpaar wurde nicht übernommen."_s.arg(GroessteDatei / (1024 * 1024)));
+    return false;
 }

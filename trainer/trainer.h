@@ -172,8 +172,9 @@ private:
     // True when nothing is unsaved, or the user agreed to lose it (`frage` follows the
     // sentence that says so).
     bool AenderungenAufgeben(const QString &frage);
-    // True when the vocabulary with this pair added still fits into a file.
-    bool PasstInDatei(const QString &spalte0, const QString &spalte1) const;
+    // True when the vocabulary with pair `zeile` (0: a pair added) holding these words
+    // still fits into a file; otherwise says so.
+    bool PaarPasst(int zeile, const QString &spalte0, const QString &spalte1);
     // The pair on screen in the quiz or in learning, or 0.
     int GezeigtesPaar() const;
     // Takes the pair on screen off it, as after a change to that pair.

@@ -331,6 +331,14 @@ private slots:
             {u"Text2=cat"_s, u"Übernehmen"_s, u"Speichern"_s, u"Name1=gross.txt"_s, u"Datei"_s});
         t.pruefen({u"PaarAnzahl=9001"_s, u"Zeile9001=Katze|cat"_s, u"Ungespeichert=nein"_s});
         QVERIFY(t.inhalt(u"gross.txt"_s).endsWith("Katze\r\ncat\r\n"));
+
+        // An edit in the word list counts the pair it replaces, not one more.
+        const qsizetype hinweise = t.meldungen.hinweise.size();
+        QVERIFY(t.trainer.ZelleAendern(1, 1, QString(laenge, u'u')));
+        QCOMPARE(t.meldungen.hinweise.size(), hinweise);
+        QVERIFY(!t.trainer.ZelleAendern(1, 1, QString(laenge + 2000, u'u')));
+        QCOMPARE(t.meldungen.hinweise.size(), hinweise + 1);
+        QCOMPARE(t.trainer.Tabelle().Zelle(1, 1), QString(laenge, u'u'));
     }
 
     void unlesbareDatei()
