@@ -82,7 +82,9 @@ void Trainer::Help_Click()
 
 void Trainer::Beenden_Click()
 {
-    if (!AenderungenAufgeben(u"Möchten Sie Quelvarn trotzdem beenden?"_s))
+    bool abbrechen = false;
+    Form_QueryUnload(abbrechen);
+    if (abbrechen)
         return;
     m_fenster.Form1.Visible = false;
     if (m_dienst)
