@@ -468,6 +468,8 @@ private slots:
         QCOMPARE(paare, danach);
         QCOMPARE(l.zeilen().size(), 3 + danach.size());
         QCOMPARE(anzahl(a), u" %1"_s.arg(3 + danach.size()));
+        // A pair dropped as it came leaves nothing unsaved.
+        QCOMPARE(a.trainer.Geaendert(), !danach.isEmpty());
         QVERIFY(a.meldungen.hinweise.isEmpty());
         QVERIFY(a.meldungen.fragen.isEmpty());
     }
