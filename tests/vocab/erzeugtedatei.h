@@ -68,13 +68,13 @@ inline ErzeugteDatei DateiErzeugen(QByteArrayView roh, Erzeugt art)
     for (qsizetype i = zellen.size() - 2; i < zellen.size(); ++i)
         if (zellen[i].isEmpty())
             zellen[i] = x;
-    // The marks of UTF-16 cannot begin an 8-bit file: it would read as UTF-16. Nor can
-    // the mark of UTF-8, which the writer never puts before 8-bit text: followed by
-    // valid UTF-8 the file reads as UTF-8, its first cell without the mark.
-    if (art == Erzeugt::AchtBit &&
+    // A file without a mark cannot begin with the bytes of one: the marks of UTF-16
+    // would read as UTF-16, and that of UTF-8 (also U+FEFF beginning UTF-8 text) as a
+    // mark, the first cell without it. The save refuses such a table.
+    if ((art == Erzeugt::AchtBit || art == Erzeugt::Utf8) &&
         (zellen[0].startsWith("\xFF\xFE") || zellen[0].startsWith("\xFE\xFF") ||
          zellen[0].startsWith("\xEF\xBB\xBF")))
-        zellen[0][0] = 'x';
+        zellen[0].prepend('x');
 
     QByteArray bytes;
     QByteArray zeilenende("\r\n");

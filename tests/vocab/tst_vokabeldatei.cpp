@@ -1101,10 +1101,11 @@ private slots:
         QFETCH(int, art);
         QRandomGenerator zufall(4242 + quint32(art));
         VokabelTabelle t;
-        // A first cell that begins with a byte order mark, then random ones.
+        // A first cell that begins with a byte order mark (two: UTF-8 decoding drops
+        // one), then random ones.
         for (const QByteArray &roh :
              {QByteArray("\xEF\xBB\xBF"), QByteArray("\xEF\xBB\xBF\nx\ny\nz"),
-              QByteArray("\xFF\xFE\n\xFE\xFF")}) {
+              QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF"), QByteArray("\xFF\xFE\n\xFE\xFF")}) {
             const char *verletzt = VersprechenVerletzt(DateiErzeugen(roh, Erzeugt(art)), t);
             QVERIFY2(!verletzt, verletzt);
         }
