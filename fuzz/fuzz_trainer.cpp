@@ -122,6 +122,8 @@ bool BekannteMeldung(const QString &text)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *daten, std::size_t groesse)
 {
+    // The trainer changes the working folder; libFuzzer's relative paths need it back.
+    const QString arbeitsordner = QDir::currentPath();
     const QString pfad = ordner();
     dateienAnlegen(pfad);
     QDir::setCurrent(pfad);
@@ -215,5 +217,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *daten, std::size_t gro
             pruefen(t.AktuellerIndex() >= 1 && t.AktuellerIndex() <= anzahl,
                     "Abfrage draws a row of the vocabulary");
     }
+    QDir::setCurrent(arbeitsordner);
     return 0;
 }
