@@ -54,6 +54,41 @@ protected:
         QTableView::closeEditor(editor, hint);
         Q_EMIT editorGeschlossen();
     }
+
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex &index,
+                                                         const QEvent *ereignis) const override
+    {
+        // With Ctrl a moving key would move only the cursor: Strg+Ende would leave the
+        // selection behind, out of sight, for Entf to delete. The selection follows the
+        // cursor here as without Ctrl, and Umschalt extends it as without Ctrl.
+        if (ereignis && ereignis->type() == QEvent::KeyPress) {
+            const auto *taste = static_cast<const QKeyEvent *>(ereignis);
+            if ((taste->modifiers() & Qt::ControlModifier) && Bewegt(taste->key())) {
+                const QKeyEvent ohneStrg(QEvent::KeyPress, taste->key(),
+                                         taste->modifiers() & ~Qt::ControlModifier);
+                return QTableView::selectionCommand(index, &ohneStrg);
+            }
+        }
+        return QTableView::selectionCommand(index, ereignis);
+    }
+
+private:
+    static bool Bewegt(int taste)
+    {
+        switch (taste) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+        case Qt::Key_Home:
+        case Qt::Key_End:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+            return true;
+        default:
+            return false;
+        }
+    }
 };
 
 namespace {

@@ -362,6 +362,46 @@ private slots:
         QVERIFY(!l.editor());
     }
 
+    // Moving keys take the selection along, with Ctrl too, so that Entf deletes the pair
+    // in sight; Umschalt extends it.
+    void tastenWaehlen_data()
+    {
+        QTest::addColumn<int>("start"); // the row clicked first
+        QTest::addColumn<QStringList>("tasten");
+        QTest::addColumn<QStringList>("markiert");
+        QTest::addColumn<QStringList>("nachEntf"); // unchanged when more than one is selected
+        const QStringList alle{u"1:Haus|house"_s, u"2:Baum|tree"_s, u"3:Hund|dog"_s};
+        QTest::newRow("Strg+Ende") << 0 << QStringList{u"Ctrl+End"_s} << QStringList{u"3"_s}
+                                   << QStringList{u"1:Haus|house"_s, u"2:Baum|tree"_s};
+        QTest::newRow("Strg+Pos1") << 2 << QStringList{u"Ctrl+Home"_s} << QStringList{u"1"_s}
+                                   << QStringList{u"1:Baum|tree"_s, u"2:Hund|dog"_s};
+        QTest::newRow("Strg+Unten") << 0 << QStringList{u"Ctrl+Down"_s} << QStringList{u"2"_s}
+                                    << QStringList{u"1:Haus|house"_s, u"2:Hund|dog"_s};
+        QTest::newRow("Strg+Bild ab") << 0 << QStringList{u"Ctrl+PgDown"_s} << QStringList{u"3"_s}
+                                      << QStringList{u"1:Haus|house"_s, u"2:Baum|tree"_s};
+        QTest::newRow("Umschalt+Strg+Ende")
+            << 0 << QStringList{u"Ctrl+Shift+End"_s} << QStringList{u"1"_s, u"2"_s, u"3"_s} << alle;
+        QTest::newRow("Umschalt+Unten")
+            << 1 << QStringList{u"Shift+Down"_s} << QStringList{u"2"_s, u"3"_s} << alle;
+    }
+    void tastenWaehlen()
+    {
+        QFETCH(int, start);
+        QFETCH(QStringList, tasten);
+        QFETCH(QStringList, markiert);
+        QFETCH(QStringList, nachEntf);
+        Fenstertreiber a;
+        a.laden(u"drei.txt"_s);
+        Liste l(a);
+        l.klick(start, 0);
+        l.schritte(tasten);
+        QCOMPARE(l.markiert(), markiert);
+        a.meldungen.antworten = {Meldungsdienst::Antwort::Nein};
+        QTest::keyClick(l.tabelle(), Qt::Key_Delete);
+        QCOMPARE(l.zeilen(), nachEntf);
+        QCOMPARE(a.meldungen.fragen.size(), markiert.size() > 1 ? 1 : 0);
+    }
+
     // "Neues Paar" opens the new pair's first cell; Enter there goes on to the second.
     void anfuegen_data()
     {
