@@ -410,12 +410,7 @@ void Trainer::Abbruch_Click()
 
 void Trainer::Löschen_Click()
 {
-    // Only a pair on screen: behind the file or names panel nobody has seen it.
-    if (m_ansicht != Ansicht::Lernpaar || TafelVerdeckt())
-        return;
-    if (m_tabelle.PaarAnzahl() < 1 || m_fenster.Text1.Text.isEmpty())
-        return;
-    if (m_aktuellerIndex < 1 || m_aktuellerIndex > m_tabelle.PaarAnzahl())
+    if (!LoeschenMoeglich())
         return;
     m_tabelle.PaarEntfernen(m_aktuellerIndex);
     Aendern();
@@ -844,6 +839,25 @@ bool Trainer::TafelVerdeckt() const
 {
     const auto &f = m_fenster;
     return !f.HauptFrame.Visible || f.LadeFrame.Visible || f.Sprachenframe.Visible;
+}
+
+bool Trainer::LoeschenMoeglich() const
+{
+    // Only a pair on screen: behind the file or names panel nobody has seen it.
+    return m_ansicht == Ansicht::Lernpaar && !TafelVerdeckt() && !m_fenster.Text1.Text.isEmpty() &&
+           m_aktuellerIndex >= 1 && m_aktuellerIndex <= m_tabelle.PaarAnzahl();
+}
+
+bool Trainer::KlickWirkt(Steuerelement knopf) const
+{
+    switch (knopf) {
+    case Steuerelement::Löschen:
+        return LoeschenMoeglich();
+    case Steuerelement::Command1:
+        return m_ansicht == Ansicht::Frage || m_ansicht == Ansicht::FalscheAntwort;
+    default:
+        return true;
+    }
 }
 
 // --- Unsaved changes -------------------------------------------------------------

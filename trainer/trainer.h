@@ -128,6 +128,10 @@ public:
     void Leerzeichen_Click();
     void VergleichSetzen(bool schreibung, bool leerzeichen);
 
+    // False when a click on the button would change nothing now ("Löschen" with no pair on
+    // screen, "Auflösen" with no question open); its menu entry and key are then disabled.
+    bool KlickWirkt(Steuerelement knopf) const;
+
     // Evaluation.
     void Prüfen_Click();
     void Command1_Click();
@@ -164,6 +168,8 @@ private:
     bool GegebenesWortGezeigt() const;
     // True while the file or names panel lies over the main panel.
     bool TafelVerdeckt() const;
+    // True while "Löschen" has a pair on screen to delete.
+    bool LoeschenMoeglich() const;
     bool IstAbfrage() const;
     // Every change to the vocabulary, and every load, save or "Neu" that leaves it as in
     // its file.

@@ -98,8 +98,9 @@ QString Befehle::TastenText(const QKeySequence &taste)
 }
 
 Befehle::Befehle(QWidget *fenster, QMenuBar *leiste, const Steuerelemente &elemente,
-                 std::function<void(Fensterbefehl)> ausfuehren)
-    : QObject(fenster), m_fenster(fenster)
+                 std::function<void(Fensterbefehl)> ausfuehren,
+                 std::function<bool(Steuerelement)> wirkt)
+    : QObject(fenster), m_fenster(fenster), m_wirkt(std::move(wirkt))
 {
     const std::array<QMenu *, 5> menues{
         nullptr, leiste->addMenu(u"&Datei"_s), leiste->addMenu(u"&Vokabeln"_s),
@@ -113,14 +114,14 @@ Befehle::Befehle(QWidget *fenster, QMenuBar *leiste, const Steuerelemente &eleme
         if (b.eintrag.isEmpty()) {
             const auto gleich = std::find_if(m_bindungen.begin(), m_bindungen.end(),
                                              [&](const Bindung &x) { return x.taste == b.taste; });
-            if (gleich != m_bindungen.end()) {
-                gleich->knoepfe << knopf;
+            if (gleich != m_bindungen.end() && knopf) {
+                gleich->knoepfe << Knopf{*b.knopf, knopf};
                 continue;
             }
         }
         Bindung bindung{b.fensterbefehl, b.taste, {}};
         if (knopf)
-            bindung.knoepfe << knopf;
+            bindung.knoepfe << Knopf{*b.knopf, knopf};
         const qsizetype nummer = m_bindungen.size();
         const auto ausloesen = [this, nummer, ausfuehren, was = b.fensterbefehl] {
             const Bindung &x = m_bindungen.at(nummer);
@@ -168,8 +169,8 @@ Befehle::Befehle(QWidget *fenster, QMenuBar *leiste, const Steuerelemente &eleme
 
 QAbstractButton *Befehle::ziel(const Bindung &b) const
 {
-    for (QAbstractButton *knopf : b.knoepfe)
-        if (knopf->isVisibleTo(m_fenster) && knopf->isEnabled())
+    for (const auto &[element, knopf] : b.knoepfe)
+        if (knopf->isVisibleTo(m_fenster) && knopf->isEnabled() && m_wirkt(element))
             return knopf;
     return nullptr;
 }

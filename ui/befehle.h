@@ -24,10 +24,10 @@ class Steuerelemente;
 // tooltips, the menu bar its entries, the screen reader the commands' descriptions, and
 // the manual its key table (a test holds the manual to it). The captions stay as they are.
 //
-// A command of a button presses the first of its buttons that is on screen and enabled,
-// from the menu or by its key anywhere in the window; while none is, its entry is
-// disabled and its key passes on to the control with the focus, as a click on it could
-// not happen either.
+// A command of a button presses the first of its buttons that is on screen and enabled
+// and whose click would change anything, from the menu or by its key anywhere in the
+// window; while none is, its entry is disabled and its key passes on to the control with
+// the focus.
 class Befehle : public QObject
 {
 public:
@@ -61,9 +61,11 @@ public:
     static QString TastenText(const QKeySequence &taste);
 
     // Fills the menu bar and creates the keys on `fenster`, and gives each button its key
-    // in the tooltip. `ausfuehren` runs a command of the window.
+    // in the tooltip. `ausfuehren` runs a command of the window; `wirkt` says whether a
+    // click on a button would change anything now.
     Befehle(QWidget *fenster, QMenuBar *leiste, const Steuerelemente &elemente,
-            std::function<void(Fensterbefehl)> ausfuehren);
+            std::function<void(Fensterbefehl)> ausfuehren,
+            std::function<bool(Steuerelement)> wirkt);
     // Enables what can act now, names the directions after the languages, and shows the
     // quiz's own entries as the model has them. Call after the window has shown the model.
     void Aktualisieren(const Fensterzustand &z);
@@ -72,17 +74,23 @@ public:
     QAction *Eintrag(Fensterbefehl befehl) const;
 
 private:
+    struct Knopf
+    {
+        Steuerelement element;
+        QAbstractButton *knopf;
+    };
     struct Bindung
     {
         Fensterbefehl fensterbefehl;
         QKeySequence taste;
-        QList<QAbstractButton *> knoepfe; // empty for a command of the window
+        QList<Knopf> knoepfe; // empty for a command of the window
         QAction *eintrag = nullptr;
         QShortcut *kuerzel = nullptr; // for keys without an entry
     };
     QAbstractButton *ziel(const Bindung &b) const;
 
     QWidget *m_fenster;
+    std::function<bool(Steuerelement)> m_wirkt;
     QList<Bindung> m_bindungen;
     QAction *m_richtung1 = nullptr;
     QAction *m_richtung2 = nullptr;

@@ -98,8 +98,9 @@ Hauptfenster::Hauptfenster(Trainer &trainer, QWidget *parent) : QWidget(parent),
     new Fokusrahmen(m_elemente[Steuerelement::Picture1]);
     // The menu bar lies above the area, and the window grows by its height.
     m_leiste = new QMenuBar(this);
-    m_befehle = new Befehle(this, m_leiste, m_elemente,
-                            [this](Befehle::Fensterbefehl b) { Fensterbefehl(b); });
+    m_befehle = new Befehle(
+        this, m_leiste, m_elemente, [this](Befehle::Fensterbefehl b) { Fensterbefehl(b); },
+        [this](Steuerelement knopf) { return m_trainer.KlickWirkt(knopf); });
     const int leiste = m_leiste->sizeHint().height();
     m_leiste->setGeometry(0, 0, m_flaeche->width(), leiste);
     m_flaeche->move(0, leiste);

@@ -178,8 +178,8 @@ private slots:
         QVERIFY2(text.startsWith(u"Quelvarn"_s), qPrintable(text));
     }
 
-    // An entry is enabled exactly while its button is on screen and enabled; its key
-    // then passes on to the control with the focus.
+    // An entry is enabled exactly while its button is on screen and enabled and its click
+    // would change anything; its key then passes on to the control with the focus.
     void eintraegeFolgenDenBefehlen()
     {
         Fenstertreiber a;
@@ -191,15 +191,27 @@ private slots:
         QVERIFY(!an("Abfrage/Auflösen"));
         QVERIFY(an("Abfrage/Sprache 1 gegeben"));
         a.laden(u"drei.txt"_s);
+        // "Löschen" only with a pair to learn on screen.
+        QVERIFY(!an("Vokabeln/Löschen"));
+        a.klick(u"Automatik"_s);
+        QVERIFY(an("Vokabeln/Löschen"));
         a.klick(u"Abfragen"_s);
+        QVERIFY(!an("Vokabeln/Löschen"));
         QVERIFY(an("Abfrage/Prüfen"));
         QVERIFY(an("Abfrage/Auflösen"));
+        // "Auflösen" only with a question open.
         a.klick(u"Command1"_s);
         QVERIFY(!an("Abfrage/Prüfen"));
-        // The file panel covers the direction and the score panel.
+        QVERIFY(!an("Abfrage/Auflösen"));
+        a.klick(u"Abfragen"_s);
+        QVERIFY(an("Abfrage/Auflösen"));
+        // The file panel covers the direction and the score panel, and the pair learnt.
+        a.klick(u"Automatik"_s);
+        QVERIFY(an("Vokabeln/Löschen"));
         a.klick(u"Laden"_s);
         QVERIFY(!an("Abfrage/Sprache 1 gegeben"));
         QVERIFY(!an("Abfrage/Auflösen"));
+        QVERIFY(!an("Vokabeln/Löschen"));
         for (const char *immer : {"Datei/Neu", "Datei/Öffnen…", "Datei/Speichern unter…",
                                   "Datei/Beenden", "Hilfe/Über Quelvarn"})
             QVERIFY2(an(immer), immer);
