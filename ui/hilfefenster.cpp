@@ -1,5 +1,7 @@
 #include "ui/hilfefenster.h"
 
+#include "ui/fensterplatz.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -12,7 +14,7 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
-#include <algorithm>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -47,14 +49,9 @@ void HilfeFenster::InDenSchirmLegen()
     const QScreen *schirm = parentWidget() ? parentWidget()->screen() : screen();
     if (!schirm)
         return;
-    // The frame is not known before the window is shown: leave room for a title bar and
-    // borders.
-    const QRect innen = schirm->availableGeometry().marginsRemoved(QMargins(8, 40, 8, 8));
-    QRect ziel(QPoint(), size().boundedTo(innen.size()));
-    ziel.moveCenter(parentWidget() ? parentWidget()->frameGeometry().center() : innen.center());
-    ziel.moveLeft(std::clamp(ziel.left(), innen.left(), innen.right() - ziel.width() + 1));
-    ziel.moveTop(std::clamp(ziel.top(), innen.top(), innen.bottom() - ziel.height() + 1));
-    setGeometry(ziel);
+    const QRect frei = schirm->availableGeometry();
+    setGeometry(Fensterplatz::Zentriert(
+        size(), parentWidget() ? parentWidget()->frameGeometry() : frei, frei));
 }
 
 QStringList HilfeFenster::Suchorte()

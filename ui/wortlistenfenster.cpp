@@ -2,6 +2,7 @@
 
 #include "trainer/trainer.h"
 #include "ui/einzeilig.h"
+#include "ui/fensterplatz.h"
 #include "ui/fokusrahmen.h"
 #include "ui/hauptfenster.h"
 #include "ui/schriften.h"
@@ -13,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QStyledItemDelegate>
@@ -283,9 +285,23 @@ Wortlistenfenster::~Wortlistenfenster()
 
 void Wortlistenfenster::Zeigen()
 {
+    // Later the window opens where the user left it.
+    if (!m_platziert) {
+        m_platziert = true;
+        nebenDasHauptfenster();
+    }
     show();
     raise();
     activateWindow();
+}
+
+void Wortlistenfenster::nebenDasHauptfenster()
+{
+    if (const QScreen *schirm = m_haupt.screen())
+        if (const auto ziel =
+                Fensterplatz::Daneben(size(), m_haupt.frameGeometry(), m_haupt.geometry().top(),
+                                      schirm->availableGeometry()))
+            setGeometry(*ziel);
 }
 
 Wortlistenfenster::Stand Wortlistenfenster::merken() const

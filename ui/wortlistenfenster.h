@@ -24,7 +24,8 @@ public:
     Wortlistenfenster(Hauptfenster &fenster, const Trainer &trainer);
     ~Wortlistenfenster() override;
 
-    // Shows the window in front of the others, with the keyboard.
+    // Shows the window in front of the others, with the keyboard; the first time beside
+    // the main window.
     void Zeigen();
 
 private:
@@ -42,6 +43,9 @@ private:
     // the last.
     void wiederherstellen(const Stand &stand);
 
+    // Beside the main window, on the side where the whole window fits on the screen;
+    // where neither does, the window manager places it.
+    void nebenDasHauptfenster();
     void fremdeAenderung();
     void suchen(const QString &text);
     void loeschen();
@@ -64,4 +68,5 @@ private:
     // The pair (1..PaarAnzahl) that "Neues Paar" appended, while it may still be left
     // empty; 0 otherwise.
     int m_neuesPaar = 0;
+    bool m_platziert = false;
 };

@@ -1,4 +1,5 @@
 #include "fenstertreiber.h"
+#include "ui/fensterplatz.h"
 #include "ui/wortlistenfenster.h"
 
 #include <QAccessible>
@@ -360,6 +361,36 @@ private slots:
         QCOMPARE(l.aktuelleZeile(), aktuell);
         // No key opened an editor on the way.
         QVERIFY(!l.editor());
+    }
+
+    // The list opens beside the main window's frame, right or else left, inside a screen of
+    // 1280 × 776 with room for its own frame; where neither side has room, nowhere.
+    void daneben_data()
+    {
+        QTest::addColumn<QRect>("haupt"); // the main window's frame
+        QTest::addColumn<int>("oben");
+        QTest::addColumn<QSize>("groesse");
+        QTest::addColumn<QRect>("ziel"); // null: none
+        const QSize liste(460, 520);
+        QTest::newRow("rechts") << QRect(100, 50, 590, 440) << 80 << liste
+                                << QRect(698, 80, 460, 520);
+        QTest::newRow("links") << QRect(700, 50, 590, 440) << 80 << liste
+                               << QRect(232, 80, 460, 520);
+        QTest::newRow("keine Seite") << QRect(300, 50, 590, 440) << 80 << liste << QRect();
+        QTest::newRow("unten: hinauf")
+            << QRect(100, 570, 590, 440) << 600 << liste << QRect(698, 248, 460, 520);
+        QTest::newRow("höher als der Schirm")
+            << QRect(100, 50, 590, 440) << 80 << QSize(460, 900) << QRect(698, 40, 460, 728);
+    }
+    void daneben()
+    {
+        QFETCH(QRect, haupt);
+        QFETCH(int, oben);
+        QFETCH(QSize, groesse);
+        QFETCH(QRect, ziel);
+        const std::optional<QRect> platz =
+            Fensterplatz::Daneben(groesse, haupt, oben, QRect(0, 0, 1280, 776));
+        QCOMPARE(platz.value_or(QRect()), ziel);
     }
 
     // Moving keys take the selection along, with Ctrl too, so that Entf deletes the pair
