@@ -17,8 +17,10 @@ inline constexpr QMargins Rahmen(8, 40, 8, 8);
 // Centred over `ueber`, and moved into the screen; shrunk where it is larger.
 QRect Zentriert(QSize groesse, const QRect &ueber, const QRect &frei);
 
-// Beside the frame `neben`, its top at `oben`: to the right, else to the left, moved into
-// the screen from top to bottom; none where neither side has room.
-std::optional<QRect> Daneben(QSize groesse, const QRect &neben, int oben, const QRect &frei);
+// Beside the frame `neben`, its top at `oben`, moved into the screen from top to bottom:
+// to the right, else to the left; where neither side has room for the whole width, on the
+// roomier side as wide as it allows, down to `mindestBreite`. None where that is too narrow.
+std::optional<QRect> Daneben(QSize groesse, int mindestBreite, const QRect &neben, int oben,
+                             const QRect &frei);
 
 } // namespace Fensterplatz

@@ -299,8 +299,8 @@ void Wortlistenfenster::nebenDasHauptfenster()
 {
     if (const QScreen *schirm = m_haupt.screen())
         if (const auto ziel =
-                Fensterplatz::Daneben(size(), m_haupt.frameGeometry(), m_haupt.geometry().top(),
-                                      schirm->availableGeometry()))
+                Fensterplatz::Daneben(size(), minimumSizeHint().width(), m_haupt.frameGeometry(),
+                                      m_haupt.geometry().top(), schirm->availableGeometry()))
             setGeometry(*ziel);
 }
 

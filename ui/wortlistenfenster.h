@@ -43,8 +43,8 @@ private:
     // the last.
     void wiederherstellen(const Stand &stand);
 
-    // Beside the main window, on the side where the whole window fits on the screen;
-    // where neither does, the window manager places it.
+    // Beside the main window, narrower where the screen has less room; where it has too
+    // little, the window manager places it.
     void nebenDasHauptfenster();
     void fremdeAenderung();
     void suchen(const QString &text);

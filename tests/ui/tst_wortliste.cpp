@@ -363,33 +363,39 @@ private slots:
         QVERIFY(!l.editor());
     }
 
-    // The list opens beside the main window's frame, right or else left, inside a screen of
-    // 1280 × 776 with room for its own frame; where neither side has room, nowhere.
+    // The list opens beside the main window's frame inside a screen of 1280 × 776, with
+    // room for its own frame: right or else left, or narrower on the roomier side.
     void daneben_data()
     {
         QTest::addColumn<QRect>("haupt"); // the main window's frame
         QTest::addColumn<int>("oben");
         QTest::addColumn<QSize>("groesse");
+        QTest::addColumn<int>("mindestens");
         QTest::addColumn<QRect>("ziel"); // null: none
         const QSize liste(460, 520);
-        QTest::newRow("rechts") << QRect(100, 50, 590, 440) << 80 << liste
+        QTest::newRow("rechts") << QRect(100, 50, 590, 440) << 80 << liste << 300
                                 << QRect(698, 80, 460, 520);
-        QTest::newRow("links") << QRect(700, 50, 590, 440) << 80 << liste
+        QTest::newRow("links") << QRect(700, 50, 590, 440) << 80 << liste << 300
                                << QRect(232, 80, 460, 520);
-        QTest::newRow("keine Seite") << QRect(300, 50, 590, 440) << 80 << liste << QRect();
+        QTest::newRow("mittig: rechts schmaler")
+            << QRect(345, 50, 590, 440) << 80 << liste << 300 << QRect(943, 80, 329, 520);
+        QTest::newRow("links mehr Platz: links schmaler")
+            << QRect(360, 50, 590, 440) << 80 << liste << 300 << QRect(8, 80, 344, 520);
+        QTest::newRow("zu schmal") << QRect(345, 50, 590, 440) << 80 << liste << 330 << QRect();
         QTest::newRow("unten: hinauf")
-            << QRect(100, 570, 590, 440) << 600 << liste << QRect(698, 248, 460, 520);
+            << QRect(100, 570, 590, 440) << 600 << liste << 300 << QRect(698, 248, 460, 520);
         QTest::newRow("höher als der Schirm")
-            << QRect(100, 50, 590, 440) << 80 << QSize(460, 900) << QRect(698, 40, 460, 728);
+            << QRect(100, 50, 590, 440) << 80 << QSize(460, 900) << 300 << QRect(698, 40, 460, 728);
     }
     void daneben()
     {
         QFETCH(QRect, haupt);
         QFETCH(int, oben);
         QFETCH(QSize, groesse);
+        QFETCH(int, mindestens);
         QFETCH(QRect, ziel);
         const std::optional<QRect> platz =
-            Fensterplatz::Daneben(groesse, haupt, oben, QRect(0, 0, 1280, 776));
+            Fensterplatz::Daneben(groesse, mindestens, haupt, oben, QRect(0, 0, 1280, 776));
         QCOMPARE(platz.value_or(QRect()), ziel);
     }
 
