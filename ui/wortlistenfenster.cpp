@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -97,11 +98,28 @@ namespace {
 
 // The cell editor: one line of up to GroessteZelle characters, as the main window's boxes.
 // Enter in a first-language cell whose partner is still empty goes on to that cell, so
-// that a new pair is typed as word, Enter, translation, Enter.
+// that a new pair is typed as word, Enter, translation, Enter. The cell that F2 or typing
+// opens is framed.
 class Zelleneditor : public QStyledItemDelegate
 {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter *maler, const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::paint(maler, option, index);
+        // The row is selected as a whole, and the style's focus mark is faint or none.
+        if (!(option.state & QStyle::State_HasFocus))
+            return;
+        const QPalette::ColorRole rolle =
+            option.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Highlight;
+        maler->save();
+        maler->setPen(QPen(option.palette.color(QPalette::Active, rolle), 2));
+        maler->setBrush(Qt::NoBrush);
+        maler->drawRect(QRectF(option.rect).adjusted(1, 1, -1, -1));
+        maler->restore();
+    }
 
     QWidget *createEditor(QWidget *eltern, const QStyleOptionViewItem &option,
                           const QModelIndex &index) const override

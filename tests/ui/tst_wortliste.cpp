@@ -884,6 +884,29 @@ private slots:
         QVERIFY(!l.fenster.isVisible());
     }
 
+    // In the selected row the cell that F2 or typing opens is framed in the selection's
+    // text colour; the other cell of the row is not.
+    void aktuelleZelleGerahmt()
+    {
+        Fenstertreiber a;
+        a.laden(u"drei.txt"_s);
+        Liste l(a);
+        const QColor rahmen =
+            l.tabelle()->palette().color(QPalette::Active, QPalette::HighlightedText);
+        const auto farbeLinks = [&](int spalte) {
+            const QRect zelle = l.tabelle()->visualRect(l.tabelle()->model()->index(1, spalte));
+            const QImage bild = l.tabelle()->viewport()->grab().toImage();
+            return QColor(bild.pixel(zelle.left() + 1, zelle.center().y()));
+        };
+        l.klick(1, 1);
+        QVERIFY(l.tabelle()->hasFocus());
+        QCOMPARE(farbeLinks(1), rahmen);
+        QVERIFY(farbeLinks(0) != rahmen);
+        l.schritte({u"Left"_s});
+        QCOMPARE(farbeLinks(0), rahmen);
+        QVERIFY(farbeLinks(1) != rahmen);
+    }
+
     // 10000 pairs open and filter at once: the table lays out only the rows it shows.
     void zehntausendPaare()
     {
