@@ -14,20 +14,25 @@ QString Zeile(const QString &satz)
     return u"Dateifehler!\n"_s + satz;
 }
 
+QFileInfo Ort(const QString &name, const QString &ordner)
+{
+    return ordner.isEmpty() ? QFileInfo(name) : QFileInfo(QDir(ordner), name);
+}
+
 QString Datei(const QString &name)
 {
     return u"„"_s + QFileInfo(name).fileName() + u"“"_s;
 }
 
-QString Ordner(const QString &name)
+QString Ordner(const QFileInfo &ort)
 {
-    return u"„"_s + QDir::toNativeSeparators(QFileInfo(name).absolutePath()) + u"“"_s;
+    return u"„"_s + QDir::toNativeSeparators(ort.absolutePath()) + u"“"_s;
 }
 
-QString KeinDateiname(const QString &name)
+QString KeinDateiname(const QString &name, const QFileInfo &ort)
 {
-    if (QFileInfo(name).isDir())
-        return u"„%1“ ist ein Ordner, keine Datei."_s.arg(QFileInfo(name).fileName());
+    if (ort.isDir())
+        return u"„%1“ ist ein Ordner, keine Datei."_s.arg(ort.fileName());
     return u"„%1“ ist kein Dateiname."_s.arg(name);
 }
 
@@ -53,18 +58,19 @@ QString Format(const QString &name)
 
 } // namespace
 
-QString Lademeldung(const Ladebericht &bericht, const QString &name)
+QString Lademeldung(const Ladebericht &bericht, const QString &name, const QString &ordner)
 {
     const QString datei = Datei(name);
+    const QFileInfo ort = Ort(name, ordner);
     switch (bericht.fehler) {
     case Ladefehler::Keiner:
         return {};
     case Ladefehler::KeinDateiname:
-        return Zeile(KeinDateiname(name));
+        return Zeile(KeinDateiname(name, ort));
     case Ladefehler::NichtGefunden:
-        if (!QFileInfo(QFileInfo(name).absolutePath()).isDir())
-            return Zeile(u"Der Ordner %1 ist nicht vorhanden."_s.arg(Ordner(name)));
-        return Zeile(u"Die Datei %1 ist im Ordner %2 nicht vorhanden."_s.arg(datei, Ordner(name)));
+        if (!QFileInfo(ort.absolutePath()).isDir())
+            return Zeile(u"Der Ordner %1 ist nicht vorhanden."_s.arg(Ordner(ort)));
+        return Zeile(u"Die Datei %1 ist im Ordner %2 nicht vorhanden."_s.arg(datei, Ordner(ort)));
     case Ladefehler::KeinZugriff:
         return Zeile(u"Quelvarn darf die Datei %1 nicht lesen."_s.arg(datei));
     case Ladefehler::KeineGewoehnlicheDatei:
@@ -91,19 +97,20 @@ QString Lademeldung(const Ladebericht &bericht, const QString &name)
 }
 
 QString Speichermeldung(const Speicherbericht &bericht, const QString &name,
-                        const VokabelTabelle &tabelle)
+                        const VokabelTabelle &tabelle, const QString &ordner)
 {
     const QString datei = Datei(name);
+    const QFileInfo ort = Ort(name, ordner);
     switch (bericht.fehler) {
     case Speicherfehler::Keiner:
         return {};
     case Speicherfehler::KeinDateiname:
-        return Zeile(KeinDateiname(name));
+        return Zeile(KeinDateiname(name, ort));
     case Speicherfehler::OrdnerFehlt:
-        return Zeile(u"Der Ordner %1 ist nicht vorhanden."_s.arg(Ordner(name)));
+        return Zeile(u"Der Ordner %1 ist nicht vorhanden."_s.arg(Ordner(ort)));
     case Speicherfehler::KeinZugriff:
         return Zeile(
-            u"Quelvarn darf die Datei %1 im Ordner %2 nicht schreiben."_s.arg(datei, Ordner(name)));
+            u"Quelvarn darf die Datei %1 im Ordner %2 nicht schreiben."_s.arg(datei, Ordner(ort)));
     case Speicherfehler::KeineGewoehnlicheDatei:
         return Zeile(u"%1 ist keine gewöhnliche Datei."_s.arg(datei));
     case Speicherfehler::ZuGross:

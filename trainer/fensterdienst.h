@@ -10,8 +10,8 @@ public:
     // Shows the splash window without waiting and paints it at once.
     virtual void SplashAnzeigen() = 0;
     virtual void SplashSchliessen() = 0;
-    // Opens the help file; `befehl` 3 asks for its index.
-    virtual void HilfeAnzeigen(const QString &datei, int befehl) = 0;
+    // Opens the help file at its index.
+    virtual void HilfeAnzeigen(const QString &datei) = 0;
     // Ends the program; nothing is saved.
     virtual void Beenden() = 0;
     // The desktop's file dialog, starting in `ordner`: a file to load, or a name to save
@@ -21,4 +21,7 @@ public:
     virtual QString DateiZumSpeichern(const QString &ordner) = 0;
     // What the program is and its version.
     virtual void UeberAnzeigen() = 0;
+    // The model changed outside a handler of the window (an edit in the word list): the
+    // window shows it again.
+    virtual void ModellZeigen() {}
 };

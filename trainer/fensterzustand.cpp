@@ -1,6 +1,7 @@
 #include "trainer/fensterzustand.h"
 
 #include "vocab/vokabeldatei.h"
+#include "vocab/wortliste.h"
 
 #include <QDir>
 
@@ -27,5 +28,5 @@ QString Fensterzustand::SpracheGenannt(int nummer) const
     const QString caption = (nummer == 1 ? Sprache1 : Sprache2).Caption.trimmed();
     const bool nurStriche = std::all_of(caption.cbegin(), caption.cend(),
                                         [](QChar c) { return c == u'-' || c.isSpace(); });
-    return nurStriche ? QStringLiteral("Sprache %1").arg(nummer) : caption;
+    return nurStriche ? ErsatzSprachname(nummer - 1) : caption;
 }

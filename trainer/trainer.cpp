@@ -6,22 +6,16 @@
 #include "trainer/zufallsquelle.h"
 
 #include "vocab/dateizugriff.h"
-#include "vocab/eigenesformat.h"
 
 #include <QDir>
 #include <QFileInfo>
 
 #include <algorithm>
-#include <cmath>
-#include <iterator>
-#include <memory>
-#include <new>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int TasteEnter = 13;
 constexpr int HilfeIndex = 3;
 const QString ErstDateiWaehlen = u"Bitte erst Datei auswählen!"_s;
 const QString BeideFelder = u"Bitte erst beide Textfelder ausfüllen!"_s;
@@ -29,26 +23,28 @@ const QString Voll = u"Es können keine weiteren Daten eingegeben werden! Erstel
                      u"Eingaben eine neue Datei."_s;
 const QString Ungespeichert = u"Die Änderungen an den Vokabeln sind noch nicht gespeichert. "_s;
 
-// The answer against the solution. Off, the rules forgive what a typist does not mean:
-// the case (with Unicode case folding) and blanks at the ends or doubled inside.
-bool AntwortStimmt(QString antwort, QString loesung, bool schreibung, bool leerzeichen)
-{
-    if (!leerzeichen) {
-        antwort = antwort.simplified();
-        loesung = loesung.simplified();
-    }
-    return QString::compare(antwort, loesung,
-                            schreibung ? Qt::CaseSensitive : Qt::CaseInsensitive) == 0;
-}
-
 } // namespace
 
 Trainer::Trainer(const QString &ordner, Meldungsdienst &meldungen, Zufallsquelle &zufall,
                  Fensterdienst *fenster, const QLocale &locale)
-    : m_meldungen(meldungen), m_zufall(zufall), m_dienst(fenster), m_ordner(ordner),
-      m_zahlen(locale)
+    : m_meldungen(meldungen), m_dienst(fenster), m_ordner(QDir(ordner).absolutePath()),
+      m_zahlen(locale), m_uebung(m_dokument, zufall)
 {
-    m_fenster.File1.Path = ordner;
+    // The picture follows the core.
+    QObject::connect(&m_uebung, &Uebung::punkteGeaendert, &m_uebung, [this] { PunkteZeigen(); });
+    QObject::connect(&m_uebung, &Uebung::richtungGeaendert, &m_uebung,
+                     [this] { RichtungZeigen(); });
+    QObject::connect(&m_uebung, &Uebung::regelnGeaendert, &m_uebung, [this] { RegelnZeigen(); });
+    QObject::connect(&m_uebung, &Uebung::fehlerGeaendert, &m_uebung,
+                     [this] { FehlerEintragZeigen(); });
+    for (const auto signal : {&Vokabeldokument::paareEingefuegt, &Vokabeldokument::paareEntfernt})
+        QObject::connect(&m_dokument, signal, &m_dokument, [this] {
+            AnzahlZeigen();
+            FehlerEintragZeigen();
+        });
+    QObject::connect(&m_dokument, &Vokabeldokument::zurueckgesetzt, &m_dokument,
+                     [this] { FehlerEintragZeigen(); });
+    m_fenster.File1.Path = m_ordner;
     m_fenster.File1.Refresh();
     FehlerEintragZeigen();
 }
@@ -76,8 +72,7 @@ void Trainer::Help_Click()
     m_fenster.CommonDialog1.HelpFile = u"Quelvarn.hlp"_s;
     m_fenster.CommonDialog1.HelpCommand = HilfeIndex;
     if (m_dienst)
-        m_dienst->HilfeAnzeigen(m_fenster.CommonDialog1.HelpFile,
-                                m_fenster.CommonDialog1.HelpCommand);
+        m_dienst->HilfeAnzeigen(m_fenster.CommonDialog1.HelpFile);
 }
 
 void Trainer::Beenden_Click()
@@ -93,9 +88,7 @@ void Trainer::Beenden_Click()
 
 void Trainer::StartwerteSetzen()
 {
-    m_fenster.Richtig.Caption = m_zahlen.AlsText(0);
-    m_fenster.Falsch.Caption = m_zahlen.AlsText(0);
-    m_fenster.Prozent.Caption = m_zahlen.AlsText(0);
+    m_uebung.PunkteZuruecksetzen();
     m_fenster.Prüfen.Visible = false;
     m_fenster.WertungsFrame.Visible = false;
 }
@@ -109,52 +102,37 @@ void Trainer::Neu_Click()
             u"ACHTUNG: Alle Daten gehen hierbei verloren, wenn Sie nicht vorher gespeichert haben!"_s) ==
         Meldungsdienst::Antwort::Nein)
         return;
-    m_fenster.LadeFrame.Visible = false;
+    m_dateiTafel = false;
+    m_namenTafel = true;
+    TafelnZeigen();
     m_fenster.EingabeFrame.Visible = false;
     m_fenster.WertungsFrame.Visible = false;
-    m_fenster.HauptFrame.Visible = true;
-    m_fenster.Sprachenframe.Visible = true;
-    m_tabelle.ZeilenLeeren(m_tabelle.PaarAnzahl());
+    m_dokument.Leeren();
     m_fenster.Text1.Text.clear();
     m_fenster.Text2.Text.clear();
-    m_tabelle.SetzePaarAnzahl(0);
     m_fenster.Anzahl.Caption = u"0"_s;
-    m_kodierung = Kodierung::Windows1252;
-    Gespeichert();
-    // Learning goes on with the new vocabulary; input and quiz end with their panels.
-    if (m_ansicht == Ansicht::Lernpaar || m_ansicht == Ansicht::ZwischenLernpaaren)
-        m_ansicht = Ansicht::ZwischenLernpaaren;
-    else if (m_ansicht != Ansicht::Anfang)
-        m_ansicht = Ansicht::Leer;
+    m_uebung.NeuBegonnen();
     m_fenster.Fokus = Steuerelement::Sprachenname1;
-    // The new vocabulary is no file's content: saving over the old file asks.
-    m_letzteDatei.clear();
-    FehlerVergessen();
 }
 
 void Trainer::OK2_Click()
 {
     m_fenster.Sprache1.Caption = m_fenster.Sprachenname1.Text;
     m_fenster.Sprache2.Caption = m_fenster.Sprachenname2.Text;
-    m_tabelle.SprachenSetzen(m_fenster.Sprache1.Caption, m_fenster.Sprache2.Caption);
-    m_tabelle.SetzePaarAnzahl(0);
-    Aendern();
-    m_fenster.Sprachenframe.Visible = false;
-    m_fenster.LadeFrame.Visible = false;
-    if (m_ansicht == Ansicht::Lernpaar)
-        m_ansicht = Ansicht::ZwischenLernpaaren;
+    m_dokument.Benennen(m_fenster.Sprache1.Caption, m_fenster.Sprache2.Caption);
+    m_namenTafel = false;
+    m_dateiTafel = false;
+    TafelnZeigen();
+    if (m_uebung.AktuelleAnsicht() == Ansicht::Lernpaar)
+        m_uebung.PaarVerlassen();
     m_fenster.Fokus = Steuerelement::Neu;
-    // A vocabulary with no pairs is no file's content, not even that of a file loaded
-    // while the panel was open: saving over that file asks.
-    m_letzteDatei.clear();
-    FehlerVergessen();
 }
 
 void Trainer::Abbruch2_Click()
 {
-    m_fenster.Sprachenframe.Visible = false;
-    m_fenster.HauptFrame.Visible = true;
-    m_fenster.LadeFrame.Visible = false;
+    m_namenTafel = false;
+    m_dateiTafel = false;
+    TafelnZeigen();
     m_fenster.Fokus = Steuerelement::Neu;
 }
 
@@ -165,15 +143,11 @@ void Trainer::Laden_Click()
     m_fenster.Text2.Text.clear();
     PaarVerlassen();
     m_speicherModus = 0;
-    m_fenster.Richtig.Caption = m_zahlen.AlsText(0);
-    m_fenster.Falsch.Caption = m_zahlen.AlsText(0);
-    m_fenster.Prozent.Caption = m_zahlen.AlsText(0);
-    m_fenster.HauptFrame.Visible = false;
-    m_fenster.LadeFrame.Visible = true;
+    m_uebung.PunkteZuruecksetzen();
+    m_dateiTafel = true;
+    TafelnZeigen();
     m_fenster.NamenFrame.Visible = false;
     m_fenster.Fokus = Steuerelement::File1;
-    // Listed names are bare: they must resolve against the folder the list shows.
-    QDir::setCurrent(m_ordner);
 }
 
 void Trainer::Speichern_Click()
@@ -182,9 +156,9 @@ void Trainer::Speichern_Click()
     m_fenster.Text2.Text.clear();
     PaarVerlassen();
     m_speicherModus = 1;
-    m_fenster.LadeFrame.Visible = true;
+    m_dateiTafel = true;
+    TafelnZeigen();
     m_fenster.NamenFrame.Visible = true;
-    m_fenster.HauptFrame.Visible = false;
     m_fenster.File1.Refresh();
     m_fenster.Fokus = Steuerelement::Name1;
 }
@@ -255,15 +229,28 @@ void Trainer::Ueber_Click()
         m_dienst->UeberAnzeigen();
 }
 
+QString Trainer::Pfad(const QString &name) const
+{
+    return name.isEmpty() ? name : QDir(m_ordner).filePath(name);
+}
+
+QString Trainer::DateiInDerHand() const
+{
+    // A file that would not save back as it was read (lines ended by LF alone, a word
+    // past the last pair) is not the file in hand: saving over it asks first.
+    return m_dokument.ZurueckGleich() ? m_dokument.Pfad() : QString();
+}
+
 QString Trainer::Startordner() const
 {
-    return m_letzteDatei.isEmpty() ? m_ordner : QFileInfo(m_letzteDatei).absolutePath();
+    const QString datei = DateiInDerHand();
+    return datei.isEmpty() ? m_ordner : QFileInfo(datei).absolutePath();
 }
 
 void Trainer::Abruch_Click()
 {
-    m_fenster.LadeFrame.Visible = false;
-    m_fenster.HauptFrame.Visible = true;
+    m_dateiTafel = false;
+    TafelnZeigen();
     m_fenster.Fokus = OeffnerDesDateifelds();
 }
 
@@ -272,45 +259,30 @@ void Trainer::DatenLaden()
     if (!AenderungenAufgeben(u"Möchten Sie trotzdem eine andere Datei laden?"_s))
         return;
     m_fenster.File1.Refresh();
-    m_fenster.LadeFrame.Visible = false;
-    m_fenster.HauptFrame.Visible = true;
+    m_dateiTafel = false;
+    TafelnZeigen();
     m_fenster.Fokus = OeffnerDesDateifelds();
 
-    // Read into a fresh table so that a failed load keeps the vocabulary there is.
+    // The count follows the records read; a failed load shows the old one again.
     const QString anzahlVorher = m_fenster.Anzahl.Caption;
-    std::unique_ptr<VokabelTabelle> neu;
-    Ladebericht bericht;
-    try {
-        neu = std::make_unique<VokabelTabelle>();
-        bericht = DateiLaden(m_dateiname, *neu, [this](int datensaetze) {
-            m_fenster.Anzahl.Caption = Zahlformat::AlsTextMitVorzeichenstelle(datensaetze - 1);
-        });
-    } catch (const std::bad_alloc &) {
-        bericht.fehler = Ladefehler::KeinSpeicher;
-    }
+    const Ladebericht bericht = m_dokument.Laden(Pfad(m_dateiname), [this](int datensaetze) {
+        m_fenster.Anzahl.Caption = Zahlformat::AlsTextMitVorzeichenstelle(datensaetze - 1);
+    });
     if (!bericht.ok()) {
         m_fenster.Anzahl.Caption = anzahlVorher;
-        m_meldungen.Hinweis(Lademeldung(bericht, m_dateiname));
+        m_meldungen.Hinweis(Lademeldung(bericht, m_dateiname, m_ordner));
         return;
     }
-    m_tabelle = std::move(*neu);
-    m_kodierung = bericht.kodierung;
-    Gespeichert();
-    // A file that would not save back as it was read (lines ended by LF alone, a word
-    // past the last pair) is not the file in hand: saving over it asks first. Another
-    // program's file is asked for on every save anyway.
-    m_letzteDatei = bericht.zurueckGleich ? QFileInfo(m_dateiname).canonicalFilePath() : QString();
     PaarVerlassen();
-    m_fenster.Anzahl.Caption = Zahlformat::AlsTextMitVorzeichenstelle(m_tabelle.PaarAnzahl());
-    m_fenster.Sprache1.Caption = m_tabelle.Zelle(0, 0);
-    m_fenster.Sprache2.Caption = m_tabelle.Zelle(1, 0);
-    FehlerVergessen();
+    AnzahlZeigen();
+    m_fenster.Sprache1.Caption = m_dokument.Sprache(0);
+    m_fenster.Sprache2.Caption = m_dokument.Sprache(1);
 }
 
 void Trainer::DatenSpeichern()
 {
-    m_fenster.LadeFrame.Visible = true;
-    m_fenster.HauptFrame.Visible = false;
+    m_dateiTafel = true;
+    TafelnZeigen();
     Speichern();
 }
 
@@ -325,25 +297,23 @@ void Trainer::Speichern()
     m_fenster.Name1.Text = m_dateiname;
     if (!ErsetzenBestaetigt())
         return;
-    const Speicherbericht bericht = DateiSpeichern(m_dateiname, m_tabelle, m_kodierung);
+    const Speicherbericht bericht = m_dokument.Speichern(Pfad(m_dateiname));
     if (!bericht.ok()) {
-        m_meldungen.Hinweis(Speichermeldung(bericht, m_dateiname, m_tabelle));
+        m_meldungen.Hinweis(Speichermeldung(bericht, m_dateiname, m_dokument.Tabelle(), m_ordner));
         return;
     }
-    Gespeichert();
-    m_letzteDatei = QFileInfo(m_dateiname).canonicalFilePath();
     m_fenster.File1.Refresh();
 }
 
 bool Trainer::ErsetzenBestaetigt()
 {
-    const QFileInfo ziel(m_dateiname);
+    const QFileInfo ziel(Pfad(m_dateiname));
     if (!ziel.isFile())
         return true;
     // Another trainer's file may hold lessons, grades or more columns that are not read:
     // it is asked for even when it is the file just loaded.
     const bool fremd = FormatNachName(m_dateiname) != Vokabelformat::Eigenes;
-    if (!fremd && ziel.canonicalFilePath() == m_letzteDatei)
+    if (!fremd && ziel.canonicalFilePath() == DateiInDerHand())
         return true;
     const QString verlust = fremd ? u"Quelvarn speichert nur die Wortpaare; Lektionen, Noten und "
                                     u"weitere Spalten gehen verloren. "_s
@@ -358,16 +328,16 @@ bool Trainer::ErsetzenBestaetigt()
 
 void Trainer::Eingeben_Click()
 {
-    if (m_tabelle.Zelle(0, 0).isEmpty()) {
+    if (!m_dokument.HatSprachen()) {
         m_meldungen.Hinweis(u"Bitte klicken Sie erst auf \"Neu\" und geben Sie die Namen der "
                             u"Sprachen ein."_s);
         return;
     }
-    m_ansicht = Ansicht::Eingabe;
+    m_uebung.Eingeben();
     m_fenster.Text1.Text.clear();
     m_fenster.Text2.Text.clear();
     // After "Auflösen" the translation box would otherwise take no input at all.
-    m_fenster.Text2.Enabled = true;
+    AntwortfeldSperren(false);
     m_fenster.EingabeFrame.Visible = true;
     m_fenster.WertungsFrame.Visible = false;
     m_fenster.Fokus = Steuerelement::Text1;
@@ -384,27 +354,24 @@ void Trainer::Übernehmen_Click()
         return;
     }
     m_fenster.Fokus = Steuerelement::Text1;
-    if (m_tabelle.PaarAnzahl() >= VokabelTabelle::MaxPaare) {
+    if (m_dokument.PaarAnzahl() >= VokabelTabelle::MaxPaare) {
         m_meldungen.Hinweis(Voll);
         return;
     }
-    const QString &spalte0 = sprache1Gegeben() ? gegeben : uebersetzung;
-    const QString &spalte1 = sprache1Gegeben() ? uebersetzung : gegeben;
+    const bool sprache1 = m_uebung.AktuelleRichtung() == Richtung::Sprache1Gegeben;
+    const QString &spalte0 = sprache1 ? gegeben : uebersetzung;
+    const QString &spalte1 = sprache1 ? uebersetzung : gegeben;
     if (!PaarPasst(0, spalte0, spalte1))
         return;
-    m_tabelle.PaarHinzufuegen(spalte0, spalte1);
-    Aendern();
-    m_fenster.Anzahl.Caption = Zahlformat::AlsTextMitVorzeichenstelle(m_tabelle.PaarAnzahl());
+    m_dokument.PaarAnfuegen(spalte0, spalte1);
     m_fenster.Text1.Text.clear();
     m_fenster.Text2.Text.clear();
-    FehlerEintragZeigen();
 }
 
 void Trainer::Abbruch_Click()
 {
     m_fenster.EingabeFrame.Visible = false;
-    if (m_ansicht == Ansicht::Eingabe)
-        m_ansicht = Ansicht::Leer;
+    m_uebung.EingabeBeenden();
     m_fenster.Fokus = Steuerelement::Eingeben;
 }
 
@@ -412,67 +379,48 @@ void Trainer::Löschen_Click()
 {
     if (!LoeschenMoeglich())
         return;
-    m_tabelle.PaarEntfernen(m_aktuellerIndex);
-    Aendern();
-    m_ansicht = Ansicht::ZwischenLernpaaren;
-    m_fenster.Anzahl.Caption = Zahlformat::AlsTextMitVorzeichenstelle(m_tabelle.PaarAnzahl());
+    m_dokument.PaareEntfernen({m_dokument.Zeile(m_uebung.Aktuell())});
+    m_uebung.PaarVerlassen();
     m_fenster.Text1.Text.clear();
     m_fenster.Text2.Text.clear();
-    FehlerNachEntfernen({m_aktuellerIndex});
+    FehlerModusPruefen();
 }
 
 // --- The word list ---------------------------------------------------------------
-
-int Trainer::GezeigtesPaar() const
-{
-    switch (m_ansicht) {
-    case Ansicht::Frage:
-    case Ansicht::FalscheAntwort:
-    case Ansicht::Loesung:
-    case Ansicht::Lernpaar:
-        return m_aktuellerIndex;
-    default:
-        return 0;
-    }
-}
 
 void Trainer::GezeigtesPaarSchliessen()
 {
     auto &f = m_fenster;
     f.Text1.Text.clear();
     f.Text2.Text.clear();
-    f.Text2.Enabled = true;
-    if (IstAbfrage()) {
+    AntwortfeldSperren(false);
+    if (m_uebung.IstAbfrage()) {
         // The score panel closes as the input panel's "Abbruch" closes that.
         f.WertungsFrame.Visible = false;
         f.Prüfen.Visible = false;
-        m_ansicht = Ansicht::Leer;
-    } else {
-        m_ansicht = Ansicht::ZwischenLernpaaren;
     }
+    m_uebung.PaarSchliessen();
 }
 
 bool Trainer::ZelleAendern(int zeile, int spalte, const QString &text)
 {
-    if (!ListeBearbeitbar() || zeile < 1 || zeile > m_tabelle.PaarAnzahl() || spalte < 0 ||
+    if (!ListeBearbeitbar() || zeile < 1 || zeile > m_dokument.PaarAnzahl() || spalte < 0 ||
         spalte > 1)
         return false;
     if (text.isEmpty()) {
         m_meldungen.Hinweis(BeideFelder);
         return false;
     }
-    if (text == m_tabelle.Zelle(spalte, zeile))
+    const QString &andere = m_dokument.Tabelle().Zelle(1 - spalte, zeile);
+    if (text == m_dokument.Tabelle().Zelle(spalte, zeile))
         return true;
-    const QString &andere = m_tabelle.Zelle(1 - spalte, zeile);
     if (!PaarPasst(zeile, spalte == 0 ? text : andere, spalte == 0 ? andere : text))
         return false;
-    if (zeile == GezeigtesPaar())
+    if (m_dokument.Id(zeile) == m_uebung.GezeigtesPaar())
         GezeigtesPaarSchliessen();
-    m_tabelle.SetzeZelle(spalte, zeile, text);
-    Aendern();
-    // An edited pair is another question than the one answered wrong.
-    m_fehler.erase(zeile);
+    m_dokument.ZelleSetzen(zeile, spalte, text);
     FehlerModusPruefen();
+    Gezeigt();
     return true;
 }
 
@@ -482,7 +430,7 @@ bool Trainer::PaareEntfernen(QList<int> zeilen)
         return false;
     std::sort(zeilen.begin(), zeilen.end());
     zeilen.erase(std::unique(zeilen.begin(), zeilen.end()), zeilen.end());
-    zeilen.removeIf([this](int z) { return z < 1 || z > m_tabelle.PaarAnzahl(); });
+    zeilen.removeIf([this](int z) { return z < 1 || z > m_dokument.PaarAnzahl(); });
     if (zeilen.isEmpty())
         return false;
     if (zeilen.size() > 1 &&
@@ -490,97 +438,66 @@ bool Trainer::PaareEntfernen(QList<int> zeilen)
             u"Möchten Sie die %1 ausgewählten Wortpaare löschen?"_s.arg(zeilen.size()),
             u"Quelvarn"_s) == Meldungsdienst::Antwort::Nein)
         return false;
-    const int gezeigt = GezeigtesPaar();
+    const int gezeigt = m_dokument.Zeile(m_uebung.GezeigtesPaar());
     if (gezeigt > 0 && std::binary_search(zeilen.begin(), zeilen.end(), gezeigt))
         GezeigtesPaarSchliessen();
-    // From the last row up, so that the rows still to go keep their numbers; the pair on
-    // screen, and the one drawn before, move up with the rows before them.
-    for (auto it = zeilen.crbegin(); it != zeilen.crend(); ++it) {
-        m_tabelle.PaarEntfernen(*it);
-        if (*it < m_aktuellerIndex)
-            --m_aktuellerIndex;
-        if (*it < m_vorigerIndex)
-            --m_vorigerIndex;
-    }
-    m_fenster.Anzahl.Caption = Zahlformat::AlsTextMitVorzeichenstelle(m_tabelle.PaarAnzahl());
-    // A pair appended and dropped again, still empty, changed nothing.
-    const bool nurDasLeere = zeilen == QList<int>{m_leeresPaar};
-    const bool vorher = m_geaendertVorDemLeeren;
-    Aendern();
-    if (nurDasLeere)
-        m_geaendert = vorher;
-    FehlerNachEntfernen(zeilen);
+    m_dokument.PaareEntfernen(zeilen);
+    FehlerModusPruefen();
+    Gezeigt();
     return true;
 }
 
-int Trainer::PaarAnfuegen()
+PaarId Trainer::PaarAnfuegen()
 {
     if (!ListeBearbeitbar())
-        return 0;
-    if (m_tabelle.PaarAnzahl() >= VokabelTabelle::MaxPaare) {
+        return {};
+    if (m_dokument.PaarAnzahl() >= VokabelTabelle::MaxPaare) {
         m_meldungen.Hinweis(Voll);
-        return 0;
+        return {};
     }
-    m_tabelle.PaarHinzufuegen(QString(), QString());
-    m_fenster.Anzahl.Caption = Zahlformat::AlsTextMitVorzeichenstelle(m_tabelle.PaarAnzahl());
-    const bool vorher = m_geaendert;
-    Aendern();
-    m_leeresPaar = m_tabelle.PaarAnzahl();
-    m_geaendertVorDemLeeren = vorher;
-    FehlerEintragZeigen();
-    return m_leeresPaar;
+    const PaarId id = m_dokument.PaarAnfuegen(QString(), QString());
+    Gezeigt();
+    return id;
+}
+
+void Trainer::Gezeigt()
+{
+    if (m_dienst)
+        m_dienst->ModellZeigen();
 }
 
 // --- Drawing pairs ---------------------------------------------------------------
 
-void Trainer::Ziehen(bool ausFehlern)
-{
-    const int anzahl = ausFehlern ? int(m_fehler.size()) : m_tabelle.PaarAnzahl();
-    int zeile = 0;
-    do {
-        const float r = m_zufall.Naechste();
-        // Exact in double: r has 24 significant bits, the count at most 14.
-        const int k = static_cast<int>(std::floor(static_cast<double>(r) * anzahl));
-        zeile = ausFehlern ? *std::next(m_fehler.cbegin(), k) : k + 1;
-        // With a single pair no other row exists: ask it again.
-    } while (zeile == m_vorigerIndex && anzahl > 1);
-    m_aktuellerIndex = zeile;
-}
-
 void Trainer::Abfragen_Click()
 {
-    if (m_tabelle.PaarAnzahl() < 1) {
+    if (m_dokument.PaarAnzahl() < 1) {
         m_meldungen.Hinweis(u"Es sind leider noch keine Vokabeln vorhanden!"_s);
         return;
     }
     m_fenster.Prüfen.Visible = true;
-    m_ansicht = Ansicht::Frage;
     m_fenster.EingabeFrame.Visible = false;
-    m_fenster.Text2.Enabled = true;
+    AntwortfeldSperren(false);
     m_fenster.Text2.Text.clear();
     m_fenster.WertungsFrame.Visible = true;
-    Ziehen(m_fehlerModus);
-    m_fenster.Text1.Text = m_tabelle.Zelle(sprache1Gegeben() ? 0 : 1, m_aktuellerIndex);
-    m_vorigerIndex = m_aktuellerIndex;
+    m_uebung.Fragen();
+    m_fenster.Text1.Text = m_dokument.Wort(m_uebung.Aktuell(), m_uebung.GegebeneSpalte());
     m_fenster.Fokus = Steuerelement::Text2;
     m_fenster.Ansage = u"Gegeben: "_s + m_fenster.Text1.Text;
 }
 
 void Trainer::Automatik_Click()
 {
-    if (m_tabelle.PaarAnzahl() <= 1) {
+    if (m_dokument.PaarAnzahl() <= 1) {
         m_meldungen.Hinweis(u"Es sind leider nicht genug oder keine Vokabeln vorhanden!"_s);
         return;
     }
-    m_ansicht = Ansicht::Lernpaar;
     m_fenster.WertungsFrame.Visible = false;
     m_fenster.EingabeFrame.Visible = false;
-    m_fenster.Text2.Enabled = true;
-    Ziehen();
-    const int gegeben = sprache1Gegeben() ? 0 : 1;
-    m_fenster.Text1.Text = m_tabelle.Zelle(gegeben, m_aktuellerIndex);
-    m_fenster.Text2.Text = m_tabelle.Zelle(1 - gegeben, m_aktuellerIndex);
-    m_vorigerIndex = m_aktuellerIndex;
+    AntwortfeldSperren(false);
+    m_uebung.Lernen();
+    const PaarId id = m_uebung.Aktuell();
+    m_fenster.Text1.Text = m_dokument.Wort(id, m_uebung.GegebeneSpalte());
+    m_fenster.Text2.Text = m_dokument.Wort(id, m_uebung.GefragteSpalte());
     m_fenster.Fokus = Steuerelement::Text2;
     m_fenster.Ansage = u"Gegeben: "_s + m_fenster.Text1.Text;
 }
@@ -589,13 +506,20 @@ void Trainer::Automatik_Click()
 
 void Trainer::Option1_Click()
 {
-    m_fenster.Text1.Text.clear();
-    m_fenster.Text2.Text.clear();
-    PaarVerlassen();
+    RichtungWechseln(Richtung::Sprache1Gegeben);
 }
 
 void Trainer::Option2_Click()
 {
+    RichtungWechseln(Richtung::Sprache2Gegeben);
+}
+
+void Trainer::RichtungWechseln(Richtung richtung)
+{
+    m_uebung.RichtungSetzen(richtung);
+    // The option buttons are one group: the model shows the one chosen, also when it was
+    // chosen already.
+    RichtungZeigen();
     m_fenster.Text1.Text.clear();
     m_fenster.Text2.Text.clear();
     PaarVerlassen();
@@ -605,13 +529,13 @@ void Trainer::Option2_Click()
 
 void Trainer::Text2_KeyDown(int KeyCode, int /*Shift*/)
 {
-    // A disabled box takes no keys.
-    if (KeyCode != TasteEnter || !m_fenster.Text2.Enabled)
+    // A closed box takes no keys.
+    if (KeyCode != TasteEnter || m_loesungGezeigt)
         return;
     // Enter does the next step of the work at hand, so that it never scores an answer
     // nobody gave: it stores the typed pair, shows the next pair to learn, checks the
     // answer to the question on screen, or asks the next question.
-    switch (m_ansicht) {
+    switch (m_uebung.AktuelleAnsicht()) {
     case Ansicht::Eingabe:
         Übernehmen_Click();
         break;
@@ -649,36 +573,12 @@ void Trainer::Prüfen_Click()
 void Trainer::Auswertung()
 {
     auto &f = m_fenster;
-    const int antwortSpalte = sprache1Gegeben() ? 1 : 0;
-    const bool korrekt =
-        AntwortStimmt(f.Text2.Text, m_tabelle.Zelle(antwortSpalte, m_aktuellerIndex),
-                      f.Schreibung.Checked, f.Leerzeichen.Checked);
-    if (m_aktuellerIndex >= 1 && m_aktuellerIndex <= m_tabelle.PaarAnzahl()) {
-        if (korrekt)
-            m_fehler.erase(m_aktuellerIndex);
-        else
-            m_fehler.insert(m_aktuellerIndex);
-    }
-    if (korrekt)
-        f.Richtig.Caption = m_zahlen.AlsText(m_zahlen.AlsZahl(f.Richtig.Caption) + 1);
-    else
-        f.Falsch.Caption = m_zahlen.AlsText(m_zahlen.AlsZahl(f.Falsch.Caption) + 1);
-
-    // The percentage goes through its text before it is cut to two decimals, so
-    // that 57 of 100 shows 57 and not 56,99.
-    const double richtig = Zahlformat::Wert(f.Richtig.Caption);
-    const double falsch = Zahlformat::Wert(f.Falsch.Caption);
-    f.Prozent.Caption = m_zahlen.AlsText(richtig / (richtig + falsch) * 100);
-    f.Prozent.Caption =
-        m_zahlen.AlsText(std::floor(m_zahlen.AlsZahl(f.Prozent.Caption) * 100) / 100);
-
+    const bool korrekt = m_uebung.Pruefen(f.Text2.Text);
     f.Prüfen.Visible = false;
     if (korrekt) {
         f.Text1.Text.clear();
         f.Text2.Text.clear();
     }
-    if (IstAbfrage())
-        m_ansicht = korrekt ? Ansicht::ZwischenFragen : Ansicht::FalscheAntwort;
     // The score makes each verdict differ from the last, so that a repeated "Falsch"
     // is heard again. The answer itself is not said: it shows only after "Auflösen".
     f.Fokus = Steuerelement::Text2;
@@ -691,109 +591,122 @@ void Trainer::Command1_Click()
 {
     auto &f = m_fenster;
     f.Prüfen.Visible = false;
-    f.Text2.Enabled = false;
-    const bool abfrage = IstAbfrage();
-    if (abfrage)
-        m_ansicht = Ansicht::Loesung;
+    AntwortfeldSperren(true);
+    // The solution is the other side of the given word the box shows.
+    const PaarId id = m_uebung.Aktuell();
     bool geloest = false;
-    if (m_tabelle.Zelle(0, m_aktuellerIndex) == f.Text1.Text) {
-        f.Text2.Text = m_tabelle.Zelle(1, m_aktuellerIndex);
-        geloest = true;
-    }
-    if (m_tabelle.Zelle(1, m_aktuellerIndex) == f.Text1.Text) {
-        f.Text2.Text = m_tabelle.Zelle(0, m_aktuellerIndex);
-        geloest = true;
-    }
+    for (int spalte = 0; spalte < 2 && m_dokument.Zeile(id) > 0; ++spalte)
+        if (m_dokument.Wort(id, spalte) == f.Text1.Text) {
+            f.Text2.Text = m_dokument.Wort(id, 1 - spalte);
+            geloest = true;
+        }
+    m_uebung.Aufloesen(geloest);
     // The answer box is closed now; the next step is the next question. Only an answer
     // the reveal put there is said, never what the user typed.
     f.Fokus = Steuerelement::Abfragen;
     if (geloest && !f.Text1.Text.isEmpty())
         f.Ansage = u"Lösung: "_s + f.Text2.Text;
-    // A question given up is a mistake like a wrong answer.
-    if (abfrage && geloest && m_aktuellerIndex >= 1 && m_aktuellerIndex <= m_tabelle.PaarAnzahl())
-        m_fehler.insert(m_aktuellerIndex);
-    FehlerEintragZeigen();
+}
+
+void Trainer::AntwortfeldSperren(bool gesperrt)
+{
+    m_loesungGezeigt = gesperrt;
+    m_fenster.Text2.Enabled = !gesperrt;
 }
 
 // --- Repeating mistakes and the rules of the comparison -----------------------------
 
 void Trainer::FehlerWiederholen_Click()
 {
-    if (m_fehlerModus) {
-        m_fehlerModus = false;
-    } else if (m_fehler.empty()) {
+    if (!m_uebung.FehlerModus() && m_uebung.Fehler().empty()) {
         m_meldungen.Hinweis(u"Es gibt noch keine Fehler zum Wiederholen."_s);
         return;
-    } else {
-        m_fehlerModus = true;
     }
-    FehlerEintragZeigen();
-}
-
-void Trainer::FehlerNachEntfernen(const QList<int> &zeilen)
-{
-    std::set<int> neu;
-    for (const int zeile : m_fehler) {
-        const auto davor = std::lower_bound(zeilen.cbegin(), zeilen.cend(), zeile);
-        if (davor != zeilen.cend() && *davor == zeile)
-            continue;
-        neu.insert(zeile - int(davor - zeilen.cbegin()));
-    }
-    m_fehler = std::move(neu);
-    FehlerModusPruefen();
-}
-
-void Trainer::FehlerVergessen()
-{
-    m_fehler.clear();
-    m_fehlerModus = false;
-    FehlerEintragZeigen();
+    m_uebung.FehlerModusSetzen(!m_uebung.FehlerModus());
 }
 
 void Trainer::FehlerModusPruefen()
 {
-    const bool fertig = m_fehlerModus && m_fehler.empty();
-    if (fertig)
-        m_fehlerModus = false;
+    if (!m_uebung.FehlerModus() || !m_uebung.Fehler().empty())
+        return;
     // The entry first: the window shows the model before a message box.
-    FehlerEintragZeigen();
-    if (fertig)
-        m_meldungen.Hinweis(u"Alle Fehler sind wiederholt."_s);
+    m_uebung.FehlerModusSetzen(false);
+    m_meldungen.Hinweis(u"Alle Fehler sind wiederholt."_s);
 }
 
 void Trainer::FehlerEintragZeigen()
 {
     auto &e = m_fenster.FehlerWiederholen;
-    e.Caption = m_fehler.empty() ? u"&Fehler wiederholen"_s
-                                 : u"&Fehler wiederholen (%1)"_s.arg(qsizetype(m_fehler.size()));
-    e.Checked = m_fehlerModus;
-    e.Enabled = m_tabelle.PaarAnzahl() > 0;
+    const auto anzahl = qsizetype(m_uebung.Fehler().size());
+    static const QString titel = Fensterzustand().FehlerWiederholen.Caption;
+    e.Caption = titel;
+    if (anzahl > 0)
+        e.Caption += u" (%1)"_s.arg(anzahl);
+    e.Checked = m_uebung.FehlerModus();
+    e.Enabled = m_dokument.PaarAnzahl() > 0;
 }
 
 void Trainer::Schreibung_Click()
 {
-    VergleichSetzen(!m_fenster.Schreibung.Checked, m_fenster.Leerzeichen.Checked);
+    const Vergleichsregeln &r = m_uebung.Regeln();
+    VergleichSetzen(!r.schreibung, r.leerzeichen);
 }
 
 void Trainer::Leerzeichen_Click()
 {
-    VergleichSetzen(m_fenster.Schreibung.Checked, !m_fenster.Leerzeichen.Checked);
+    const Vergleichsregeln &r = m_uebung.Regeln();
+    VergleichSetzen(r.schreibung, !r.leerzeichen);
 }
 
 void Trainer::VergleichSetzen(bool schreibung, bool leerzeichen)
 {
+    m_uebung.RegelnSetzen({schreibung, leerzeichen});
+    // A checkable entry checks itself when chosen: the model says again what holds.
+    RegelnZeigen();
+}
+
+// --- The picture of the core -----------------------------------------------------
+
+void Trainer::PunkteZeigen()
+{
     auto &f = m_fenster;
-    f.Schreibung.Checked = schreibung;
-    f.Leerzeichen.Checked = leerzeichen;
+    f.Richtig.Caption = m_zahlen.AlsText(m_uebung.Richtig());
+    f.Falsch.Caption = m_zahlen.AlsText(m_uebung.Falsch());
+    f.Prozent.Caption = m_zahlen.AlsText(m_uebung.Prozent());
+}
+
+void Trainer::RichtungZeigen()
+{
+    m_fenster.RichtungWaehlen(m_uebung.AktuelleRichtung() == Richtung::Sprache1Gegeben);
+}
+
+void Trainer::RegelnZeigen()
+{
+    auto &f = m_fenster;
+    const Vergleichsregeln &r = m_uebung.Regeln();
+    f.Schreibung.Checked = r.schreibung;
+    f.Leerzeichen.Checked = r.leerzeichen;
     // The score panel says when a verdict is more forgiving than the exact comparison.
     QStringList nachsicht;
-    if (!schreibung)
+    if (!r.schreibung)
         nachsicht << u"Groß- und Kleinschreibung zählt nicht"_s;
-    if (!leerzeichen)
+    if (!r.leerzeichen)
         nachsicht << u"Leerzeichen am Rand und doppelte Leerzeichen zählen nicht"_s;
     f.WertungsFrame.ToolTip = nachsicht.isEmpty()
                                   ? QString()
                                   : u"Nachsichtige Prüfung: "_s + nachsicht.join(u"; "_s) + u'.';
+}
+
+void Trainer::TafelnZeigen()
+{
+    m_fenster.HauptFrame.Visible = !m_dateiTafel;
+    m_fenster.LadeFrame.Visible = m_dateiTafel;
+    m_fenster.Sprachenframe.Visible = m_namenTafel;
+}
+
+void Trainer::AnzahlZeigen()
+{
+    m_fenster.Anzahl.Caption = Zahlformat::AlsTextMitVorzeichenstelle(m_dokument.PaarAnzahl());
 }
 
 Steuerelement Trainer::OeffnerDesDateifelds() const
@@ -805,47 +718,26 @@ Steuerelement Trainer::OeffnerDesDateifelds() const
 
 std::optional<bool> Trainer::LernModus() const
 {
-    switch (m_ansicht) {
-    case Ansicht::Anfang:
+    if (m_uebung.AktuelleAnsicht() == Ansicht::Anfang)
         return std::nullopt;
-    case Ansicht::Lernpaar:
-    case Ansicht::ZwischenLernpaaren:
-        return true;
-    default:
-        return false;
-    }
-}
-
-bool Trainer::IstAbfrage() const
-{
-    return m_ansicht == Ansicht::Frage || m_ansicht == Ansicht::FalscheAntwort ||
-           m_ansicht == Ansicht::Loesung || m_ansicht == Ansicht::ZwischenFragen;
+    return m_uebung.IstLernen();
 }
 
 void Trainer::PaarVerlassen()
 {
-    if (m_ansicht == Ansicht::Lernpaar)
-        m_ansicht = Ansicht::ZwischenLernpaaren;
-    else if (IstAbfrage())
-        m_ansicht = Ansicht::ZwischenFragen;
+    m_uebung.PaarVerlassen();
 }
 
 bool Trainer::GegebenesWortGezeigt() const
 {
-    return m_fenster.Text1.Text == m_tabelle.Zelle(sprache1Gegeben() ? 0 : 1, m_aktuellerIndex);
-}
-
-bool Trainer::TafelVerdeckt() const
-{
-    const auto &f = m_fenster;
-    return !f.HauptFrame.Visible || f.LadeFrame.Visible || f.Sprachenframe.Visible;
+    return m_fenster.Text1.Text == m_dokument.Wort(m_uebung.Aktuell(), m_uebung.GegebeneSpalte());
 }
 
 bool Trainer::LoeschenMoeglich() const
 {
     // Only a pair on screen: behind the file or names panel nobody has seen it.
-    return m_ansicht == Ansicht::Lernpaar && !TafelVerdeckt() && !m_fenster.Text1.Text.isEmpty() &&
-           m_aktuellerIndex >= 1 && m_aktuellerIndex <= m_tabelle.PaarAnzahl();
+    return m_uebung.AktuelleAnsicht() == Ansicht::Lernpaar && !TafelVerdeckt() &&
+           !m_fenster.Text1.Text.isEmpty() && m_dokument.Zeile(m_uebung.Aktuell()) > 0;
 }
 
 bool Trainer::KlickWirkt(Steuerelement knopf) const
@@ -854,7 +746,8 @@ bool Trainer::KlickWirkt(Steuerelement knopf) const
     case Steuerelement::Löschen:
         return LoeschenMoeglich();
     case Steuerelement::Command1:
-        return m_ansicht == Ansicht::Frage || m_ansicht == Ansicht::FalscheAntwort;
+        return m_uebung.AktuelleAnsicht() == Ansicht::Frage ||
+               m_uebung.AktuelleAnsicht() == Ansicht::FalscheAntwort;
     default:
         return true;
     }
@@ -867,42 +760,16 @@ void Trainer::Form_QueryUnload(bool &Cancel)
     Cancel = !AenderungenAufgeben(u"Möchten Sie Quelvarn trotzdem beenden?"_s);
 }
 
-void Trainer::Aendern()
-{
-    m_geaendert = true;
-    m_leeresPaar = 0;
-}
-
-void Trainer::Gespeichert()
-{
-    m_geaendert = false;
-    m_leeresPaar = 0;
-}
-
 bool Trainer::AenderungenAufgeben(const QString &frage)
 {
-    return !m_geaendert || m_meldungen.FrageJaNein(Ungespeichert + frage, u"Quelvarn"_s) ==
-                               Meldungsdienst::Antwort::Ja;
+    return !m_dokument.Geaendert() ||
+           m_meldungen.FrageJaNein(Ungespeichert + frage, u"Quelvarn"_s) ==
+               Meldungsdienst::Antwort::Ja;
 }
 
 bool Trainer::PaarPasst(int zeile, const QString &spalte0, const QString &spalte1)
 {
-    // No encoding takes more than three bytes for a UTF-16 code unit: a table well
-    // below the limit needs no trial.
-    qsizetype einheiten = spalte0.size() + spalte1.size() + 4;
-    for (int z = 0; z <= m_tabelle.PaarAnzahl(); ++z)
-        if (z != zeile)
-            einheiten += m_tabelle.Zelle(0, z).size() + m_tabelle.Zelle(1, z).size() + 4;
-    if (3 * einheiten + 3 <= GroessteDatei)
-        return true;
-    VokabelTabelle neu = m_tabelle;
-    if (zeile == 0) {
-        neu.PaarHinzufuegen(spalte0, spalte1);
-    } else {
-        neu.SetzeZelle(0, zeile, spalte0);
-        neu.SetzeZelle(1, zeile, spalte1);
-    }
-    if (Kodieren(neu, m_kodierung).size() <= GroessteDatei)
+    if (m_dokument.Passt(zeile, spalte0, spalte1))
         return true;
     m_meldungen.Hinweis(
         u"Mit diesem Wortpaar würde die Vokabeldatei größer als %1 MiB. "

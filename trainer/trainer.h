@@ -1,58 +1,56 @@
 #pragma once
 
 #include "trainer/fensterzustand.h"
+#include "trainer/uebung.h"
+#include "trainer/vokabeldokument.h"
 #include "trainer/zahlformat.h"
-#include "vocab/vokabeldatei.h"
 #include "vocab/vokabeltabelle.h"
 
 #include <optional>
-#include <set>
 
 class Fensterdienst;
 class Meldungsdienst;
 class Zufallsquelle;
 
-// The behaviour of the main window without the window: one handler per control
-// event, each reading and writing the Fensterzustand. The real window shows the
+// The main window's handlers, without the window. Each reads what the user typed from the
+// Fensterzustand, calls a command of the vocabulary (Vokabeldokument) or of the practice
+// (Uebung), and draws the Fensterzustand from them again. The real window shows the
 // model after every handler and forwards its events here.
 class Trainer
 {
 public:
-    // What the main panel is at work on, and so what Enter in the answer box, "Löschen"
-    // and "Auflösen" act on. docs/aufbau.md shows the transitions.
-    enum class Ansicht {
-        Anfang,             // nothing yet since the start
-        Leer,               // no work at hand: Enter does nothing
-        Eingabe,            // entering pairs: Enter stores the typed pair
-        Frage,              // a question open: Enter checks the answer
-        FalscheAntwort,     // a wrong answer on screen: Enter checks it again
-        Loesung,            // "Auflösen" showed the solution: the answer box is closed
-        ZwischenFragen,     // quiz, no question open: Enter asks the next one
-        Lernpaar,           // a pair to learn on screen: "Löschen" deletes it
-        ZwischenLernpaaren, // learning, no pair on screen; Enter shows the next pair
-    };
+    using Ansicht = Uebung::Ansicht;
 
-    // `ordner` is the vocabulary folder that File1 lists; `fenster` may be null
-    // where there are no real windows.
+    // Enter, as the key handlers receive it.
+    static constexpr int TasteEnter = 13;
+
+    // `ordner` is the vocabulary folder that File1 lists and that bare file names are
+    // taken from; `fenster` may be null where there are no real windows.
     Trainer(const QString &ordner, Meldungsdienst &meldungen, Zufallsquelle &zufall,
             Fensterdienst *fenster = nullptr, const QLocale &locale = QLocale());
+    Trainer(const Trainer &) = delete;
+    Trainer &operator=(const Trainer &) = delete;
 
     const Fensterzustand &Zustand() const { return m_fenster; }
     // The window writes what the user changed (texts, option, selected file) here.
     Fensterzustand &Zustand() { return m_fenster; }
-    const VokabelTabelle &Tabelle() const { return m_tabelle; }
+    const Vokabeldokument &Dokument() const { return m_dokument; }
+    Vokabeldokument &Dokument() { return m_dokument; }
+    const Uebung &AktuelleUebung() const { return m_uebung; }
+    Uebung &AktuelleUebung() { return m_uebung; }
+    const VokabelTabelle &Tabelle() const { return m_dokument.Tabelle(); }
     const Zahlformat &Zahlen() const { return m_zahlen; }
 
     const QString &Dateiname() const { return m_dateiname; }
     qint16 SpeicherModus() const { return m_speicherModus; }
-    Ansicht AktuelleAnsicht() const { return m_ansicht; }
+    Ansicht AktuelleAnsicht() const { return m_uebung.AktuelleAnsicht(); }
     // Unset until the first "Eingabe", "Abfrage" or "Lernen"; true while learning.
     std::optional<bool> LernModus() const;
-    int AktuellerIndex() const { return m_aktuellerIndex; }
-    int VorigerIndex() const { return m_vorigerIndex; }
-    Kodierung DateiKodierung() const { return m_kodierung; }
+    // The rows of the pair drawn last and of the one before; 0 for none, or one gone.
+    int AktuellerIndex() const { return m_dokument.Zeile(m_uebung.Aktuell()); }
+    int VorigerIndex() const { return m_dokument.Zeile(m_uebung.Vorig()); }
     // True after a change to the vocabulary since the last load, save or "Neu".
-    bool Geaendert() const { return m_geaendert; }
+    bool Geaendert() const { return m_dokument.Geaendert(); }
 
     // Start and end.
     void Form_Load();
@@ -92,7 +90,8 @@ public:
     // The word list's edits. Each goes into the vocabulary at once and counts as a
     // change; a pair on screen in the quiz or in learning that is edited or deleted
     // leaves the screen, so that no changed or missing pair is ever scored. Without
-    // language names they do nothing, as "Eingabe" takes nothing then.
+    // language names they do nothing, as "Eingabe" takes nothing then. The window is
+    // asked to show the model afterwards.
     //
     // Sets one cell (row 1..PaarAnzahl); an empty text is refused with the message of
     // "Übernehmen", and false.
@@ -100,11 +99,11 @@ public:
     // Removes the rows (1..PaarAnzahl, any order); more than one asks first. False when
     // nothing was removed.
     bool PaareEntfernen(QList<int> zeilen);
-    // Appends a pair of two empty cells for the list to fill, and gives its row; 0, with
+    // Appends a pair of two empty cells for the list to fill, and gives it; none, with
     // the message of a full table, when there is no room.
-    int PaarAnfuegen();
+    PaarId PaarAnfuegen();
     // True while the word list may change the vocabulary: the languages have names.
-    bool ListeBearbeitbar() const { return !m_tabelle.Zelle(0, 0).isEmpty(); }
+    bool ListeBearbeitbar() const { return m_dokument.HatSprachen(); }
 
     // Drawing pairs.
     void Abfragen_Click();
@@ -118,9 +117,7 @@ public:
     // loaded or created, until each is answered right. While the mode is on, "Abfrage"
     // draws from them only; choosing the entry again turns it off.
     void FehlerWiederholen_Click();
-    // The pairs still to repeat, by row; the mode.
-    const std::set<int> &Fehler() const { return m_fehler; }
-    bool FehlerModus() const { return m_fehlerModus; }
+    bool FehlerModus() const { return m_uebung.FehlerModus(); }
 
     // The rules of the comparison, as the menu's two entries toggle them and the window
     // restores them at the start. On (the default) compares exactly.
@@ -142,6 +139,11 @@ private:
     void DatenSpeichern();
     // The save itself, without the file panel.
     void Speichern();
+    // A name as the user gave it, as a path: bare names are in the vocabulary folder.
+    QString Pfad(const QString &name) const;
+    // The file a save may replace without asking: the one last loaded or saved, when the
+    // vocabulary saves back to it as it is.
+    QString DateiInDerHand() const;
     // Where the file dialog starts: the folder of the file in hand, or the vocabulary
     // folder.
     QString Startordner() const;
@@ -149,69 +151,54 @@ private:
     // loaded or saved in the own format, or the user agreed to replace it.
     bool ErsetzenBestaetigt();
     void Auswertung();
-    // Draws a row, never the previous one unless it is the only one: from the whole
-    // vocabulary, or from the mistakes.
-    void Ziehen(bool ausFehlern = false);
-    // The set after rows 1..n were removed from the vocabulary (`zeilen` sorted): those
-    // leave it, and the rows below them move up.
-    void FehlerNachEntfernen(const QList<int> &zeilen);
-    // The set emptied with the vocabulary it refers to; the mode ends without a word.
-    void FehlerVergessen();
+    void RichtungWechseln(Richtung richtung);
+    // The answer box closes to show a solution, or opens again.
+    void AntwortfeldSperren(bool gesperrt);
+    // The picture of the core's state: the score, the direction, the rules, the panels,
+    // and the entry for repeating mistakes.
+    void PunkteZeigen();
+    void RichtungZeigen();
+    void RegelnZeigen();
+    void TafelnZeigen();
+    void FehlerEintragZeigen();
+    void AnzahlZeigen();
     // Ends the mode with its message once nothing is left to repeat.
     void FehlerModusPruefen();
-    // What the menu entry shows: the count left, the mode, whether there is anything to
-    // ask from.
-    void FehlerEintragZeigen();
     // The boxes no longer show the pair drawn last: they were emptied or covered.
     void PaarVerlassen();
     // True while the given word is the one drawn: one edited by hand is no question.
     bool GegebenesWortGezeigt() const;
     // True while the file or names panel lies over the main panel.
-    bool TafelVerdeckt() const;
+    bool TafelVerdeckt() const { return m_dateiTafel || m_namenTafel; }
     // True while "Löschen" has a pair on screen to delete.
     bool LoeschenMoeglich() const;
-    bool IstAbfrage() const;
-    // Every change to the vocabulary, and every load, save or "Neu" that leaves it as in
-    // its file.
-    void Aendern();
-    void Gespeichert();
     // True when nothing is unsaved, or the user agreed to lose it (`frage` follows the
     // sentence that says so).
     bool AenderungenAufgeben(const QString &frage);
     // True when the vocabulary with pair `zeile` (0: a pair added) holding these words
     // still fits into a file; otherwise says so.
     bool PaarPasst(int zeile, const QString &spalte0, const QString &spalte1);
-    // The pair on screen in the quiz or in learning, or 0.
-    int GezeigtesPaar() const;
     // Takes the pair on screen off it, as after a change to that pair.
     void GezeigtesPaarSchliessen();
     // The command that opened the file panel, which takes the focus when it closes.
     Steuerelement OeffnerDesDateifelds() const;
-    bool sprache1Gegeben() const { return m_fenster.Option1.Value; }
+    // After a change the word list made: the window shows the model again.
+    void Gezeigt();
 
     Meldungsdienst &m_meldungen;
-    Zufallsquelle &m_zufall;
     Fensterdienst *m_dienst;
     QString m_ordner;
     Zahlformat m_zahlen;
 
-    VokabelTabelle m_tabelle;
+    Vokabeldokument m_dokument;
+    Uebung m_uebung;
     Fensterzustand m_fenster;
 
     QString m_dateiname;
     qint16 m_speicherModus = 0;
-    Ansicht m_ansicht = Ansicht::Anfang;
-    bool m_geaendert = false;
-    // The pair PaarAnfuegen appended, while nothing else has changed since; dropping it
-    // again restores whether the vocabulary was changed before.
-    int m_leeresPaar = 0;
-    bool m_geaendertVorDemLeeren = false;
-    int m_aktuellerIndex = 0;
-    int m_vorigerIndex = 0;
-    Kodierung m_kodierung = Kodierung::Windows1252;
-    // The canonical path of the file last loaded or saved; empty after "Neu".
-    QString m_letzteDatei;
-    // Rows answered wrong or revealed and not answered right since; in memory only.
-    std::set<int> m_fehler;
-    bool m_fehlerModus = false;
+    // The file panel, or the names panel, lies over the main panel.
+    bool m_dateiTafel = false;
+    bool m_namenTafel = false;
+    // "Auflösen" closed the answer box to show the solution.
+    bool m_loesungGezeigt = false;
 };

@@ -43,8 +43,6 @@ void VonVornMarkieren(QLineEdit *feld)
     feld->setSelection(laenge, -laenge);
 }
 
-constexpr int TasteEnter = 13;
-
 int Umschaltzustand(Qt::KeyboardModifiers m)
 {
     return (m.testFlag(Qt::ShiftModifier) ? 1 : 0) | (m.testFlag(Qt::ControlModifier) ? 2 : 0) |
@@ -580,13 +578,13 @@ bool Hauptfenster::eventFilter(QObject *objekt, QEvent *ereignis)
             if (!wiederholt) {
                 m_enterGedrueckt = true;
                 const int shift = Umschaltzustand(taste->modifiers());
-                Ereignis([shift](Trainer &t) { t.Text2_KeyDown(TasteEnter, shift); });
+                Ereignis([shift](Trainer &t) { t.Text2_KeyDown(Trainer::TasteEnter, shift); });
             }
         }
     } else if (objekt == m_name1) {
         // The character reaches the handler before it enters the box.
         if (enter) {
-            Ereignis([](Trainer &t) { t.Name1_KeyPress(TasteEnter); });
+            Ereignis([](Trainer &t) { t.Name1_KeyPress(Trainer::TasteEnter); });
         } else if (!taste->text().isEmpty()) {
             // Any other character only makes the file name follow the box, which shows
             // nothing: the model need not be shown again.

@@ -90,7 +90,7 @@ void Programm::SplashSchliessen()
     }
 }
 
-void Programm::HilfeAnzeigen(const QString &datei, int /*befehl*/)
+void Programm::HilfeAnzeigen(const QString &datei)
 {
     // Our help engine knows one command: the index, which is also what it shows first.
     const QString pfad =

@@ -36,7 +36,7 @@ public:
 
     void SplashAnzeigen() override;
     void SplashSchliessen() override;
-    void HilfeAnzeigen(const QString &datei, int befehl) override;
+    void HilfeAnzeigen(const QString &datei) override;
     void Beenden() override;
     QString DateiZumOeffnen(const QString &ordner) override;
     QString DateiZumSpeichern(const QString &ordner) override;

@@ -114,7 +114,7 @@ int Wortlistenmodell::Anfuegen()
     int paar = 0;
     {
         QScopedValueRollback eigene(m_eigeneAenderung, true);
-        m_fenster.Ereignis([&](Trainer &t) { paar = t.PaarAnfuegen(); });
+        m_fenster.Ereignis([&](Trainer &t) { paar = t.Dokument().Zeile(t.PaarAnfuegen()); });
     }
     if (paar < 1)
         return -1;

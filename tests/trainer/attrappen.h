@@ -52,9 +52,9 @@ class FensterProtokoll final : public Fensterdienst
 public:
     void SplashAnzeigen() override { aufrufe << QStringLiteral("SplashAnzeigen"); }
     void SplashSchliessen() override { aufrufe << QStringLiteral("SplashSchliessen"); }
-    void HilfeAnzeigen(const QString &datei, int befehl) override
+    void HilfeAnzeigen(const QString &datei) override
     {
-        aufrufe << QStringLiteral("HilfeAnzeigen %1 %2").arg(datei).arg(befehl);
+        aufrufe << QStringLiteral("HilfeAnzeigen ") + datei;
     }
     void Beenden() override { aufrufe << QStringLiteral("Beenden"); }
     // The file dialog gives the next scripted name, or cancels.

@@ -279,7 +279,7 @@ inline QString Treiber::lesen(const QString &was) const
     // The rows still to repeat, "2,4,5".
     if (was == u"Fehler"_s) {
         QStringList zeilen;
-        for (const int zeile : trainer.Fehler())
+        for (const int zeile : trainer.AktuelleUebung().FehlerZeilen())
             zeilen << QString::number(zeile);
         return zeilen.join(u',');
     }

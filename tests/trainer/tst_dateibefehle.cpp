@@ -391,15 +391,22 @@ private slots:
         QVERIFY(QFileInfo(t.ordner.filePath(u"ordner.txt"_s)).isDir());
     }
 
-    // Listed names are bare, so "Laden" must make the listed folder current.
-    void ladenMachtDenVokabelordnerAktuell()
+    // Listed and typed names are bare: they are taken from the vocabulary folder, whatever
+    // the process's working folder is, and that folder is left as it is.
+    void blosseNamenImVokabelordner()
     {
         Treiber t;
         QTemporaryDir anderswo;
         QVERIFY(QDir::setCurrent(anderswo.path()));
         t.schritte({u"laden=drei.txt"_s});
         t.pruefen({u"PaarAnzahl=3"_s, u"Hinweise="_s});
-        QCOMPARE(QDir::current(), QDir(t.ordner.path()));
+        t.schritte({u"Speichern"_s, u"Name1=neu.txt"_s, u"Name1_KeyPress=13"_s});
+        t.pruefen({u"Hinweise="_s, u"Geändert=neu.txt"_s});
+        t.schritte({u"Laden"_s, u"Name1=fehlt.txt"_s, u"Name1_KeyPress=97"_s, u"Datei"_s});
+        t.pruefen({u"Hinweise=Dateifehler!\nDie Datei „fehlt.txt“ ist im Ordner „ORDNER“ nicht "
+                   u"vorhanden."_s});
+        QCOMPARE(QDir::current(), QDir(anderswo.path()));
+        QVERIFY(QDir(anderswo.path()).isEmpty());
     }
 
     void dateilisteZeigtNurTextdateien()

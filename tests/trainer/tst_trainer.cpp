@@ -47,7 +47,7 @@ private slots:
         t.pruefen({u"Form1.Visible=ja"_s, u"Timer1.Enabled=nein"_s});
         t.schritte({u"Help"_s, u"Beenden"_s});
         QCOMPARE(t.fenster.aufrufe, (QStringList{u"SplashAnzeigen"_s, u"SplashSchliessen"_s,
-                                                 u"HilfeAnzeigen Quelvarn.hlp 3"_s, u"Beenden"_s}));
+                                                 u"HilfeAnzeigen Quelvarn.hlp"_s, u"Beenden"_s}));
         QCOMPARE(t.trainer.Zustand().CommonDialog1.HelpFile, u"Quelvarn.hlp"_s);
         QCOMPARE(t.trainer.Zustand().CommonDialog1.HelpCommand, 3);
         QVERIFY(t.meldungen.fragen.isEmpty());
@@ -114,7 +114,7 @@ private slots:
                            u"WertungsFrame.Visible=nein"_s,
                            u"Falsch=1"_s,
                            u"Dateiname=drei.txt"_s,
-                           u"AktuellerIndex=1"_s};
+                           u"AktuellerIndex=0"_s};
         QTest::newRow("Ja aus dem Dateifeld")
             << QStringList{u"Laden"_s, u"Ja"_s, u"Neu"_s}
             << QStringList{u"LadeFrame.Visible=nein"_s, u"HauptFrame.Visible=ja"_s,
