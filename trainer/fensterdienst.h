@@ -21,7 +21,8 @@ public:
     virtual QString DateiZumSpeichern(const QString &ordner) = 0;
     // What the program is and its version.
     virtual void UeberAnzeigen() = 0;
-    // The model changed outside a handler of the window (an edit in the word list): the
-    // window shows it again.
+    // Around a change made outside the window's handlers (an edit in the word list): the
+    // model first takes what the user has typed, and the window shows it afterwards.
+    virtual void EingabenLesen() {}
     virtual void ModellZeigen() {}
 };

@@ -404,6 +404,7 @@ void Trainer::GezeigtesPaarSchliessen()
 
 bool Trainer::ZelleAendern(int zeile, int spalte, const QString &text)
 {
+    EingabenLesen();
     if (!ListeBearbeitbar() || zeile < 1 || zeile > m_dokument.PaarAnzahl() || spalte < 0 ||
         spalte > 1)
         return false;
@@ -426,6 +427,7 @@ bool Trainer::ZelleAendern(int zeile, int spalte, const QString &text)
 
 bool Trainer::PaareEntfernen(QList<int> zeilen)
 {
+    EingabenLesen();
     if (!ListeBearbeitbar())
         return false;
     std::sort(zeilen.begin(), zeilen.end());
@@ -449,6 +451,7 @@ bool Trainer::PaareEntfernen(QList<int> zeilen)
 
 PaarId Trainer::PaarAnfuegen()
 {
+    EingabenLesen();
     if (!ListeBearbeitbar())
         return {};
     if (m_dokument.PaarAnzahl() >= VokabelTabelle::MaxPaare) {
@@ -458,6 +461,12 @@ PaarId Trainer::PaarAnfuegen()
     const PaarId id = m_dokument.PaarAnfuegen(QString(), QString());
     Gezeigt();
     return id;
+}
+
+void Trainer::EingabenLesen()
+{
+    if (m_dienst)
+        m_dienst->EingabenLesen();
 }
 
 void Trainer::Gezeigt()

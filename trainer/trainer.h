@@ -182,7 +182,9 @@ private:
     void GezeigtesPaarSchliessen();
     // The command that opened the file panel, which takes the focus when it closes.
     Steuerelement OeffnerDesDateifelds() const;
-    // After a change the word list made: the window shows the model again.
+    // Around a change the word list makes: the model takes what the user has typed in the
+    // window first, and the window shows the model again afterwards.
+    void EingabenLesen();
     void Gezeigt();
 
     Meldungsdienst &m_meldungen;

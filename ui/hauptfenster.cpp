@@ -446,7 +446,6 @@ void Hauptfenster::ModellAnzeigen(bool mitFenster)
     if (m_befehle)
         m_befehle->Aktualisieren(z);
     m_zeigt = false;
-    Q_EMIT modellAngezeigt();
 }
 
 void Hauptfenster::Fensterbefehl(Befehle::Fensterbefehl befehl)

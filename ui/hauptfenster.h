@@ -38,19 +38,12 @@ public:
     void EingabenUebernehmen();
 
     QTimer *Timer1() const { return m_timer1; }
-    Barrierefreiheit *Zugang() const { return m_zugang; }
     Befehle *Befehlstabelle() const { return m_befehle; }
     QMenuBar *Menueleiste() const { return m_leiste; }
     // The word list, once it has been opened.
     Wortlistenfenster *Wortliste() const { return m_wortliste; }
     const Steuerelemente &Elemente() const { return m_elemente; }
 
-Q_SIGNALS:
-    // After every handler, once the window shows the model again: other views of the
-    // vocabulary follow it.
-    void modellAngezeigt();
-
-public:
 protected:
     bool eventFilter(QObject *objekt, QEvent *ereignis) override;
     void closeEvent(QCloseEvent *ereignis) override;

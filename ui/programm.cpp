@@ -27,9 +27,18 @@ Programm::Programm(const QString &ordner, Meldungsdienst *meldungen, Zufallsquel
       m_trainer(ordner, m_meldungen, zufall ? *zufall : m_zufall, this),
       m_einstellungen(einstellungen)
 {
-    if (m_einstellungen)
-        m_trainer.VergleichSetzen(m_einstellungen->value(SchluesselSchreibung, true).toBool(),
-                                  m_einstellungen->value(SchluesselLeerzeichen, true).toBool());
+    if (!m_einstellungen)
+        return;
+    m_trainer.VergleichSetzen(m_einstellungen->value(SchluesselSchreibung, true).toBool(),
+                              m_einstellungen->value(SchluesselLeerzeichen, true).toBool());
+    // Each option is written as soon as it changes, so that no way of ending keeps the
+    // old one.
+    QObject::connect(&m_trainer.AktuelleUebung(), &Uebung::regelnGeaendert,
+                     &m_trainer.AktuelleUebung(), [this](const Vergleichsregeln &regeln) {
+                         m_einstellungen->setValue(SchluesselSchreibung, regeln.schreibung);
+                         m_einstellungen->setValue(SchluesselLeerzeichen, regeln.leerzeichen);
+                         m_einstellungen->sync();
+                     });
 }
 
 Programm::~Programm() = default;
@@ -43,20 +52,6 @@ void Programm::Starten()
     m_haupt = std::make_unique<Hauptfenster>(m_trainer);
     m_boxen.setzeEltern(m_haupt.get());
     m_boxen.setzeVorAnzeige([this] { m_haupt->ModellAnzeigen(); });
-    // Each option is written as soon as it changes, so that no way of ending keeps the
-    // old one.
-    if (m_einstellungen)
-        QObject::connect(m_haupt.get(), &Hauptfenster::modellAngezeigt, m_haupt.get(), [this] {
-            const auto &z = m_trainer.Zustand();
-            const std::pair<QString, bool> werte[] = {
-                {SchluesselSchreibung, z.Schreibung.Checked},
-                {SchluesselLeerzeichen, z.Leerzeichen.Checked}};
-            for (const auto &[schluessel, wert] : werte)
-                if (m_einstellungen->value(schluessel, true).toBool() != wert) {
-                    m_einstellungen->setValue(schluessel, wert);
-                    m_einstellungen->sync();
-                }
-        });
     m_haupt->Ereignis(&Trainer::Form_Load);
 }
 
@@ -124,6 +119,18 @@ void Programm::UeberAnzeigen()
         m_haupt.get(), u"Über Quelvarn"_s,
         u"Quelvarn %1\nEin freier Vokabeltrainer\n\nVom Quelvarn-Team, Wortheim"_s.arg(
             QCoreApplication::applicationVersion()));
+}
+
+void Programm::EingabenLesen()
+{
+    if (m_haupt)
+        m_haupt->EingabenUebernehmen();
+}
+
+void Programm::ModellZeigen()
+{
+    if (m_haupt)
+        m_haupt->ModellAnzeigen();
 }
 
 void Programm::Beenden()

@@ -41,6 +41,8 @@ public:
     QString DateiZumOeffnen(const QString &ordner) override;
     QString DateiZumSpeichern(const QString &ordner) override;
     void UeberAnzeigen() override;
+    void EingabenLesen() override;
+    void ModellZeigen() override;
 
     // Loads `pfad` once the splash has gone, as a file named on the command line.
     void NachDemStartLaden(const QString &pfad) { m_startdatei = pfad; }

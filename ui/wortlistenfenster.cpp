@@ -4,7 +4,6 @@
 #include "ui/einzeilig.h"
 #include "ui/fensterplatz.h"
 #include "ui/fokusrahmen.h"
-#include "ui/hauptfenster.h"
 #include "ui/schriften.h"
 #include "ui/wortlistenmodell.h"
 
@@ -177,16 +176,16 @@ private:
 
 } // namespace
 
-Wortlistenfenster::Wortlistenfenster(Hauptfenster &fenster, const Trainer &trainer)
-    : QWidget(&fenster, Qt::Window), m_haupt(fenster), m_trainer(trainer)
+Wortlistenfenster::Wortlistenfenster(QWidget &haupt, Trainer &trainer)
+    : QWidget(&haupt, Qt::Window), m_haupt(haupt)
 {
     setObjectName(u"Wortliste"_s);
     setWindowTitle(u"Wortliste – Quelvarn"_s);
-    setWindowIcon(fenster.windowIcon());
+    setWindowIcon(haupt.windowIcon());
     setFont(Schriften::Standard());
     resize(460, 520);
 
-    m_modell = new Wortlistenmodell(fenster, trainer, this);
+    m_modell = new Wortlistenmodell(trainer, this);
     m_filter = new Wortlistenfilter(m_modell, this);
 
     m_hinweis = new QLabel(this);
@@ -273,22 +272,36 @@ Wortlistenfenster::Wortlistenfenster(Hauptfenster &fenster, const Trainer &train
     connect(m_tabelle, &Paartabelle::editorGeschlossen, this, [this] {
         // Once the event that closed the editor is done with: the view may be amid
         // moving the current cell.
-        if (m_neuesPaar > 0)
+        if (m_neuesPaar.Gueltig())
             QTimer::singleShot(0, this, &Wortlistenfenster::neuesPaarPruefen);
     });
     connect(m_neu, &QPushButton::clicked, this, &Wortlistenfenster::neuesPaar);
     connect(m_loeschen, &QPushButton::clicked, this, &Wortlistenfenster::loeschen);
     connect(m_tabelle->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &Wortlistenfenster::zustandAnzeigen);
-    connect(m_modell, &Wortlistenmodell::vokabelnGeaendert, this,
-            &Wortlistenfenster::fremdeAenderung);
-    // A child window stays on screen when its parent hides: it goes with the main window
-    // after "Beenden".
-    connect(&fenster, &Hauptfenster::modellAngezeigt, this, [this] {
-        if (!m_haupt.isVisible())
-            hide();
+    // The rows follow the vocabulary; the count, the names and whether the list takes
+    // edits are shown again after each change.
+    for (const auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+        connect(m_modell, signal, this, &Wortlistenfenster::zustandAnzeigen);
+    connect(m_modell, &QAbstractItemModel::modelAboutToBeReset, this,
+            [this] { m_vorDemZuruecksetzen = merken(); });
+    connect(m_modell, &QAbstractItemModel::modelReset, this, [this] {
+        wiederherstellen(m_vorDemZuruecksetzen);
+        zustandAnzeigen();
     });
+    // A child window stays on screen when its parent hides: it goes with the main window
+    // after "Beenden", though not when that is only minimised.
+    haupt.installEventFilter(this);
+    connect(m_modell, &QAbstractItemModel::headerDataChanged, this,
+            &Wortlistenfenster::zustandAnzeigen);
     zustandAnzeigen();
+}
+
+bool Wortlistenfenster::eventFilter(QObject *objekt, QEvent *ereignis)
+{
+    if (objekt == &m_haupt && ereignis->type() == QEvent::Hide && !ereignis->spontaneous())
+        hide();
+    return QWidget::eventFilter(objekt, ereignis);
 }
 
 Wortlistenfenster::~Wortlistenfenster()
@@ -296,7 +309,7 @@ Wortlistenfenster::~Wortlistenfenster()
     // Qt cuts the connections to this window only in QObject's destructor, after QWidget's
     // has closed the window: an open cell editor then loses the focus and says so. Nothing
     // may reach the members gone by then.
-    m_haupt.disconnect(this);
+    m_haupt.removeEventFilter(this);
     for (QObject *kind : findChildren<QObject *>())
         kind->disconnect(this);
 }
@@ -371,14 +384,6 @@ void Wortlistenfenster::wiederherstellen(const Stand &stand)
     m_tabelle->verticalScrollBar()->setValue(stand.rollen);
 }
 
-void Wortlistenfenster::fremdeAenderung()
-{
-    const Stand stand = merken();
-    m_modell->Neuladen();
-    wiederherstellen(stand);
-    zustandAnzeigen();
-}
-
 void Wortlistenfenster::suchen(const QString &text)
 {
     m_filter->SuchtextSetzen(text);
@@ -405,11 +410,6 @@ void Wortlistenfenster::loeschen()
     }
     if (zeilen.isEmpty() || !m_modell->Entfernen(zeilen))
         return;
-    if (m_neuesPaar > 0) {
-        const int vorher = int(std::count_if(zeilen.begin(), zeilen.end(),
-                                             [this](int z) { return z + 1 < m_neuesPaar; }));
-        m_neuesPaar = zeilen.contains(m_neuesPaar - 1) ? 0 : m_neuesPaar - vorher;
-    }
     // The rows after them have moved up: the one now in the first one's place is current.
     const int rest = m_filter->rowCount();
     if (rest > 0) {
@@ -425,10 +425,11 @@ void Wortlistenfenster::neuesPaar()
 {
     // An earlier new pair whose editor closed empty goes first, not after this one.
     neuesPaarPruefen();
-    const int zeile = m_modell->Anfuegen();
-    if (zeile < 0)
+    const PaarId paar = m_modell->Anfuegen();
+    if (!paar.Gueltig())
         return;
-    m_neuesPaar = zeile + 1;
+    m_neuesPaar = paar;
+    const int zeile = m_modell->ZeileVon(paar);
     // An empty pair matches no search.
     m_suche->clear();
     const QModelIndex neu = m_filter->mapFromSource(m_modell->index(zeile, 0));
@@ -441,21 +442,20 @@ void Wortlistenfenster::neuesPaar()
 
 void Wortlistenfenster::neuesPaarPruefen()
 {
-    const int paar = m_neuesPaar;
-    if (paar < 1)
+    const int zeile = m_modell->ZeileVon(m_neuesPaar);
+    if (zeile < 0) {
+        m_neuesPaar = PaarId();
         return;
+    }
     // Still being typed: Enter or Tab went on from its first cell to its second.
     const QModelIndex aktuell = m_tabelle->currentIndex();
     if (m_tabelle->Bearbeitet() && aktuell.isValid() &&
-        m_filter->mapToSource(aktuell).row() == paar - 1)
+        m_filter->mapToSource(aktuell).row() == zeile)
         return;
-    m_neuesPaar = 0;
-    const VokabelTabelle &t = m_trainer.Tabelle();
-    if (paar > t.PaarAnzahl() || !t.Zelle(0, paar).isEmpty() || !t.Zelle(1, paar).isEmpty())
+    m_neuesPaar = PaarId();
+    if (!m_modell->Text(zeile, 0).isEmpty() || !m_modell->Text(zeile, 1).isEmpty())
         return;
-    const Stand stand = merken();
-    if (m_modell->Entfernen({paar - 1}))
-        wiederherstellen(stand);
+    m_modell->Entfernen({zeile});
     zustandAnzeigen();
 }
 

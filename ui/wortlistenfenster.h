@@ -1,9 +1,10 @@
 #pragma once
 
+#include "trainer/paarid.h"
+
 #include <QList>
 #include <QWidget>
 
-class Hauptfenster;
 class Paartabelle;
 class QLabel;
 class QLineEdit;
@@ -14,23 +15,27 @@ class Wortlistenmodell;
 
 // Every pair of the vocabulary in a table of its own window, beside the main window and
 // not modal: cells are edited in place, pairs deleted, appended and searched. Each change
-// goes through the trainer as an event of the main window, and the list follows every
-// change the main window shows.
+// goes to the trainer's commands for the list, and the list follows every change of the
+// vocabulary, wherever it was made.
 class Wortlistenfenster : public QWidget
 {
     Q_OBJECT
 
 public:
-    Wortlistenfenster(Hauptfenster &fenster, const Trainer &trainer);
+    // `haupt` is the main window, which the list opens beside and goes with.
+    Wortlistenfenster(QWidget &haupt, Trainer &trainer);
     ~Wortlistenfenster() override;
 
     // Shows the window in front of the others, with the keyboard; the first time beside
     // the main window.
     void Zeigen();
 
+protected:
+    bool eventFilter(QObject *objekt, QEvent *ereignis) override;
+
 private:
-    // What the table shows of the pairs, by the model's rows, to be shown again after a
-    // reset.
+    // What the table shows of the pairs, by the model's rows, to be shown again after the
+    // vocabulary was replaced (a load, "Neu").
     struct Stand
     {
         int aktuelleZeile = -1;
@@ -46,7 +51,6 @@ private:
     // Beside the main window, narrower where the screen has less room; where it has too
     // little, the window manager places it.
     void nebenDasHauptfenster();
-    void fremdeAenderung();
     void suchen(const QString &text);
     void loeschen();
     void neuesPaar();
@@ -55,8 +59,7 @@ private:
     void neuesPaarPruefen();
     void zustandAnzeigen();
 
-    Hauptfenster &m_haupt;
-    const Trainer &m_trainer;
+    QWidget &m_haupt;
     Wortlistenmodell *m_modell = nullptr;
     Wortlistenfilter *m_filter = nullptr;
     QLabel *m_hinweis = nullptr;
@@ -65,8 +68,8 @@ private:
     QPushButton *m_neu = nullptr;
     QPushButton *m_loeschen = nullptr;
     QLabel *m_treffer = nullptr;
-    // The pair (1..PaarAnzahl) that "Neues Paar" appended, while it may still be left
-    // empty; 0 otherwise.
-    int m_neuesPaar = 0;
+    // The pair "Neues Paar" appended, while it may still be left empty.
+    PaarId m_neuesPaar;
     bool m_platziert = false;
+    Stand m_vorDemZuruecksetzen;
 };

@@ -1,18 +1,37 @@
 #include "ui/wortlistenmodell.h"
 
 #include "trainer/trainer.h"
-#include "ui/hauptfenster.h"
 #include "vocab/wortliste.h"
 
 #include <QScopedValueRollback>
 
-Wortlistenmodell::Wortlistenmodell(Hauptfenster &fenster, const Trainer &trainer, QObject *parent)
-    : QAbstractTableModel(parent), m_fenster(fenster), m_trainer(trainer),
-      m_zeilen(trainer.Tabelle().PaarAnzahl())
+Wortlistenmodell::Wortlistenmodell(Trainer &trainer, QObject *parent)
+    : QAbstractTableModel(parent), m_trainer(trainer), m_dokument(trainer.Dokument()),
+      m_zeilen(m_dokument.PaarAnzahl())
 {
-    connect(&fenster, &Hauptfenster::modellAngezeigt, this, [this] {
-        if (!m_eigeneAenderung)
-            Q_EMIT vokabelnGeaendert();
+    using D = Vokabeldokument;
+    connect(&m_dokument, &D::paareWerdenEingefuegt, this,
+            [this](int erste, int letzte) { beginInsertRows({}, erste - 1, letzte - 1); });
+    connect(&m_dokument, &D::paareEingefuegt, this, [this] {
+        m_zeilen = m_dokument.PaarAnzahl();
+        endInsertRows();
+    });
+    connect(&m_dokument, &D::paareWerdenEntfernt, this,
+            [this](int erste, int letzte) { beginRemoveRows({}, erste - 1, letzte - 1); });
+    connect(&m_dokument, &D::paareEntfernt, this, [this] {
+        m_zeilen = m_dokument.PaarAnzahl();
+        endRemoveRows();
+    });
+    connect(&m_dokument, &D::zelleGeaendert, this, [this](int zeile, int spalte) {
+        const QModelIndex i = index(zeile - 1, spalte);
+        Q_EMIT dataChanged(i, i, {Qt::DisplayRole, Qt::EditRole});
+    });
+    connect(&m_dokument, &D::sprachenGeaendert, this,
+            [this] { Q_EMIT headerDataChanged(Qt::Horizontal, 0, 1); });
+    connect(&m_dokument, &D::wirdZurueckgesetzt, this, [this] { beginResetModel(); });
+    connect(&m_dokument, &D::zurueckgesetzt, this, [this] {
+        m_zeilen = m_dokument.PaarAnzahl();
+        endResetModel();
     });
 }
 
@@ -28,12 +47,12 @@ int Wortlistenmodell::columnCount(const QModelIndex &parent) const
 
 const QString &Wortlistenmodell::Text(int zeile, int spalte) const
 {
-    return m_trainer.Tabelle().Zelle(spalte, zeile + 1);
+    return m_dokument.Tabelle().Zelle(spalte, zeile + 1);
 }
 
 QString Wortlistenmodell::Sprache(int spalte) const
 {
-    const QString &name = m_trainer.Tabelle().Zelle(spalte, 0);
+    const QString &name = m_dokument.Sprache(spalte);
     return name.isEmpty() ? ErsatzSprachname(spalte) : name;
 }
 
@@ -78,15 +97,8 @@ bool Wortlistenmodell::setData(const QModelIndex &index, const QVariant &value, 
     // is no empty cell typed over a word.
     if (text == Text(index.row(), index.column()))
         return true;
-    bool geaendert = false;
-    {
-        QScopedValueRollback eigene(m_eigeneAenderung, true);
-        m_fenster.Ereignis(
-            [&](Trainer &t) { geaendert = t.ZelleAendern(index.row() + 1, index.column(), text); });
-    }
-    if (geaendert)
-        Q_EMIT dataChanged(index, index, {Qt::DisplayRole, Qt::EditRole});
-    return geaendert;
+    QScopedValueRollback eigene(m_eigeneAenderung, true);
+    return m_trainer.ZelleAendern(index.row() + 1, index.column(), text);
 }
 
 bool Wortlistenmodell::Entfernen(const QList<int> &zeilen)
@@ -97,37 +109,26 @@ bool Wortlistenmodell::Entfernen(const QList<int> &zeilen)
     paare.reserve(zeilen.size());
     for (int z : zeilen)
         paare << z + 1;
-    bool entfernt = false;
-    {
-        QScopedValueRollback eigene(m_eigeneAenderung, true);
-        m_fenster.Ereignis([&](Trainer &t) { entfernt = t.PaareEntfernen(paare); });
-    }
-    if (entfernt)
-        Neuladen();
-    return entfernt;
+    QScopedValueRollback eigene(m_eigeneAenderung, true);
+    return m_trainer.PaareEntfernen(paare);
 }
 
-int Wortlistenmodell::Anfuegen()
+PaarId Wortlistenmodell::Anfuegen()
 {
     if (m_eigeneAenderung)
-        return -1;
-    int paar = 0;
-    {
-        QScopedValueRollback eigene(m_eigeneAenderung, true);
-        m_fenster.Ereignis([&](Trainer &t) { paar = t.Dokument().Zeile(t.PaarAnfuegen()); });
-    }
-    if (paar < 1)
-        return -1;
-    Neuladen();
-    return paar - 1;
+        return {};
+    QScopedValueRollback eigene(m_eigeneAenderung, true);
+    return m_trainer.PaarAnfuegen();
 }
 
-void Wortlistenmodell::Neuladen()
+int Wortlistenmodell::ZeileVon(PaarId id) const
 {
-    // A reset costs no more than the rows on screen: nothing is read ahead.
-    beginResetModel();
-    m_zeilen = m_trainer.Tabelle().PaarAnzahl();
-    endResetModel();
+    return m_dokument.Zeile(id) - 1;
+}
+
+PaarId Wortlistenmodell::IdIn(int zeile) const
+{
+    return m_dokument.Id(zeile + 1);
 }
 
 Wortlistenfilter::Wortlistenfilter(Wortlistenmodell *modell, QObject *parent)

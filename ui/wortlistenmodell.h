@@ -1,22 +1,26 @@
 #pragma once
 
+#include "trainer/paarid.h"
+
 #include <QAbstractTableModel>
 #include <QSortFilterProxyModel>
 #include <QString>
 
-class Hauptfenster;
 class Trainer;
+class Vokabeldokument;
 
-// The trainer's pairs as a table: column 0 and 1 are the two languages, row r is pair
-// r + 1. It reads the trainer's table at each call and keeps no copy, so that 10000 pairs
-// cost nothing until a view asks for the rows it shows. Its edits run as events of the
-// main window, which reads its boxes before and shows the model after each.
+// The vocabulary's pairs as a table: column 0 and 1 are the two languages, row r is pair
+// r + 1. It reads the document at each call and keeps no copy, so that 10000 pairs cost
+// nothing until a view asks for the rows it shows, and it follows the document's signals
+// row by row, so that views keep their selection and scroll position. Its edits go to the
+// trainer's commands for the list, which check them, say why one is refused, and keep the
+// main window's practice in step.
 class Wortlistenmodell : public QAbstractTableModel
 {
     Q_OBJECT
 
 public:
-    Wortlistenmodell(Hauptfenster &fenster, const Trainer &trainer, QObject *parent = nullptr);
+    explicit Wortlistenmodell(Trainer &trainer, QObject *parent = nullptr);
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
@@ -35,28 +39,23 @@ public:
     bool Bearbeitbar() const;
 
     // Removes the pairs in these rows through the trainer, which asks first for more than
-    // one; true when they are gone. The model is reset then.
+    // one; true when they are gone.
     bool Entfernen(const QList<int> &zeilen);
-    // Appends an empty pair through the trainer and gives its row, or -1 when the trainer
-    // refused (with its message). The model is reset then.
-    int Anfuegen();
-    // Reads the vocabulary anew: the rows, the names and whether it takes edits.
-    void Neuladen();
-
-Q_SIGNALS:
-    // The main window has shown a change made elsewhere (a load, "Neu", "Übernehmen"):
-    // the views should save what they show and call Neuladen.
-    void vokabelnGeaendert();
+    // Appends an empty pair through the trainer and gives it, or none when the trainer
+    // refused (with its message).
+    PaarId Anfuegen();
+    // The row of a pair, -1 when it is gone.
+    int ZeileVon(PaarId id) const;
+    PaarId IdIn(int zeile) const;
 
 private:
-    Hauptfenster &m_fenster;
-    const Trainer &m_trainer;
-    // The rows the views were told of; the trainer's count may run ahead of it until
-    // the model is reset.
+    Trainer &m_trainer;
+    const Vokabeldokument &m_dokument;
+    // The rows the views were told of: the document's count runs ahead of it between an
+    // announcement and its end.
     int m_zeilen = 0;
-    // True while one of this model's own edits runs: the window's signal after it is no
-    // change made elsewhere, and no second edit starts inside the first while a message
-    // box's event loop runs.
+    // True while one of this model's own edits runs, so that no second edit starts inside
+    // the first while a message box's event loop runs.
     bool m_eigeneAenderung = false;
 };
 
