@@ -23,6 +23,12 @@ void Dateiliste::Refresh()
     ListIndex = gewaehlt.isEmpty() ? -1 : int(Eintraege.indexOf(gewaehlt));
 }
 
+Menuepunkt Fensterzustand::Richtungseintrag(int nummer) const
+{
+    return {SpracheGenannt(nummer) + QStringLiteral(" gegeben"),
+            (nummer == 1 ? Option1 : Option2).Value};
+}
+
 QString Fensterzustand::SpracheGenannt(int nummer) const
 {
     const QString caption = (nummer == 1 ? Sprache1 : Sprache2).Caption.trimmed();

@@ -135,6 +135,8 @@ struct Fensterzustand
     // The name of language 1 or 2 as its label shows it, or "Sprache 1" while the label
     // shows only its dashes.
     QString SpracheGenannt(int nummer) const;
+    // The menu entry that gives language 1 or 2: "Deutsch gegeben", checked while it is.
+    Menuepunkt Richtungseintrag(int nummer) const;
 
     // The option buttons are one group: selecting one clears the other.
     void RichtungWaehlen(bool sprache1Gegeben)

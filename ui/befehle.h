@@ -19,6 +19,7 @@ class QMenuBar;
 class QShortcut;
 class QWidget;
 class Steuerelemente;
+class Trainer;
 
 // Every command of the main window in one table, which gives the buttons their keys and
 // tooltips, the menu bar its entries, the screen reader the commands' descriptions, and
@@ -27,32 +28,31 @@ class Steuerelemente;
 // A command of a button presses the first of its buttons that is on screen and enabled
 // and whose click would change anything, from the menu or by its key anywhere in the
 // window; while none is, its entry is disabled and its key passes on to the control with
-// the focus.
+// the focus. A command without a button runs its handler as an event of the window.
 class Befehle : public QObject
 {
 public:
     enum class Menue { Keines, Datei, Vokabeln, Abfrage, Hilfe };
-    // Commands of the window that have no button.
-    enum class Fensterbefehl {
-        Keiner,
-        Oeffnen,
-        SpeichernUnter,
-        Wortliste,
-        Ueber,
-        FehlerWiederholen,
-        Schreibung,
-        Leerzeichen
-    };
+    using Handler = void (Trainer::*)();
+    // The one command of the window itself, not of the trainer.
+    enum class Fensterbefehl { Keiner, Wortliste };
 
+    // One row: what a command is, shows and does.
     struct Befehl
     {
-        std::optional<Steuerelement> knopf; // the button it presses
+        // What it does: presses this button, or runs this handler, or the window's command.
+        std::optional<Steuerelement> knopf = std::nullopt;
+        Handler handler = nullptr;
         Fensterbefehl fensterbefehl = Fensterbefehl::Keiner;
-        QKeySequence taste;
-        QString beschreibung; // what the command does
+        QKeySequence taste = {};
+        QString beschreibung = {}; // what the command does: tooltip and status tip
         Menue menue = Menue::Keines;
         QString eintrag = {}; // the menu entry, with its mnemonic; empty: none
         bool trennerDavor = false;
+        bool abhakbar = false;
+        // For an entry the model describes: its caption, check mark and whether it can act
+        // now. The entry's default caption is what the model starts with.
+        Menuepunkt (*zustand)(const Fensterzustand &) = nullptr;
     };
 
     // Commands that share a key come in the order in which they take it.
@@ -61,16 +61,18 @@ public:
     static QString TastenText(const QKeySequence &taste);
 
     // Fills the menu bar and creates the keys on `fenster`, and gives each button its key
-    // in the tooltip. `ausfuehren` runs a command of the window; `wirkt` says whether a
-    // click on a button would change anything now.
+    // in the tooltip. `ereignis` runs a handler as an event of the window, `fensterbefehl`
+    // a command of the window; `wirkt` says whether a click on a button would change
+    // anything now.
     Befehle(QWidget *fenster, QMenuBar *leiste, const Steuerelemente &elemente,
-            std::function<void(Fensterbefehl)> ausfuehren,
+            std::function<void(Handler)> ereignis, std::function<void(Fensterbefehl)> fensterbefehl,
             std::function<bool(Steuerelement)> wirkt);
-    // Enables what can act now, names the directions after the languages, and shows the
-    // quiz's own entries as the model has them. Call after the window has shown the model.
+    // Enables what can act now, and shows the entries the model describes as it has them.
+    // Call after the window has shown the model.
     void Aktualisieren(const Fensterzustand &z);
 
     // The menu entry of a command; null when it has none.
+    QAction *Eintrag(Handler handler) const;
     QAction *Eintrag(Fensterbefehl befehl) const;
 
 private:
@@ -81,9 +83,8 @@ private:
     };
     struct Bindung
     {
-        Fensterbefehl fensterbefehl;
-        QKeySequence taste;
-        QList<Knopf> knoepfe; // empty for a command of the window
+        const Befehl *befehl;
+        QList<Knopf> knoepfe; // empty for a command without a button
         QAction *eintrag = nullptr;
         QShortcut *kuerzel = nullptr; // for keys without an entry
     };
@@ -92,8 +93,4 @@ private:
     QWidget *m_fenster;
     std::function<bool(Steuerelement)> m_wirkt;
     QList<Bindung> m_bindungen;
-    QAction *m_richtung1 = nullptr;
-    QAction *m_richtung2 = nullptr;
-    // The entries the model describes in full: text, check mark, enabled.
-    std::vector<std::pair<Menuepunkt Fensterzustand::*, QAction *>> m_menuepunkte;
 };

@@ -97,7 +97,8 @@ Hauptfenster::Hauptfenster(Trainer &trainer, QWidget *parent) : QWidget(parent),
     // The menu bar lies above the area, and the window grows by its height.
     m_leiste = new QMenuBar(this);
     m_befehle = new Befehle(
-        this, m_leiste, m_elemente, [this](Befehle::Fensterbefehl b) { Fensterbefehl(b); },
+        this, m_leiste, m_elemente, [this](Befehle::Handler h) { Ereignis(h); },
+        [this](Befehle::Fensterbefehl b) { Fensterbefehl(b); },
         [this](Steuerelement knopf) { return m_trainer.KlickWirkt(knopf); });
     const int leiste = m_leiste->sizeHint().height();
     m_leiste->setGeometry(0, 0, m_flaeche->width(), leiste);
@@ -450,34 +451,12 @@ void Hauptfenster::ModellAnzeigen(bool mitFenster)
 
 void Hauptfenster::Fensterbefehl(Befehle::Fensterbefehl befehl)
 {
-    switch (befehl) {
-    case Befehle::Fensterbefehl::Oeffnen:
-        Ereignis(&Trainer::Oeffnen_Click);
-        break;
-    case Befehle::Fensterbefehl::SpeichernUnter:
-        Ereignis(&Trainer::SpeichernUnter_Click);
-        break;
-    case Befehle::Fensterbefehl::Ueber:
-        Ereignis(&Trainer::Ueber_Click);
-        break;
-    case Befehle::Fensterbefehl::FehlerWiederholen:
-        Ereignis(&Trainer::FehlerWiederholen_Click);
-        break;
-    case Befehle::Fensterbefehl::Schreibung:
-        Ereignis(&Trainer::Schreibung_Click);
-        break;
-    case Befehle::Fensterbefehl::Leerzeichen:
-        Ereignis(&Trainer::Leerzeichen_Click);
-        break;
-    case Befehle::Fensterbefehl::Wortliste:
-        // One list at a time, made when it is first asked for.
-        if (!m_wortliste)
-            m_wortliste = new Wortlistenfenster(*this, m_trainer);
-        m_wortliste->Zeigen();
-        break;
-    case Befehle::Fensterbefehl::Keiner:
-        break;
-    }
+    if (befehl != Befehle::Fensterbefehl::Wortliste)
+        return;
+    // One list at a time, made when it is first asked for.
+    if (!m_wortliste)
+        m_wortliste = new Wortlistenfenster(*this, m_trainer);
+    m_wortliste->Zeigen();
 }
 
 bool Hauptfenster::focusNextPrevChild(bool next)

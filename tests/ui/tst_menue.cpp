@@ -251,8 +251,7 @@ private slots:
     void fehlerWiederholen()
     {
         Fenstertreiber a;
-        QAction *eintrag =
-            a.fenster.Befehlstabelle()->Eintrag(Befehle::Fensterbefehl::FehlerWiederholen);
+        QAction *eintrag = a.fenster.Befehlstabelle()->Eintrag(&Trainer::FehlerWiederholen_Click);
         QVERIFY(eintrag);
         QVERIFY(eintrag->isCheckable());
         QCOMPARE(eintrag->text(), u"&Fehler wiederholen"_s);
@@ -313,8 +312,8 @@ private slots:
     {
         Fenstertreiber a;
         auto *befehle = a.fenster.Befehlstabelle();
-        QAction *schreibung = befehle->Eintrag(Befehle::Fensterbefehl::Schreibung);
-        QAction *leerzeichen = befehle->Eintrag(Befehle::Fensterbefehl::Leerzeichen);
+        QAction *schreibung = befehle->Eintrag(&Trainer::Schreibung_Click);
+        QAction *leerzeichen = befehle->Eintrag(&Trainer::Leerzeichen_Click);
         QVERIFY(schreibung && leerzeichen);
         QVERIFY(schreibung->isCheckable() && leerzeichen->isCheckable());
         QVERIFY(schreibung->isChecked() && leerzeichen->isChecked());
@@ -358,7 +357,7 @@ private slots:
             QSettings einstellungen(datei, QSettings::IniFormat);
             auto erster = starten(&einstellungen);
             QAction *leerzeichen =
-                erster->haupt()->Befehlstabelle()->Eintrag(Befehle::Fensterbefehl::Leerzeichen);
+                erster->haupt()->Befehlstabelle()->Eintrag(&Trainer::Leerzeichen_Click);
             QVERIFY(leerzeichen->isChecked());
             leerzeichen->trigger();
             QVERIFY(!leerzeichen->isChecked());
@@ -367,13 +366,13 @@ private slots:
             QSettings einstellungen(datei, QSettings::IniFormat);
             auto zweiter = starten(&einstellungen);
             auto *befehle = zweiter->haupt()->Befehlstabelle();
-            QVERIFY(!befehle->Eintrag(Befehle::Fensterbefehl::Leerzeichen)->isChecked());
-            QVERIFY(befehle->Eintrag(Befehle::Fensterbefehl::Schreibung)->isChecked());
+            QVERIFY(!befehle->Eintrag(&Trainer::Leerzeichen_Click)->isChecked());
+            QVERIFY(befehle->Eintrag(&Trainer::Schreibung_Click)->isChecked());
             QVERIFY(!zweiter->trainer().Zustand().Leerzeichen.Checked);
             QVERIFY(
                 !zweiter->haupt()->findChild<QWidget *>(u"WertungsFrame"_s)->toolTip().isEmpty());
             // Turned on again, it is kept on.
-            befehle->Eintrag(Befehle::Fensterbefehl::Leerzeichen)->trigger();
+            befehle->Eintrag(&Trainer::Leerzeichen_Click)->trigger();
         }
         QSettings danach(datei, QSettings::IniFormat);
         QCOMPARE(danach.value(u"Abfrage/LeerzeichenBeachten"_s).toBool(), true);
