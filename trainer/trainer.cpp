@@ -117,9 +117,9 @@ void Trainer::Neu_Click()
 
 void Trainer::OK2_Click()
 {
-    m_fenster.Sprache1.Caption = m_fenster.Sprachenname1.Text;
-    m_fenster.Sprache2.Caption = m_fenster.Sprachenname2.Text;
-    m_dokument.Benennen(m_fenster.Sprache1.Caption, m_fenster.Sprache2.Caption);
+    m_dokument.Benennen(m_fenster.Sprachenname1.Text, m_fenster.Sprachenname2.Text);
+    m_fenster.Sprache1.Caption = m_dokument.Sprache(0);
+    m_fenster.Sprache2.Caption = m_dokument.Sprache(1);
     m_namenTafel = false;
     m_dateiTafel = false;
     TafelnZeigen();
@@ -592,7 +592,8 @@ void Trainer::Auswertung()
     // is heard again. The answer itself is not said: it shows only after "Auflösen".
     f.Fokus = Steuerelement::Text2;
     f.Ansage = u"%1! %2 richtig, %3 falsch."_s.arg(korrekt ? u"Richtig"_s : u"Falsch"_s,
-                                                   f.Richtig.Caption, f.Falsch.Caption);
+                                                   m_zahlen.AlsText(m_uebung.Richtig()),
+                                                   m_zahlen.AlsText(m_uebung.Falsch()));
     FehlerModusPruefen();
 }
 

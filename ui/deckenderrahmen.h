@@ -2,8 +2,8 @@
 
 #include <QGroupBox>
 
-// A frame as the original platform draws it: it paints its own background, so that
-// when it lies over other controls it hides them instead of letting them show through.
+// A frame that paints its own background, so that when it lies over other controls it
+// hides them instead of letting them show through.
 class DeckenderRahmen : public QGroupBox
 {
     Q_OBJECT

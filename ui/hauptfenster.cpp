@@ -525,9 +525,9 @@ bool Hauptfenster::eventFilter(QObject *objekt, QEvent *ereignis)
     const auto *taste = static_cast<QKeyEvent *>(ereignis);
     const bool enter = taste->key() == Qt::Key_Return || taste->key() == Qt::Key_Enter;
     if (auto *knopf = qobject_cast<QPushButton *>(objekt)) {
-        // As on the desktop the program comes from, Enter presses the button that has the
-        // focus, though no button is the window's default: after "Auflösen" Enter on
-        // "Abfrage" asks the next pair. Ctrl+Enter stays the window's key.
+        // Enter presses the button that has the focus, though no button is the window's
+        // default: after "Auflösen" Enter on "Abfrage" asks the next pair. Ctrl+Enter
+        // stays the window's key.
         const auto mods = taste->modifiers() & ~Qt::KeypadModifier;
         if (enter && mods == Qt::NoModifier && !taste->isAutoRepeat()) {
             knopf->click();
