@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTableView>
 #include <QTimer>
 
@@ -870,6 +871,33 @@ private slots:
         l.schritte({u"tippe=Baum"_s, u"Tab"_s, u"Ctrl+F"_s});
         QCOMPARE(l.suche()->selectedText(), u"Baum"_s);
         QVERIFY(a.meldungen.hinweise.isEmpty());
+    }
+
+    // A change made elsewhere moves the rows, not the selection: the pairs selected stay
+    // selected, and the list is told of the one row that went, not given a new table.
+    void auswahlFolgtDenPaaren()
+    {
+        Fenstertreiber a({0.25f}); // "Lernen" shows pair 3 of 10
+        Liste l(a);
+        QVERIFY(Aktivieren(a.fenster));
+        a.laden(u"zehn.txt"_s);
+        QVERIFY(Aktivieren(l.fenster));
+        l.klick(4, 0);
+        l.klick(6, 0, Qt::ControlModifier);
+        QCOMPARE(l.markiert(), (QStringList{u"5"_s, u"7"_s}));
+        QSignalSpy zurueck(l.tabelle()->model(), &QAbstractItemModel::modelReset);
+        QSignalSpy entfernt(l.tabelle()->model(), &QAbstractItemModel::rowsRemoved);
+
+        QVERIFY(Aktivieren(a.fenster));
+        a.klick(u"Automatik"_s);
+        QCOMPARE(a.text(u"Text1"_s), u"Wort3"_s);
+        a.klick(u"Löschen"_s);
+        QCOMPARE(l.zeilen().size(), 9);
+        QCOMPARE(l.markiert(), (QStringList{u"4"_s, u"6"_s}));
+        QCOMPARE(l.zeilen().at(3), u"4:Wort5|word5"_s);
+        QCOMPARE(l.aktuelleZeile(), u"6:Wort7|word7"_s);
+        QCOMPARE(entfernt.size(), 1);
+        QCOMPARE(zurueck.size(), 0);
     }
 
     // After "Beenden" no window of the program stays on screen.
