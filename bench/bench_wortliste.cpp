@@ -1,5 +1,7 @@
-// How long the word list takes with 10000 pairs: to open and paint, and to filter at
-// each key of a search, in the real window offscreen. Medians of several runs.
+// How long the word list takes with 10000 pairs: to open and paint, to filter at each key
+// of a search, and to follow the deletion of every second pair, in the real window
+// offscreen. Medians of several runs.
+#include "trainer/meldungsdienst.h"
 #include "ui/hauptfenster.h"
 #include "ui/programm.h"
 #include "ui/wortlistenfenster.h"
@@ -18,6 +20,14 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// Answers every question with "Ja" and shows nothing.
+class Stumm final : public Meldungsdienst
+{
+public:
+    void Hinweis(const QString &) override {}
+    Antwort FrageJaNein(const QString &, const QString &) override { return Antwort::Ja; }
+};
 
 double Median(std::vector<double> werte)
 {
@@ -40,7 +50,8 @@ int main(int argc, char *argv[])
         datei.write("Wort" + QByteArray::number(r) + "\r\nword" + QByteArray::number(r) + "\r\n");
     datei.close();
 
-    Programm programm(ordner.path());
+    Stumm stumm;
+    Programm programm(ordner.path(), &stumm);
     programm.Starten();
     Hauptfenster &fenster = *programm.haupt();
     fenster.Ereignis(&Trainer::Timer1_Timer);
@@ -49,7 +60,7 @@ int main(int argc, char *argv[])
         return 1;
 
     constexpr int Laeufe = 9;
-    std::vector<double> oeffnen, taste, verstreut;
+    std::vector<double> oeffnen, taste, verstreut, entfernen;
     for (int lauf = 0; lauf < Laeufe; ++lauf) {
         QElapsedTimer uhr;
         uhr.start();
@@ -75,9 +86,28 @@ int main(int argc, char *argv[])
         verstreut.push_back(double(uhr.nsecsElapsed()) / 1e6);
         delete liste;
     }
+    // 5000 pairs in as many runs of one row go while the list shows them all.
+    QList<int> jedesZweite;
+    for (int z = 2; z <= 10000; z += 2)
+        jedesZweite << z;
+    for (int lauf = 0; lauf < Laeufe; ++lauf) {
+        auto *liste = new Wortlistenfenster(fenster, programm.trainer());
+        liste->Zeigen();
+        liste->grab();
+        QElapsedTimer uhr;
+        uhr.start();
+        programm.trainer().PaareEntfernen(jedesZweite);
+        liste->grab();
+        entfernen.push_back(double(uhr.nsecsElapsed()) / 1e6);
+        if (programm.trainer().Tabelle().PaarAnzahl() != 5000)
+            return 1;
+        delete liste;
+        fenster.Ereignis([&](Trainer &t) { t.DateiOeffnen(ordner.filePath(u"voll.txt"_s)); });
+    }
     std::printf("word list, 10000 pairs: open and paint %.1f ms, a key of a search %.1f ms "
-                "(slowest %.1f ms), a search of scattered rows %.1f ms (medians of %d runs)\n",
+                "(slowest %.1f ms), a search of scattered rows %.1f ms, every second pair "
+                "deleted %.1f ms (medians of %d runs)\n",
                 Median(oeffnen), Median(taste), *std::max_element(taste.begin(), taste.end()),
-                Median(verstreut), Laeufe);
+                Median(verstreut), Median(entfernen), Laeufe);
     return 0;
 }

@@ -17,16 +17,10 @@ PaarId Vokabeldokument::Id(int zeile) const
 
 int Vokabeldokument::Zeile(PaarId id) const
 {
-    if (!id.Gueltig())
-        return 0;
-    if (!m_zeilenGueltig) {
-        m_zeilen.clear();
-        m_zeilen.reserve(qsizetype(m_ids.size()));
-        for (size_t i = 0; i < m_ids.size(); ++i)
-            m_zeilen.insert(m_ids[i], int(i) + 1);
-        m_zeilenGueltig = true;
-    }
-    return m_zeilen.value(id, 0);
+    const auto stelle = std::lower_bound(m_ids.cbegin(), m_ids.cend(), id);
+    return id.Gueltig() && stelle != m_ids.cend() && *stelle == id
+               ? int(stelle - m_ids.cbegin()) + 1
+               : 0;
 }
 
 const QString &Vokabeldokument::Wort(PaarId id, int spalte) const
@@ -156,8 +150,6 @@ PaarId Vokabeldokument::PaarAnfuegen(const QString &spalte0, const QString &spal
     m_tabelle.PaarHinzufuegen(spalte0, spalte1);
     const PaarId id = neueId();
     m_ids.push_back(id);
-    if (m_zeilenGueltig)
-        m_zeilen.insert(id, zeile);
     Q_EMIT paareEingefuegt(zeile, zeile);
     const bool vorher = m_geaendert;
     aendern();
@@ -190,7 +182,6 @@ int Vokabeldokument::PaareEntfernen(QList<int> zeilen)
         for (int z = letzte; z >= erste; --z)
             m_tabelle.PaarEntfernen(z);
         m_ids.erase(m_ids.begin() + (erste - 1), m_ids.begin() + letzte);
-        m_zeilenGueltig = false;
         Q_EMIT paareEntfernt(erste, letzte);
         ende = anfang;
     }
@@ -205,7 +196,6 @@ void Vokabeldokument::neueIds()
     m_ids.resize(size_t(PaarAnzahl()));
     for (PaarId &id : m_ids)
         id = neueId();
-    m_zeilenGueltig = false;
 }
 
 void Vokabeldokument::aendern()

@@ -5,7 +5,6 @@
 #include "vocab/vokabeldatei.h"
 #include "vocab/vokabeltabelle.h"
 
-#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -95,11 +94,10 @@ private:
     PaarId neueId() { return PaarId(++m_letzteId); }
 
     VokabelTabelle m_tabelle;
-    // The pair of row r is m_ids[r - 1].
+    // The pair of row r is m_ids[r - 1]. Ids are handed out in increasing order, and a
+    // pair only ever joins at the end, so the list is sorted and a row is found by
+    // binary search.
     std::vector<PaarId> m_ids;
-    // Row by id, built again when first asked after rows moved.
-    mutable QHash<PaarId, int> m_zeilen;
-    mutable bool m_zeilenGueltig = false;
     quint32 m_letzteId = 0;
 
     QString m_pfad;
