@@ -14,11 +14,11 @@ public:
     virtual void HilfeAnzeigen(const QString &datei) = 0;
     // Ends the program; nothing is saved.
     virtual void Beenden() = 0;
-    // The desktop's file dialog, starting in `ordner`: a file to load, or a name to save
-    // under (the dialog asks nothing before replacing: the trainer does). Empty when the
-    // user cancels.
-    virtual QString DateiZumOeffnen(const QString &ordner) = 0;
-    virtual QString DateiZumSpeichern(const QString &ordner) = 0;
+    // The desktop's file dialog, starting at `ort`, a folder or a file in it to preselect:
+    // a file to load, or a name to save under (the dialog asks nothing before replacing:
+    // the trainer does). Empty when the user cancels.
+    virtual QString DateiZumOeffnen(const QString &ort) = 0;
+    virtual QString DateiZumSpeichern(const QString &ort) = 0;
     // What the program is and its version.
     virtual void UeberAnzeigen() = 0;
     // Around a change made outside the window's handlers (an edit in the word list): the

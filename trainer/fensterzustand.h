@@ -12,6 +12,10 @@
 struct Fenster
 {
     bool Visible = true;
+    // The title; "[*]" in it marks where the window shows that changes are unsaved.
+    QString Caption = QStringLiteral("Quelvarn V 1.0                                        "
+                                     "Ein freier Vokabeltrainer");
+    bool Modified = false;
 };
 
 struct Rahmen

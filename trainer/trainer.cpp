@@ -42,8 +42,12 @@ Trainer::Trainer(const QString &ordner, Meldungsdienst &meldungen, Zufallsquelle
             AnzahlZeigen();
             FehlerEintragZeigen();
         });
-    QObject::connect(&m_dokument, &Vokabeldokument::zurueckgesetzt, &m_dokument,
-                     [this] { FehlerEintragZeigen(); });
+    QObject::connect(&m_dokument, &Vokabeldokument::zurueckgesetzt, &m_dokument, [this] {
+        FehlerEintragZeigen();
+        TitelZeigen();
+    });
+    QObject::connect(&m_dokument, &Vokabeldokument::ungespeichertGeaendert, &m_dokument,
+                     [this] { TitelZeigen(); });
     m_fenster.File1.Path = m_ordner;
     m_fenster.File1.Refresh();
     FehlerEintragZeigen();
@@ -138,6 +142,12 @@ void Trainer::Abbruch2_Click()
 
 void Trainer::Laden_Click()
 {
+    // The panel empties the boxes: a pair typed and not taken is asked for first.
+    if (PaarGetippt() &&
+        m_meldungen.FrageJaNein(Ungespeichert + u"Möchten Sie trotzdem eine andere Datei laden?"_s,
+                                u"Quelvarn"_s) == Meldungsdienst::Antwort::Nein)
+        return;
+    m_fenster.File1.Path = m_ordner;
     m_fenster.File1.Refresh();
     m_fenster.Text1.Text.clear();
     m_fenster.Text2.Text.clear();
@@ -159,6 +169,14 @@ void Trainer::Speichern_Click()
     m_dateiTafel = true;
     TafelnZeigen();
     m_fenster.NamenFrame.Visible = true;
+    // The file in hand is saved back where it came from: the panel shows its folder with
+    // its name in the box.
+    const QFileInfo inDerHand(m_dokument.Pfad());
+    m_fenster.File1.Path = m_dokument.Pfad().isEmpty() ? m_ordner : inDerHand.absolutePath();
+    if (!m_dokument.Pfad().isEmpty()) {
+        m_dateiname = inDerHand.fileName();
+        m_fenster.Name1.Text = m_dateiname;
+    }
     m_fenster.File1.Refresh();
     m_fenster.Fokus = Steuerelement::Name1;
 }
@@ -231,7 +249,7 @@ void Trainer::Ueber_Click()
 
 QString Trainer::Pfad(const QString &name) const
 {
-    return name.isEmpty() ? name : QDir(m_ordner).filePath(name);
+    return name.isEmpty() ? name : QDir(m_fenster.File1.Path).filePath(name);
 }
 
 QString Trainer::DateiInDerHand() const
@@ -243,8 +261,23 @@ QString Trainer::DateiInDerHand() const
 
 QString Trainer::Startordner() const
 {
-    const QString datei = DateiInDerHand();
-    return datei.isEmpty() ? m_ordner : QFileInfo(datei).absolutePath();
+    return m_dokument.Pfad().isEmpty() ? m_ordner : m_dokument.Pfad();
+}
+
+bool Trainer::PaarGetippt() const
+{
+    return m_uebung.AktuelleAnsicht() == Ansicht::Eingabe &&
+           (!m_fenster.Text1.Text.isEmpty() || !m_fenster.Text2.Text.isEmpty());
+}
+
+void Trainer::TitelZeigen()
+{
+    // Before any file, and after "Neu", the program's own caption alone.
+    static const QString eigener = Fenster().Caption;
+    const QString &pfad = m_dokument.Pfad();
+    m_fenster.Form1.Caption =
+        pfad.isEmpty() ? eigener : u"Quelvarn V 1.0 – %1[*]"_s.arg(QFileInfo(pfad).fileName());
+    m_fenster.Form1.Modified = m_dokument.Geaendert();
 }
 
 void Trainer::Abruch_Click()
@@ -270,7 +303,7 @@ void Trainer::DatenLaden()
     });
     if (!bericht.ok()) {
         m_fenster.Anzahl.Caption = anzahlVorher;
-        m_meldungen.Hinweis(Lademeldung(bericht, m_dateiname, m_ordner));
+        m_meldungen.Hinweis(Lademeldung(bericht, m_dateiname, m_fenster.File1.Path));
         return;
     }
     PaarVerlassen();
@@ -299,10 +332,12 @@ void Trainer::Speichern()
         return;
     const Speicherbericht bericht = m_dokument.Speichern(Pfad(m_dateiname));
     if (!bericht.ok()) {
-        m_meldungen.Hinweis(Speichermeldung(bericht, m_dateiname, m_dokument.Tabelle(), m_ordner));
+        m_meldungen.Hinweis(
+            Speichermeldung(bericht, m_dateiname, m_dokument.Tabelle(), m_fenster.File1.Path));
         return;
     }
     m_fenster.File1.Refresh();
+    TitelZeigen();
 }
 
 bool Trainer::ErsetzenBestaetigt()
@@ -479,7 +514,8 @@ void Trainer::Gezeigt()
 
 void Trainer::Abfragen_Click()
 {
-    if (m_dokument.PaarAnzahl() < 1) {
+    // Pairs with a side empty are never asked.
+    if (m_dokument.FragbareAnzahl() < 1) {
         m_meldungen.Hinweis(u"Es sind leider noch keine Vokabeln vorhanden!"_s);
         return;
     }
@@ -496,7 +532,7 @@ void Trainer::Abfragen_Click()
 
 void Trainer::Automatik_Click()
 {
-    if (m_dokument.PaarAnzahl() <= 1) {
+    if (m_dokument.FragbareAnzahl() <= 1) {
         m_meldungen.Hinweis(u"Es sind leider nicht genug oder keine Vokabeln vorhanden!"_s);
         return;
     }
@@ -772,7 +808,7 @@ void Trainer::Form_QueryUnload(bool &Cancel)
 
 bool Trainer::AenderungenAufgeben(const QString &frage)
 {
-    return !m_dokument.Geaendert() ||
+    return (!m_dokument.Geaendert() && !PaarGetippt()) ||
            m_meldungen.FrageJaNein(Ungespeichert + frage, u"Quelvarn"_s) ==
                Meldungsdienst::Antwort::Ja;
 }

@@ -144,9 +144,13 @@ private:
     // The file a save may replace without asking: the one last loaded or saved, when the
     // vocabulary saves back to it as it is.
     QString DateiInDerHand() const;
-    // Where the file dialog starts: the folder of the file in hand, or the vocabulary
-    // folder.
+    // Where the file dialog starts: the file in hand, or the vocabulary folder.
     QString Startordner() const;
+    // True while the input panel holds typed words not yet taken: they are lost like
+    // unsaved changes.
+    bool PaarGetippt() const;
+    // The title names the file in hand and marks unsaved changes.
+    void TitelZeigen();
     // True when the save may go ahead: the name is no existing file, or the one last
     // loaded or saved in the own format, or the user agreed to replace it.
     bool ErsetzenBestaetigt();

@@ -30,6 +30,22 @@ const QString &Vokabeldokument::Wort(PaarId id, int spalte) const
     return zeile > 0 ? m_tabelle.Zelle(spalte, zeile) : leer;
 }
 
+bool Vokabeldokument::Fragbar(int zeile) const
+{
+    return zeile >= 1 && zeile <= PaarAnzahl() && !m_tabelle.Zelle(0, zeile).isEmpty() &&
+           !m_tabelle.Zelle(1, zeile).isEmpty();
+}
+
+int Vokabeldokument::FragbareAnzahl() const
+{
+    if (m_fragbare < 0) {
+        m_fragbare = 0;
+        for (int z = 1; z <= PaarAnzahl(); ++z)
+            m_fragbare += Fragbar(z) ? 1 : 0;
+    }
+    return m_fragbare;
+}
+
 bool Vokabeldokument::Passt(int zeile, const QString &spalte0, const QString &spalte1) const
 {
     const Vokabelformat format = m_pfad.isEmpty() ? Vokabelformat::Eigenes : m_format;
@@ -74,6 +90,7 @@ Ladebericht Vokabeldokument::Laden(const QString &pfad,
         return bericht;
     Q_EMIT wirdZurueckgesetzt();
     m_tabelle = std::move(*neu);
+    m_fragbare = -1;
     neueIds();
     m_pfad = QFileInfo(pfad).canonicalFilePath();
     m_format = FormatNachName(pfad);
@@ -103,6 +120,7 @@ void Vokabeldokument::Leeren()
     Q_EMIT wirdZurueckgesetzt();
     m_tabelle.ZeilenLeeren(m_tabelle.PaarAnzahl());
     m_tabelle.SetzePaarAnzahl(0);
+    m_fragbare = -1;
     neueIds();
     m_pfad.clear();
     m_format = Vokabelformat::Eigenes;
@@ -118,6 +136,7 @@ void Vokabeldokument::Benennen(const QString &name1, const QString &name2)
     Q_EMIT wirdZurueckgesetzt();
     m_tabelle.SprachenSetzen(name1, name2);
     m_tabelle.SetzePaarAnzahl(0);
+    m_fragbare = -1;
     neueIds();
     // A vocabulary with no pairs is no file's content, not even that of a file loaded
     // while the names were being typed.
@@ -136,6 +155,7 @@ bool Vokabeldokument::ZelleSetzen(int zeile, int spalte, const QString &text)
     if (m_tabelle.Zelle(spalte, zeile) == text)
         return true;
     m_tabelle.SetzeZelle(spalte, zeile, text);
+    m_fragbare = -1;
     Q_EMIT zelleGeaendert(zeile, spalte);
     aendern();
     return true;
@@ -148,6 +168,7 @@ PaarId Vokabeldokument::PaarAnfuegen(const QString &spalte0, const QString &spal
     const int zeile = PaarAnzahl() + 1;
     Q_EMIT paareWerdenEingefuegt(zeile, zeile);
     m_tabelle.PaarHinzufuegen(spalte0, spalte1);
+    m_fragbare = -1;
     const PaarId id = neueId();
     m_ids.push_back(id);
     Q_EMIT paareEingefuegt(zeile, zeile);
@@ -181,6 +202,7 @@ int Vokabeldokument::PaareEntfernen(QList<int> zeilen)
         Q_EMIT paareWerdenEntfernt(erste, letzte);
         for (int z = letzte; z >= erste; --z)
             m_tabelle.PaarEntfernen(z);
+        m_fragbare = -1;
         m_ids.erase(m_ids.begin() + (erste - 1), m_ids.begin() + letzte);
         Q_EMIT paareEntfernt(erste, letzte);
         ende = anfang;

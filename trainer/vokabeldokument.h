@@ -37,6 +37,11 @@ public:
     int Zeile(PaarId id) const;
     // One side of a pair; empty for a pair that is gone.
     const QString &Wort(PaarId id, int spalte) const;
+    // A pair with both sides can be asked; one with a side empty (from an import, or
+    // "Neues Paar" being filled) is never asked.
+    bool Fragbar(int zeile) const;
+    // How many pairs can be asked.
+    int FragbareAnzahl() const;
 
     // The canonical path of the file in hand: the file last loaded or saved; empty after
     // "Neu" and before the first file.
@@ -99,6 +104,8 @@ private:
     // binary search.
     std::vector<PaarId> m_ids;
     quint32 m_letzteId = 0;
+    // Counted again when first asked after a change; -1 until then.
+    mutable int m_fragbare = -1;
 
     QString m_pfad;
     Vokabelformat m_format = Vokabelformat::Eigenes;

@@ -31,7 +31,16 @@ PaarId Zufaellig(int anzahl, PaarId vorig, Zufallsquelle &zufall, Kandidat kandi
 PaarId ZufallsZiehung::Ziehen(const Uebung &uebung, Zufallsquelle &zufall) const
 {
     const Vokabeldokument &d = uebung.Dokument();
-    return Zufaellig(d.PaarAnzahl(), uebung.Vorig(), zufall, [&d](int k) { return d.Id(k + 1); });
+    if (d.FragbareAnzahl() == d.PaarAnzahl())
+        return Zufaellig(d.PaarAnzahl(), uebung.Vorig(), zufall,
+                         [&d](int k) { return d.Id(k + 1); });
+    QList<int> zeilen;
+    zeilen.reserve(d.FragbareAnzahl());
+    for (int z = 1; z <= d.PaarAnzahl(); ++z)
+        if (d.Fragbar(z))
+            zeilen << z;
+    return Zufaellig(int(zeilen.size()), uebung.Vorig(), zufall,
+                     [&](int k) { return d.Id(zeilen.at(k)); });
 }
 
 PaarId FehlerZiehung::Ziehen(const Uebung &uebung, Zufallsquelle &zufall) const

@@ -15,7 +15,7 @@ public:
     virtual PaarId Ziehen(const Uebung &uebung, Zufallsquelle &zufall) const = 0;
 };
 
-// Any pair of the vocabulary.
+// Any pair of the vocabulary that can be asked.
 class ZufallsZiehung final : public Ziehung
 {
 public:

@@ -69,8 +69,6 @@ public:
 Hauptfenster::Hauptfenster(Trainer &trainer, QWidget *parent) : QWidget(parent), m_trainer(trainer)
 {
     setObjectName(u"Form1"_s);
-    setWindowTitle(u"Quelvarn V 1.0                                        "
-                   u"Ein freier Vokabeltrainer"_s);
     setWindowIcon(QIcon(u":/quelvarn/quelvarn.svg"_s));
     setFont(Schriften::Standard());
     m_flaeche = new QWidget(this);
@@ -440,6 +438,9 @@ void Hauptfenster::ModellAnzeigen(bool mitFenster)
     else if (!z.Timer1.Enabled)
         m_timer1->stop();
 
+    if (windowTitle() != z.Form1.Caption)
+        setWindowTitle(z.Form1.Caption);
+    setWindowModified(z.Form1.Modified);
     if (mitFenster)
         setVisible(z.Form1.Visible);
     if (m_zugang)

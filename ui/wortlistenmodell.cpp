@@ -3,7 +3,10 @@
 #include "trainer/trainer.h"
 #include "vocab/wortliste.h"
 
+#include <QColor>
 #include <QScopedValueRollback>
+
+using namespace Qt::StringLiterals;
 
 Wortlistenmodell::Wortlistenmodell(Trainer &trainer, QObject *parent)
     : QAbstractTableModel(parent), m_trainer(trainer), m_dokument(trainer.Dokument()),
@@ -22,10 +25,9 @@ Wortlistenmodell::Wortlistenmodell(Trainer &trainer, QObject *parent)
         m_zeilen = m_dokument.PaarAnzahl();
         endRemoveRows();
     });
-    connect(&m_dokument, &D::zelleGeaendert, this, [this](int zeile, int spalte) {
-        const QModelIndex i = index(zeile - 1, spalte);
-        Q_EMIT dataChanged(i, i, {Qt::DisplayRole, Qt::EditRole});
-    });
+    // A cell's change may make its pair whole or half: the row's marks change with it.
+    connect(&m_dokument, &D::zelleGeaendert, this,
+            [this](int zeile) { Q_EMIT dataChanged(index(zeile - 1, 0), index(zeile - 1, 1)); });
     connect(&m_dokument, &D::sprachenGeaendert, this,
             [this] { Q_EMIT headerDataChanged(Qt::Horizontal, 0, 1); });
     connect(&m_dokument, &D::wirdZurueckgesetzt, this, [this] { beginResetModel(); });
@@ -67,7 +69,21 @@ QVariant Wortlistenmodell::data(const QModelIndex &index, int role) const
         return {};
     if (role == Qt::DisplayRole || role == Qt::EditRole)
         return Text(index.row(), index.column());
-    return {};
+    // A pair with a side empty is never asked: its empty side is marked, and both sides
+    // say why.
+    if (m_dokument.Fragbar(index.row() + 1))
+        return {};
+    switch (role) {
+    case Qt::ToolTipRole:
+    case Qt::AccessibleDescriptionRole:
+        return u"Unvollständiges Wortpaar: wird nicht abgefragt"_s;
+    case Qt::BackgroundRole:
+        if (Text(index.row(), index.column()).isEmpty())
+            return QColor(255, 236, 179); // a pale amber behind black text
+        return {};
+    default:
+        return {};
+    }
 }
 
 QVariant Wortlistenmodell::headerData(int section, Qt::Orientation orientation, int role) const

@@ -246,6 +246,8 @@ inline QString Treiber::lesen(const QString &was) const
         {u"Sprachenframe.Visible"_s, flag(z.Sprachenframe.Visible)},
         {u"NamenFrame.Visible"_s, flag(z.NamenFrame.Visible)},
         {u"Form1.Visible"_s, flag(z.Form1.Visible)},
+        {u"Titel"_s, z.Form1.Caption},
+        {u"Titel.Modified"_s, flag(z.Form1.Modified)},
         {u"Timer1.Enabled"_s, flag(z.Timer1.Enabled)},
         {u"Option1"_s, flag(z.Option1.Value)},
         {u"PaarAnzahl"_s, QString::number(trainer.Tabelle().PaarAnzahl())},

@@ -409,6 +409,102 @@ private slots:
         QVERIFY(QDir(anderswo.path()).isEmpty());
     }
 
+    // A pair typed into the input panel and not taken is lost like an unsaved change:
+    // every way of losing it asks first, and "Nein" keeps it.
+    void getipptesPaarFragtVorDemVerlust_data()
+    {
+        QTest::addColumn<QStringList>("getippt");
+        QTest::addColumn<QStringList>("weg");
+        QTest::addColumn<QString>("frage");
+        const QStringList beide{u"Text1=amor"_s, u"Text2=Liebe"_s};
+        const QString beenden = u"Quelvarn | Die Änderungen an den Vokabeln sind noch nicht "
+                                u"gespeichert. Möchten Sie Quelvarn trotzdem beenden?"_s;
+        const QString laden = u"Quelvarn | Die Änderungen an den Vokabeln sind noch nicht "
+                              u"gespeichert. Möchten Sie trotzdem eine andere Datei laden?"_s;
+        QTest::newRow("Beenden") << beide << QStringList{u"Beenden"_s} << beenden;
+        QTest::newRow("Schließfeld") << beide << QStringList{u"Form_QueryUnload"_s} << beenden;
+        QTest::newRow("nur das Wort")
+            << QStringList{u"Text1=amor"_s} << QStringList{u"Beenden"_s} << beenden;
+        QTest::newRow("nur die Übersetzung")
+            << QStringList{u"Text2=Liebe"_s} << QStringList{u"Beenden"_s} << beenden;
+        QTest::newRow("Laden") << beide << QStringList{u"Laden"_s} << laden;
+        QTest::newRow("Öffnen") << beide << QStringList{u"oeffnen=eins.txt"_s} << laden;
+    }
+    void getipptesPaarFragtVorDemVerlust()
+    {
+        QFETCH(QStringList, getippt);
+        QFETCH(QStringList, weg);
+        QFETCH(QString, frage);
+        Treiber t;
+        t.schritte({u"laden=drei.txt"_s, u"Eingeben"_s});
+        t.schritte(getippt);
+        for (const QString &s : weg) {
+            if (s == u"Form_QueryUnload"_s) {
+                bool abbrechen = false;
+                t.trainer.Form_QueryUnload(abbrechen);
+                QVERIFY(abbrechen);
+            } else if (s.startsWith(u"oeffnen="_s)) {
+                t.fenster.dateien << t.ordner.filePath(s.mid(8));
+                t.trainer.Oeffnen_Click();
+            } else {
+                t.schritt(s);
+            }
+        }
+        QCOMPARE(t.meldungen.fragen, QStringList{frage});
+        t.pruefen({u"Form1.Visible=ja"_s, u"LadeFrame.Visible=nein"_s, u"PaarAnzahl=3"_s,
+                   u"Ansicht=Eingabe"_s, u"Ungespeichert=nein"_s});
+        for (const QString &s : getippt)
+            t.pruefen({s});
+        // Taken, it is a change like any other; given up, nothing is asked.
+        t.schritte({u"Abbruch"_s, u"Beenden"_s});
+        t.pruefen({u"Form1.Visible=nein"_s});
+        QCOMPARE(t.meldungen.fragen.size(), 1);
+    }
+
+    // "Speichern" saves the file in hand where it came from: the panel shows its folder
+    // with its name in the box, and Enter writes it back without a question. The title
+    // names it and marks unsaved changes.
+    void speichernInDieDateiInDerHand()
+    {
+        Treiber t;
+        QTemporaryDir woanders;
+        const QString pfad = QDir(woanders.path()).filePath(u"latein.txt"_s);
+        QFile f(pfad);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("Latein\r\nDeutsch\r\namor\r\nLiebe\r\n");
+        f.close();
+        t.pruefen({u"Titel=Quelvarn V 1.0                                        Ein freier "
+                   u"Vokabeltrainer"_s,
+                   u"Titel.Modified=nein"_s});
+        t.trainer.DateiOeffnen(pfad);
+        t.pruefen({u"PaarAnzahl=1"_s, u"Titel=Quelvarn V 1.0 – latein.txt[*]"_s,
+                   u"Titel.Modified=nein"_s});
+        t.schritte(
+            {u"Eingeben"_s, u"Text1=aqua"_s, u"Text2=Wasser"_s, u"Übernehmen"_s, u"Abbruch"_s});
+        t.pruefen({u"Titel.Modified=ja"_s});
+        t.schritt(u"Speichern"_s);
+        t.pruefen({u"Name1=latein.txt"_s, u"Dateien=latein.txt"_s, u"LadeFrame.Visible=ja"_s});
+        t.schritt(u"Name1_KeyPress=13"_s);
+        t.pruefen({u"Fragen="_s, u"Hinweise="_s, u"Ungespeichert=nein"_s, u"Titel.Modified=nein"_s,
+                   u"Geändert="_s});
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(),
+                 QByteArray("Latein\r\nDeutsch\r\namor\r\nLiebe\r\naqua\r\nWasser\r\n"));
+        f.close();
+        // "Laden" lists the vocabulary folder again; "Neu" leaves no file in hand.
+        t.schritt(u"Laden"_s);
+        t.pruefen({u"Dateien=drei.txt,eins.txt,leer.txt,ohne_ende.txt,utf8.txt,zuviel.txt,"
+                   u"zwei.txt"_s});
+        t.schritte({u"Abruch"_s, u"Ja"_s, u"Neu"_s});
+        t.pruefen({u"Titel=Quelvarn V 1.0                                        Ein freier "
+                   u"Vokabeltrainer"_s});
+        // "Speichern unter…" starts at the file in hand.
+        t.trainer.DateiOeffnen(pfad);
+        t.trainer.SpeichernUnter_Click();
+        QCOMPARE(t.fenster.aufrufe.last(),
+                 u"Speichern unter in "_s + QFileInfo(pfad).canonicalFilePath());
+    }
+
     void dateilisteZeigtNurTextdateien()
     {
         Treiber t;

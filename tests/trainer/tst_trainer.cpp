@@ -495,24 +495,51 @@ private slots:
     }
     void enterImAntwortfeld() { szenario(); }
 
-    // A pair may have an empty side (from another trainer's file). Asked from that side,
-    // the question shows no word, and Enter still checks the answer to it, once.
-    void enterBeiLeeremGegebenemWort()
+    // A pair with a side empty (from another trainer's file, or "Neues Paar" being filled)
+    // is never asked, in either direction, nor shown to learn: an empty word would be a
+    // question nobody can see, and an empty answer would score "Richtig".
+    void halbePaareNieGefragt_data()
+    {
+        QTest::addColumn<QByteArray>("datei");
+        QTest::addColumn<QString>("richtung");
+        QTest::addColumn<QString>("gefragt");
+        const QByteArray vorn = "Deutsch\r\nEnglisch\r\n\r\nhouse\r\nBaum\r\ntree\r\n";
+        const QByteArray hinten = "Deutsch\r\nEnglisch\r\nKatze\r\n\r\nBaum\r\ntree\r\n";
+        QTest::newRow("gegebene Seite leer") << vorn << u"Option1"_s << u"Baum"_s;
+        QTest::newRow("gegebene Seite leer, andere Richtung") << vorn << u"Option2"_s << u"tree"_s;
+        QTest::newRow("gefragte Seite leer") << hinten << u"Option1"_s << u"Baum"_s;
+    }
+    void halbePaareNieGefragt()
+    {
+        QFETCH(QByteArray, datei);
+        QFETCH(QString, richtung);
+        QFETCH(QString, gefragt);
+        // The draws point at the half pair first, then at the whole one.
+        Treiber t({0.0f, 0.9f});
+        t.datei(u"halb.txt"_s, datei);
+        t.schritte({u"laden=halb.txt"_s, richtung});
+        for (int i = 0; i < 3; ++i) {
+            t.schritt(u"Abfragen"_s);
+            t.pruefen({u"Text1="_s + gefragt, u"AktuellerIndex=2"_s, u"Hinweise="_s});
+        }
+        // An empty answer is no answer, to the half pair least of all.
+        t.schritte({u"Text2="_s, u"Prüfen"_s});
+        t.pruefen({u"Richtig=0"_s, u"Falsch=0"_s, u"Hinweise=Bitte geben Sie eine Lösung ein!"_s});
+        // One whole pair is not enough to learn.
+        t.meldungen.hinweise.clear();
+        t.schritt(u"Automatik"_s);
+        t.pruefen({u"Hinweise=Es sind leider nicht genug oder keine Vokabeln vorhanden!"_s,
+                   u"Ansicht=Frage"_s});
+    }
+
+    // With no whole pair there is nothing to ask.
+    void nurHalbePaare()
     {
         Treiber t;
-        t.datei(u"leerwort.txt"_s, "Deutsch\r\nEnglisch\r\n\r\nhouse\r\nBaum\r\ntree\r\n");
-        t.schritte({u"laden=leerwort.txt"_s, u"Abfragen"_s});
-        t.pruefen({u"AktuellerIndex=1"_s, u"Text1="_s});
-        t.schritte({u"Text2=house"_s, u"Text2_KeyDown=13"_s});
-        t.pruefen({u"Richtig=1"_s, u"Falsch=0"_s, u"AktuellerIndex=1"_s});
-        // The question is answered: the next Enter asks the next pair.
-        t.schritt(u"Text2_KeyDown=13"_s);
-        t.pruefen({u"Richtig=1"_s, u"Falsch=0"_s, u"AktuellerIndex=2"_s, u"Text1=Baum"_s});
-
-        // A wrong answer stays on screen, and Enter checks it again, as for any word.
-        t.schritte({u"laden=leerwort.txt"_s, u"Abfragen"_s, u"Text2=haus"_s, u"Text2_KeyDown=13"_s,
-                    u"Text2_KeyDown=13"_s});
-        t.pruefen({u"AktuellerIndex=1"_s, u"Richtig=0"_s, u"Falsch=2"_s, u"Text2=haus"_s});
+        t.datei(u"halb.txt"_s, "Deutsch\r\nEnglisch\r\n\r\nhouse\r\nKatze\r\n\r\n");
+        t.schritte({u"laden=halb.txt"_s, u"Abfragen"_s});
+        t.pruefen({u"Hinweise=Es sind leider noch keine Vokabeln vorhanden!"_s, u"Ansicht=Anfang"_s,
+                   u"Text1="_s, u"WertungsFrame.Visible=nein"_s});
     }
 
     // What the main panel is at work on after each command, and so what Enter,
