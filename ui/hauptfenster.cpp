@@ -15,6 +15,7 @@
 #include "ui/twips.h"
 #include "ui/wortlistenfenster.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -73,7 +74,10 @@ Hauptfenster::Hauptfenster(Trainer &trainer, QWidget *parent) : QWidget(parent),
     setObjectName(u"Form1"_s);
     setWindowTitle(u"Quelvarn V 1.0                                        "
                    u"Ein freier Vokabeltrainer"_s);
-    setWindowIcon(QIcon(u":/quelvarn/quelvarn.svg"_s));
+    // Every window shows the application's icon, rendered once; main() sets it before the
+    // splash, and where no main() did (tests, the screenshot) it is set here.
+    if (QApplication::windowIcon().isNull())
+        QApplication::setWindowIcon(QIcon(u":/quelvarn/quelvarn.svg"_s));
     setFont(Schriften::Standard());
     m_flaeche = new QWidget(this);
     m_flaeche->setObjectName(u"Flaeche"_s);
