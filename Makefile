@@ -49,7 +49,9 @@ fuzz:
 	fuzz/run build-fuzz $(FUZZ_SECONDS)
 
 # Speed and memory, each beside its floor measured in the same run; the three targets
-# are summed up at the end. The first window and the memory are measured on an Xvfb.
+# are summed up at the end. The first window and the memory are measured on an Xvfb;
+# VORHER=FOLDER names a bench build of earlier code whose memory is measured alongside.
+VORHER ?=
 bench:
 	scripts/setup bench
 	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DQUELVARN_BENCH=ON \
@@ -61,7 +63,7 @@ bench:
 		--benchmark_report_aggregates_only=true | tee build-bench/bench.txt
 	build-bench/bench/bench_wortliste | tee -a build-bench/bench.txt
 	bench/speicher build-bench
-	bench/x11 build-bench | tee -a build-bench/bench.txt
+	bench/x11 build-bench $(VORHER) | tee -a build-bench/bench.txt
 	@echo; echo "Targets"; sed -n 's/^ratio: //p' build-bench/bench.txt
 
 # Formats every C++ file with .clang-format; format-check only lists what would change.

@@ -1,8 +1,9 @@
 // The real program's main window, offscreen, with an empty vocabulary or after loading
-// 10000 pairs, or a file at the size limit (10000 pairs of long words, or one line);
-// run under `/usr/bin/time -v` for the peak memory. Without a window: `formen` lists the
-// files of formen.h with a name for each, `schreiben FORM FILE` writes one at the size
-// limit, and `laden FILE` only loads a file.
+// 10000 pairs (`voll`), the same with the word list open (`wortliste`), or a file at the
+// size limit (10000 pairs of long words, or one line); run under `/usr/bin/time -v` for
+// the peak memory. The application is set up as main() does it. Without a window:
+// `formen` lists the files of formen.h with a name for each, `schreiben FORM FILE` writes
+// one at the size limit, and `laden FILE` only loads a file.
 #include "ui/hauptfenster.h"
 #include "ui/programm.h"
 #include "vocab/dateizugriff.h"
@@ -10,10 +11,15 @@
 
 #include "formen.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QTemporaryDir>
+#include <QTranslator>
 
 #include <cstdio>
 #include <cstring>
@@ -47,8 +53,18 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    QApplication::setApplicationName(u"Quelvarn"_s);
+    QApplication::setApplicationVersion(u"1.0"_s);
+    QApplication::setDesktopFileName(u"io.github.quelvarn.Quelvarn"_s);
+    QApplication::setWindowIcon(QIcon(u":/quelvarn/quelvarn.svg"_s));
+    QTranslator qtTexte;
+    if (qtTexte.load(QLocale(QLocale::German), u"qtbase"_s, u"_"_s,
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtTexte);
+
     const char *modus = argc > 1 ? argv[1] : "leer";
-    const bool voll = std::strcmp(modus, "voll") == 0;
+    const bool wortliste = std::strcmp(modus, "wortliste") == 0;
+    const bool voll = wortliste || std::strcmp(modus, "voll") == 0;
     const bool grenze = std::strcmp(modus, "grenze") == 0;
     const bool zeile = std::strcmp(modus, "zeile") == 0;
     QTemporaryDir ordner;
@@ -97,6 +113,21 @@ int main(int argc, char *argv[])
         // Without pairs it would wait for the message box's answer.
         if (!zeile)
             programm.haupt()->Ereignis(&Trainer::Abfragen_Click);
+    }
+    if (wortliste) {
+        // As "Vokabeln" → "Wortliste" opens it.
+        for (QAction *eintrag : programm.haupt()->findChildren<QAction *>()) {
+            if (eintrag->text() == u"&Wortliste"_s)
+                eintrag->trigger();
+        }
+        if (!programm.haupt()->Wortliste())
+            return 1;
+    }
+    // Every window shown is painted before the end, on a display as offscreen.
+    QApplication::processEvents();
+    for (QWidget *fenster : QApplication::topLevelWidgets()) {
+        if (fenster->isVisible())
+            fenster->repaint();
     }
     QApplication::processEvents();
     std::printf("pairs: %d\n", int(programm.trainer().Tabelle().PaarAnzahl()));

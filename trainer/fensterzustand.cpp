@@ -18,8 +18,15 @@ void Dateiliste::Refresh()
     // Like a desktop file list: case-insensitive pattern, files only, by name, and no
     // hidden files (a name typed into the name box still reaches them). Other trainers'
     // files are listed too, so that they can be loaded.
-    Eintraege = QDir(Path).entryList(QStringList{Pattern} + FremdformatMuster(), QDir::Files,
-                                     QDir::Name | QDir::IgnoreCase);
+    // Each pattern is "*" and an extension, compared here: QDir's name filters would
+    // compile a regular expression for it (PCRE2 and its JIT, about 650 KB).
+    const QStringList muster = QStringList{Pattern} + FremdformatMuster();
+    Eintraege = QDir(Path).entryList(QDir::Files, QDir::Name | QDir::IgnoreCase);
+    Eintraege.removeIf([&muster](const QString &name) {
+        return std::none_of(muster.cbegin(), muster.cend(), [&name](const QString &m) {
+            return name.endsWith(QStringView(m).mid(1), Qt::CaseInsensitive);
+        });
+    });
     ListIndex = gewaehlt.isEmpty() ? -1 : int(Eintraege.indexOf(gewaehlt));
 }
 

@@ -15,6 +15,7 @@
 #include "ui/twips.h"
 #include "ui/wortlistenfenster.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -69,7 +70,10 @@ public:
 Hauptfenster::Hauptfenster(Trainer &trainer, QWidget *parent) : QWidget(parent), m_trainer(trainer)
 {
     setObjectName(u"Form1"_s);
-    setWindowIcon(QIcon(u":/quelvarn/quelvarn.svg"_s));
+    // Every window shows the application's icon, rendered once; main() sets it before the
+    // splash, and where no main() did (tests, the screenshot) it is set here.
+    if (QApplication::windowIcon().isNull())
+        QApplication::setWindowIcon(QIcon(u":/quelvarn/quelvarn.svg"_s));
     setFont(Schriften::Standard());
     m_flaeche = new QWidget(this);
     m_flaeche->setObjectName(u"Flaeche"_s);

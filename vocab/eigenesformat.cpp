@@ -62,16 +62,21 @@ bool TextLesen(QStringView text, VokabelTabelle &tabelle,
 
 namespace {
 
+// The length of Text(tabelle).
+qsizetype TextLaenge(const VokabelTabelle &tabelle)
+{
+    qsizetype laenge = 0;
+    for (int zeile = 0; zeile <= tabelle.PaarAnzahl(); ++zeile)
+        laenge += tabelle.Zelle(0, zeile).size() + tabelle.Zelle(1, zeile).size() + 4;
+    return laenge;
+}
+
 // Rows 0..PaarAnzahl, each cell followed by CR LF.
 QString Text(const VokabelTabelle &tabelle)
 {
-    const int letzte = tabelle.PaarAnzahl();
-    qsizetype laenge = 0;
-    for (int zeile = 0; zeile <= letzte; ++zeile)
-        laenge += tabelle.Zelle(0, zeile).size() + tabelle.Zelle(1, zeile).size() + 4;
     QString text;
-    text.reserve(laenge);
-    for (int zeile = 0; zeile <= letzte; ++zeile) {
+    text.reserve(TextLaenge(tabelle));
+    for (int zeile = 0; zeile <= tabelle.PaarAnzahl(); ++zeile) {
         text += tabelle.Zelle(0, zeile);
         text += u"\r\n";
         text += tabelle.Zelle(1, zeile);
@@ -80,11 +85,44 @@ QString Text(const VokabelTabelle &tabelle)
     return text;
 }
 
+// Whether Text(tabelle) is `text`, or `text` and the CR LF its last word lacked,
+// compared piece by piece in place instead of building the table's text.
+bool GibtTextZurueck(const VokabelTabelle &tabelle, QStringView text)
+{
+    // The table's text always ends with CR LF: two more characters are that line end.
+    const qsizetype laenge = TextLaenge(tabelle);
+    if (laenge != text.size() && laenge != text.size() + 2)
+        return false;
+    qsizetype pos = 0;
+    // Each piece must go on with the text where the last one stopped, up to its end.
+    const auto folgt = [&](QStringView stueck) {
+        const qsizetype n = std::min(stueck.size(), text.size() - pos);
+        const bool gleich = text.sliced(pos, n) == stueck.first(n);
+        pos += n;
+        return gleich;
+    };
+    for (int zeile = 0; zeile <= tabelle.PaarAnzahl(); ++zeile) {
+        if (!folgt(tabelle.Zelle(0, zeile)) || !folgt(u"\r\n") || !folgt(tabelle.Zelle(1, zeile)) ||
+            !folgt(u"\r\n"))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 bool BytesLesen(QByteArrayView bytes, VokabelTabelle &tabelle,
                 const std::function<void(int)> &beiDatensatz, Kodierung *gelesen,
                 bool *zurueckGleich)
+{
+    // The caller keeps the bytes: the array only refers to them.
+    return UebergebeneBytesLesen(QByteArray::fromRawData(bytes.data(), bytes.size()), tabelle,
+                                 beiDatensatz, gelesen, zurueckGleich);
+}
+
+bool UebergebeneBytesLesen(QByteArray &&bytes, VokabelTabelle &tabelle,
+                           const std::function<void(int)> &beiDatensatz, Kodierung *gelesen,
+                           bool *zurueckGleich)
 {
     const Kodierung kodierung = KodierungErkennen(bytes);
     if (gelesen)
@@ -97,14 +135,12 @@ bool BytesLesen(QByteArrayView bytes, VokabelTabelle &tabelle,
         return false;
     }
     const QString text = Dekodieren(bytes, kodierung);
+    bytes = QByteArray();
     const bool ok = TextLesen(text, tabelle, beiDatensatz);
-    if (zurueckGleich) {
-        // The encoding read encodes every character read and reads back as itself, so
-        // equal text means equal bytes.
-        const QString zurueck = Text(tabelle);
-        *zurueckGleich = ok && zurueck.startsWith(text) &&
-                         (zurueck.size() == text.size() || zurueck.sliced(text.size()) == u"\r\n");
-    }
+    // The encoding read encodes every character read and reads back as itself, so
+    // equal text means equal bytes.
+    if (zurueckGleich)
+        *zurueckGleich = ok && GibtTextZurueck(tabelle, text);
     return ok;
 }
 

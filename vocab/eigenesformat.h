@@ -26,6 +26,11 @@
 bool BytesLesen(QByteArrayView bytes, VokabelTabelle &tabelle,
                 const std::function<void(int)> &beiDatensatz = {}, Kodierung *gelesen = nullptr,
                 bool *zurueckGleich = nullptr);
+// The same for bytes handed over, which are released once they are decoded: the load
+// then holds the text without the file's bytes while it fills the table.
+bool UebergebeneBytesLesen(QByteArray &&bytes, VokabelTabelle &tabelle,
+                           const std::function<void(int)> &beiDatensatz = {},
+                           Kodierung *gelesen = nullptr, bool *zurueckGleich = nullptr);
 
 // The character rules on decoded text: LF is ignored, CR ends a cell, and the second
 // CR of a record completes it. Expects an emptied table.

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 
 #include <new>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -34,7 +35,7 @@ QString MitVokabelEndung(const QString &name)
     return bekannt ? name : name + u".txt"_s;
 }
 
-Ladebericht NachFormatLesen(const QString &name, QByteArrayView bytes, VokabelTabelle &tabelle,
+Ladebericht NachFormatLesen(const QString &name, QByteArray bytes, VokabelTabelle &tabelle,
                             const std::function<void(int)> &beiDatensatz)
 {
     Ladebericht bericht;
@@ -44,7 +45,8 @@ Ladebericht NachFormatLesen(const QString &name, QByteArrayView bytes, VokabelTa
     }
     const Vokabelformat format = FormatNachName(name);
     if (format == Vokabelformat::Eigenes) {
-        if (!BytesLesen(bytes, tabelle, beiDatensatz, &bericht.kodierung, &bericht.zurueckGleich))
+        if (!UebergebeneBytesLesen(std::move(bytes), tabelle, beiDatensatz, &bericht.kodierung,
+                                   &bericht.zurueckGleich))
             bericht.fehler = Ladefehler::ZuVielePaare;
         return bericht;
     }
@@ -87,9 +89,9 @@ Ladebericht DateiLaden(const QString &name, VokabelTabelle &tabelle,
     tabelle.SetzePaarAnzahl(0);
     Ladebericht bericht;
     try {
-        const std::optional<QByteArray> bytes = DateiBytesLesen(name, &bericht.fehler);
+        std::optional<QByteArray> bytes = DateiBytesLesen(name, &bericht.fehler);
         if (bytes)
-            bericht = NachFormatLesen(name, *bytes, tabelle, beiDatensatz);
+            bericht = NachFormatLesen(name, *std::move(bytes), tabelle, beiDatensatz);
     } catch (const std::bad_alloc &) {
         bericht.fehler = Ladefehler::KeinSpeicher;
     }

@@ -72,8 +72,9 @@ Speicherbericht DateiSpeichern(const QString &name, const VokabelTabelle &tabell
 bool DateiSchreiben(const QString &name, const VokabelTabelle &tabelle,
                     Kodierung kodierung = Kodierung::Windows1252);
 
-// The same without the file system, so that tests and fuzzers need no disk.
-Ladebericht NachFormatLesen(const QString &name, QByteArrayView bytes, VokabelTabelle &tabelle,
+// The same without the file system, so that tests and fuzzers need no disk. Bytes
+// handed over (std::move) are released once decoded in the own format.
+Ladebericht NachFormatLesen(const QString &name, QByteArray bytes, VokabelTabelle &tabelle,
                             const std::function<void(int)> &beiDatensatz = {});
 QByteArray NachFormatKodieren(const QString &name, const VokabelTabelle &tabelle,
                               Kodierung kodierung, Kodierung *geschrieben = nullptr);

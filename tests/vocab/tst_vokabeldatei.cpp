@@ -857,6 +857,10 @@ private slots:
             << u"v.txt"_s << QString() << drei << Ladefehler::Keiner << k1252 << true;
         QTest::newRow("ohne letztes Zeilenende") << u"v.txt"_s << QString() << paarDatei(3, false)
                                                  << Ladefehler::Keiner << k1252 << true;
+        // Saving adds the LF alone: more than the line end the last word lacked.
+        QTest::newRow("letztes Zeilenende CR allein")
+            << u"v.txt"_s << QString() << paarDatei(3, false) + "\r" << Ladefehler::Keiner << k1252
+            << false;
         QTest::newRow("Zeilen mit LF allein")
             << u"v.txt"_s << QString() << QByteArray("D\nE\na\nb\n") << Ladefehler::Keiner << k1252
             << false;
