@@ -126,6 +126,9 @@ struct Fensterzustand
     Menuepunkt FehlerWiederholen{QStringLiteral("&Fehler wiederholen"), false, false};
     Menuepunkt Schreibung{QStringLiteral("&Groß- und Kleinschreibung beachten"), true};
     Menuepunkt Leerzeichen{QStringLiteral("L&eerzeichen beachten"), true};
+    // Undoing and doing again a change to the vocabulary: the caption names the step.
+    Menuepunkt Rueckgaengig{QStringLiteral("&Rückgängig"), false, false};
+    Menuepunkt Wiederherstellen{QStringLiteral("&Wiederherstellen"), false, false};
 
     Zeitgeber Timer1;
     Hilfedialog CommonDialog1;

@@ -48,6 +48,21 @@ Trainer::Trainer(const QString &ordner, Meldungsdienst &meldungen, Zufallsquelle
     });
     QObject::connect(&m_dokument, &Vokabeldokument::ungespeichertGeaendert, &m_dokument,
                      [this] { TitelZeigen(); });
+    QObject::connect(&m_dokument, &Vokabeldokument::verlaufGeaendert, &m_dokument,
+                     [this] { VerlaufZeigen(); });
+    // A pair on screen in the quiz or in learning that is edited or removed, from the
+    // word list or by undoing, leaves the screen, so that no changed or missing pair is
+    // ever scored.
+    QObject::connect(&m_dokument, &Vokabeldokument::zelleGeaendert, &m_dokument, [this](int zeile) {
+        if (m_uebung.GezeigtesPaar().Gueltig() && m_dokument.Id(zeile) == m_uebung.GezeigtesPaar())
+            GezeigtesPaarSchliessen();
+    });
+    QObject::connect(&m_dokument, &Vokabeldokument::paareWerdenEntfernt, &m_dokument,
+                     [this](int erste, int letzte) {
+                         const int gezeigt = m_dokument.Zeile(m_uebung.GezeigtesPaar());
+                         if (gezeigt >= erste && gezeigt <= letzte)
+                             GezeigtesPaarSchliessen();
+                     });
     m_fenster.File1.Path = m_ordner;
     m_fenster.File1.Refresh();
     FehlerEintragZeigen();
@@ -452,8 +467,6 @@ bool Trainer::ZelleAendern(int zeile, int spalte, const QString &text)
         return true;
     if (!PaarPasst(zeile, spalte == 0 ? text : andere, spalte == 0 ? andere : text))
         return false;
-    if (m_dokument.Id(zeile) == m_uebung.GezeigtesPaar())
-        GezeigtesPaarSchliessen();
     m_dokument.ZelleSetzen(zeile, spalte, text);
     FehlerModusPruefen();
     Gezeigt();
@@ -475,9 +488,6 @@ bool Trainer::PaareEntfernen(QList<int> zeilen)
             u"Möchten Sie die %1 ausgewählten Wortpaare löschen?"_s.arg(zeilen.size()),
             u"Quelvarn"_s) == Meldungsdienst::Antwort::Nein)
         return false;
-    const int gezeigt = m_dokument.Zeile(m_uebung.GezeigtesPaar());
-    if (gezeigt > 0 && std::binary_search(zeilen.begin(), zeilen.end(), gezeigt))
-        GezeigtesPaarSchliessen();
     m_dokument.PaareEntfernen(zeilen);
     FehlerModusPruefen();
     Gezeigt();
@@ -502,6 +512,18 @@ void Trainer::EingabenLesen()
 {
     if (m_dienst)
         m_dienst->EingabenLesen();
+}
+
+void Trainer::Rueckgaengig_Click()
+{
+    m_dokument.Rueckgaengig();
+    FehlerModusPruefen();
+}
+
+void Trainer::Wiederherstellen_Click()
+{
+    m_dokument.Wiederherstellen();
+    FehlerModusPruefen();
 }
 
 void Trainer::Gezeigt()
@@ -748,6 +770,20 @@ void Trainer::TafelnZeigen()
     m_fenster.HauptFrame.Visible = !m_dateiTafel;
     m_fenster.LadeFrame.Visible = m_dateiTafel;
     m_fenster.Sprachenframe.Visible = m_namenTafel;
+}
+
+void Trainer::VerlaufZeigen()
+{
+    // "&" in a word is no mnemonic.
+    const auto eintrag = [](Menuepunkt &e, const QString &titel, bool kann, const QString &text) {
+        e.Caption = text.isEmpty() ? titel : titel + u": "_s + QString(text).replace(u'&', u"&&"_s);
+        e.Enabled = kann;
+    };
+    static const Fensterzustand anfang;
+    eintrag(m_fenster.Rueckgaengig, anfang.Rueckgaengig.Caption, m_dokument.KannRueckgaengig(),
+            m_dokument.RueckgaengigText());
+    eintrag(m_fenster.Wiederherstellen, anfang.Wiederherstellen.Caption,
+            m_dokument.KannWiederherstellen(), m_dokument.WiederherstellenText());
 }
 
 void Trainer::AnzahlZeigen()

@@ -105,6 +105,10 @@ public:
     // True while the word list may change the vocabulary: the languages have names.
     bool ListeBearbeitbar() const { return m_dokument.HatSprachen(); }
 
+    // Undoing and doing again a change to the vocabulary, from any window.
+    void Rueckgaengig_Click();
+    void Wiederherstellen_Click();
+
     // Drawing pairs.
     void Abfragen_Click();
     void Automatik_Click();
@@ -166,6 +170,7 @@ private:
     void TafelnZeigen();
     void FehlerEintragZeigen();
     void AnzahlZeigen();
+    void VerlaufZeigen();
     // Ends the mode with its message once nothing is left to repeat.
     void FehlerModusPruefen();
     // The boxes no longer show the pair drawn last: they were emptied or covered.

@@ -20,9 +20,22 @@ Uebung::Uebung(const Vokabeldokument &dokument, Zufallsquelle &zufall, QObject *
 {
     // A pair removed or edited is no longer the question answered wrong; a vocabulary
     // loaded or begun anew has none.
+    // A removed pair that comes back (undone) is a mistake again if it was one.
     connect(&dokument, &Vokabeldokument::paareWerdenEntfernt, this, [this](int erste, int letzte) {
+        for (int z = erste; z <= letzte; ++z) {
+            const PaarId id = m_dokument.Id(z);
+            if (m_fehler.count(id) > 0)
+                m_entfernteFehler.insert(id);
+            fehlerEntfernen(id);
+        }
+    });
+    connect(&dokument, &Vokabeldokument::paareEingefuegt, this, [this](int erste, int letzte) {
+        bool zurueck = false;
         for (int z = erste; z <= letzte; ++z)
-            fehlerEntfernen(m_dokument.Id(z));
+            if (m_entfernteFehler.erase(m_dokument.Id(z)) > 0)
+                zurueck = m_fehler.insert(m_dokument.Id(z)).second || zurueck;
+        if (zurueck)
+            Q_EMIT fehlerGeaendert();
     });
     connect(&dokument, &Vokabeldokument::zelleGeaendert, this,
             [this](int zeile, int) { fehlerEntfernen(m_dokument.Id(zeile)); });
@@ -36,6 +49,7 @@ Uebung::Uebung(const Vokabeldokument &dokument, Zufallsquelle &zufall, QObject *
         m_vorig = m_dokument.Id(m_zeilenVorDemZuruecksetzen.second);
         const bool waren = !m_fehler.empty() || m_fehlerModus;
         m_fehler.clear();
+        m_entfernteFehler.clear();
         if (m_fehlerModus)
             FehlerModusSetzen(false);
         if (waren)

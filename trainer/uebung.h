@@ -135,6 +135,8 @@ private:
     int m_richtig = 0;
     int m_falsch = 0;
     std::set<PaarId> m_fehler;
+    // Mistakes whose pairs were removed, for the pairs' return by undoing.
+    std::set<PaarId> m_entfernteFehler;
     bool m_fehlerModus = false;
     Vergleichsregeln m_regeln;
     // The rows of the current and the previous pair while the vocabulary is replaced.

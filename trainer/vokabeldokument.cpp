@@ -3,12 +3,69 @@
 #include "vocab/dateizugriff.h"
 
 #include <QFileInfo>
+#include <QUndoCommand>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <new>
 
-Vokabeldokument::Vokabeldokument(QObject *parent) : QObject(parent) {}
+using namespace Qt::StringLiterals;
+
+// One step of the history: what doing it and undoing it do.
+class Schritt final : public QUndoCommand
+{
+public:
+    Schritt(const QString &text, std::function<void()> tun, std::function<void()> zuruecknehmen)
+        : QUndoCommand(text), m_tun(std::move(tun)), m_zuruecknehmen(std::move(zuruecknehmen))
+    {}
+    void redo() override { m_tun(); }
+    void undo() override
+    {
+        m_zuruecknehmen();
+        // Taken back for good: the history forgets it, as if it had never been done.
+        setObsolete(m_verwerfen);
+    }
+    void Verwerfen() { m_verwerfen = true; }
+
+private:
+    std::function<void()> m_tun;
+    std::function<void()> m_zuruecknehmen;
+    bool m_verwerfen = false;
+};
+
+namespace {
+
+// A word as a step's text shows it: a long one cut, so that a menu entry stays short.
+QString Gekuerzt(const QString &wort)
+{
+    constexpr qsizetype Laenge = 30;
+    return wort.size() <= Laenge ? wort : wort.left(Laenge) + u'…';
+}
+
+} // namespace
+
+Vokabeldokument::Vokabeldokument(QObject *parent) : QObject(parent)
+{
+    connect(&m_verlauf, &QUndoStack::cleanChanged, this,
+            [this](bool sauber) { geaendertSetzen(!sauber); });
+    connect(&m_verlauf, &QUndoStack::indexChanged, this, [this] {
+        // Any other step after the empty pair's makes it a pair like any other.
+        if (m_leererSchritt && m_verlauf.command(m_verlauf.index() - 1) != m_leererSchritt) {
+            m_leererSchritt = nullptr;
+            m_leeresPaar = PaarId();
+        }
+        Q_EMIT verlaufGeaendert();
+    });
+}
+
+Vokabeldokument::~Vokabeldokument()
+{
+    // The history announces its end as it empties itself; nobody may hear of that from a
+    // document half gone.
+    m_verlauf.disconnect(this);
+    blockSignals(true);
+}
 
 PaarId Vokabeldokument::Id(int zeile) const
 {
@@ -96,9 +153,8 @@ Ladebericht Vokabeldokument::Laden(const QString &pfad,
     m_format = FormatNachName(pfad);
     m_kodierung = bericht.kodierung;
     m_zurueckGleich = bericht.zurueckGleich;
-    m_leeresPaar = PaarId();
     Q_EMIT zurueckgesetzt();
-    geaendertSetzen(false);
+    neueGeschichte();
     return bericht;
 }
 
@@ -110,8 +166,7 @@ Speicherbericht Vokabeldokument::Speichern(const QString &pfad)
     m_pfad = QFileInfo(pfad).canonicalFilePath();
     m_format = FormatNachName(pfad);
     m_zurueckGleich = true;
-    m_leeresPaar = PaarId();
-    geaendertSetzen(false);
+    m_verlauf.setClean();
     return bericht;
 }
 
@@ -126,38 +181,36 @@ void Vokabeldokument::Leeren()
     m_format = Vokabelformat::Eigenes;
     m_kodierung = Kodierung::Windows1252;
     m_zurueckGleich = false;
-    m_leeresPaar = PaarId();
     Q_EMIT zurueckgesetzt();
-    geaendertSetzen(false);
+    neueGeschichte();
 }
 
 void Vokabeldokument::Benennen(const QString &name1, const QString &name2)
 {
-    Q_EMIT wirdZurueckgesetzt();
-    m_tabelle.SprachenSetzen(name1, name2);
-    m_tabelle.SetzePaarAnzahl(0);
-    m_fragbare = -1;
-    neueIds();
+    Stand neu;
+    neu.tabelle = m_tabelle;
+    neu.tabelle.SprachenSetzen(name1, name2);
+    neu.tabelle.SetzePaarAnzahl(0);
     // A vocabulary with no pairs is no file's content, not even that of a file loaded
     // while the names were being typed.
-    m_pfad.clear();
-    m_format = Vokabelformat::Eigenes;
-    m_zurueckGleich = false;
-    Q_EMIT zurueckgesetzt();
-    Q_EMIT sprachenGeaendert();
-    aendern();
+    neu.kodierung = m_kodierung;
+    m_verlauf.push(new Schritt(
+        u"Namen der Sprachen"_s, [this, neu] { standUebernehmen(neu); },
+        [this, alt = stand()] { standUebernehmen(alt); }));
 }
 
 bool Vokabeldokument::ZelleSetzen(int zeile, int spalte, const QString &text)
 {
     if (zeile < 1 || zeile > PaarAnzahl() || spalte < 0 || spalte > 1)
         return false;
-    if (m_tabelle.Zelle(spalte, zeile) == text)
+    const QString alt = m_tabelle.Zelle(spalte, zeile);
+    if (alt == text)
         return true;
-    m_tabelle.SetzeZelle(spalte, zeile, text);
-    m_fragbare = -1;
-    Q_EMIT zelleGeaendert(zeile, spalte);
-    aendern();
+    const PaarId id = Id(zeile);
+    m_verlauf.push(new Schritt(
+        u"Ändern von %1"_s.arg(paarText(zeile)),
+        [this, id, spalte, text] { zelleSchreiben(Zeile(id), spalte, text); },
+        [this, id, spalte, alt] { zelleSchreiben(Zeile(id), spalte, alt); }));
     return true;
 }
 
@@ -166,17 +219,17 @@ PaarId Vokabeldokument::PaarAnfuegen(const QString &spalte0, const QString &spal
     if (PaarAnzahl() >= VokabelTabelle::MaxPaare)
         return {};
     const int zeile = PaarAnzahl() + 1;
-    Q_EMIT paareWerdenEingefuegt(zeile, zeile);
-    m_tabelle.PaarHinzufuegen(spalte0, spalte1);
-    m_fragbare = -1;
     const PaarId id = neueId();
-    m_ids.push_back(id);
-    Q_EMIT paareEingefuegt(zeile, zeile);
-    const bool vorher = m_geaendert;
-    aendern();
-    if (spalte0.isEmpty() && spalte1.isEmpty()) {
+    const bool leer = spalte0.isEmpty() && spalte1.isEmpty();
+    auto *schritt = new Schritt(
+        leer ? u"Neues Paar"_s
+             : u"Übernehmen von „%1 – %2“"_s.arg(Gekuerzt(spalte0), Gekuerzt(spalte1)),
+        [this, zeile, id, spalte0, spalte1] { einfuegen(zeile, id, spalte0, spalte1); },
+        [this, id] { entfernen({Zeile(id)}); });
+    m_verlauf.push(schritt);
+    if (leer) {
+        m_leererSchritt = schritt;
         m_leeresPaar = id;
-        m_geaendertVorDemLeeren = vorher;
     }
     return id;
 }
@@ -188,9 +241,84 @@ int Vokabeldokument::PaareEntfernen(QList<int> zeilen)
     zeilen.removeIf([this](int z) { return z < 1 || z > PaarAnzahl(); });
     if (zeilen.isEmpty())
         return 0;
-    const bool nurDasLeere =
-        zeilen.size() == 1 && m_leeresPaar.Gueltig() && Id(zeilen.constFirst()) == m_leeresPaar;
-    const bool vorher = m_geaendertVorDemLeeren;
+    // The pair "Neues Paar" appended, dropped still empty: its step is taken back for good.
+    if (zeilen.size() == 1 && m_leererSchritt && Id(zeilen.constFirst()) == m_leeresPaar) {
+        m_leererSchritt->Verwerfen();
+        m_verlauf.undo();
+        return 1;
+    }
+    struct Paar
+    {
+        int zeile;
+        PaarId id;
+        QString spalte0, spalte1;
+    };
+    QList<Paar> paare;
+    paare.reserve(zeilen.size());
+    for (int z : std::as_const(zeilen))
+        paare.append({z, Id(z), m_tabelle.Zelle(0, z), m_tabelle.Zelle(1, z)});
+    const QString text = zeilen.size() == 1 ? u"Löschen von %1"_s.arg(paarText(zeilen.constFirst()))
+                                            : u"Löschen von %1 Wortpaaren"_s.arg(zeilen.size());
+    m_verlauf.push(new Schritt(
+        text,
+        [this, paare] {
+            QList<int> jetzt;
+            for (const Paar &p : paare)
+                jetzt << Zeile(p.id);
+            entfernen(jetzt);
+        },
+        [this, paare] {
+            // From the first up, each into the row it had, which the rows before it make
+            // right again.
+            for (const Paar &p : paare)
+                einfuegen(p.zeile, p.id, p.spalte0, p.spalte1);
+        }));
+    return int(zeilen.size());
+}
+
+void Vokabeldokument::Rueckgaengig()
+{
+    m_verlauf.undo();
+}
+
+void Vokabeldokument::Wiederherstellen()
+{
+    m_verlauf.redo();
+}
+
+// --- The steps themselves ----------------------------------------------------------
+
+Vokabeldokument::Stand Vokabeldokument::stand() const
+{
+    return {m_tabelle, m_ids, m_pfad, m_format, m_kodierung, m_zurueckGleich};
+}
+
+void Vokabeldokument::standUebernehmen(const Stand &neu)
+{
+    Q_EMIT wirdZurueckgesetzt();
+    m_tabelle = neu.tabelle;
+    m_ids = neu.ids;
+    m_pfad = neu.pfad;
+    m_format = neu.format;
+    m_kodierung = neu.kodierung;
+    m_zurueckGleich = neu.zurueckGleich;
+    m_fragbare = -1;
+    Q_EMIT zurueckgesetzt();
+    Q_EMIT sprachenGeaendert();
+}
+
+void Vokabeldokument::einfuegen(int zeile, PaarId id, const QString &spalte0,
+                                const QString &spalte1)
+{
+    Q_EMIT paareWerdenEingefuegt(zeile, zeile);
+    m_tabelle.PaarEinfuegen(zeile, spalte0, spalte1);
+    m_ids.insert(m_ids.begin() + (zeile - 1), id);
+    m_fragbare = -1;
+    Q_EMIT paareEingefuegt(zeile, zeile);
+}
+
+void Vokabeldokument::entfernen(const QList<int> &zeilen)
+{
     // Runs of neighbouring rows, from the last up, so that the rows still to go keep
     // their numbers.
     for (qsizetype ende = zeilen.size(); ende > 0;) {
@@ -202,15 +330,24 @@ int Vokabeldokument::PaareEntfernen(QList<int> zeilen)
         Q_EMIT paareWerdenEntfernt(erste, letzte);
         for (int z = letzte; z >= erste; --z)
             m_tabelle.PaarEntfernen(z);
-        m_fragbare = -1;
         m_ids.erase(m_ids.begin() + (erste - 1), m_ids.begin() + letzte);
+        m_fragbare = -1;
         Q_EMIT paareEntfernt(erste, letzte);
         ende = anfang;
     }
-    aendern();
-    if (nurDasLeere)
-        geaendertSetzen(vorher);
-    return int(zeilen.size());
+}
+
+void Vokabeldokument::zelleSchreiben(int zeile, int spalte, const QString &text)
+{
+    m_tabelle.SetzeZelle(spalte, zeile, text);
+    m_fragbare = -1;
+    Q_EMIT zelleGeaendert(zeile, spalte);
+}
+
+QString Vokabeldokument::paarText(int zeile) const
+{
+    return u"„%1 – %2“"_s.arg(Gekuerzt(m_tabelle.Zelle(0, zeile)),
+                              Gekuerzt(m_tabelle.Zelle(1, zeile)));
 }
 
 void Vokabeldokument::neueIds()
@@ -220,10 +357,12 @@ void Vokabeldokument::neueIds()
         id = neueId();
 }
 
-void Vokabeldokument::aendern()
+void Vokabeldokument::neueGeschichte()
 {
+    m_leererSchritt = nullptr;
     m_leeresPaar = PaarId();
-    geaendertSetzen(true);
+    m_verlauf.clear();
+    geaendertSetzen(false);
 }
 
 void Vokabeldokument::geaendertSetzen(bool geaendert)

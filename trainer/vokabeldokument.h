@@ -8,6 +8,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QUndoStack>
 
 #include <functional>
 #include <vector>
@@ -18,12 +19,17 @@
 // Rows are those of the table: 1..PaarAnzahl() are pairs, row 0 holds the language names.
 // Each pair carries a PaarId that survives edits and the insertion or removal of other
 // rows; a load or "Neu" gives every pair a new one.
+//
+// Every change of the pairs and the names is a step in the history, which can be undone
+// and done again; a load and "Neu" start a new history. The vocabulary is unsaved while
+// the history stands elsewhere than at the last load or save.
 class Vokabeldokument : public QObject
 {
     Q_OBJECT
 
 public:
     explicit Vokabeldokument(QObject *parent = nullptr);
+    ~Vokabeldokument() override;
 
     const VokabelTabelle &Tabelle() const { return m_tabelle; }
     int PaarAnzahl() const { return m_tabelle.PaarAnzahl(); }
@@ -74,8 +80,16 @@ public:
     PaarId PaarAnfuegen(const QString &spalte0, const QString &spalte1);
     // Removes the pairs in these rows (1..PaarAnzahl, any order; others are ignored) and
     // gives how many went. A single pair appended empty and removed before any other
-    // change leaves the vocabulary as changed or unchanged as it was before.
+    // change leaves the vocabulary, and its history, as they were before.
     int PaareEntfernen(QList<int> zeilen);
+
+    // The history: what undoing and doing again would change, and doing it.
+    bool KannRueckgaengig() const { return m_verlauf.canUndo(); }
+    bool KannWiederherstellen() const { return m_verlauf.canRedo(); }
+    QString RueckgaengigText() const { return m_verlauf.undoText(); }
+    QString WiederherstellenText() const { return m_verlauf.redoText(); }
+    void Rueckgaengig();
+    void Wiederherstellen();
 
 Q_SIGNALS:
     // Rows erste..letzte (pairs, 1-based) are about to come and have come.
@@ -90,10 +104,31 @@ Q_SIGNALS:
     void wirdZurueckgesetzt();
     void zurueckgesetzt();
     void ungespeichertGeaendert(bool geaendert);
+    // What undoing and doing again offer has changed.
+    void verlaufGeaendert();
 
 private:
+    // What a load, "Neu" or new names replace as a whole.
+    struct Stand
+    {
+        VokabelTabelle tabelle;
+        std::vector<PaarId> ids;
+        QString pfad;
+        Vokabelformat format = Vokabelformat::Eigenes;
+        Kodierung kodierung = Kodierung::Windows1252;
+        bool zurueckGleich = false;
+    };
+    Stand stand() const;
+    // The steps themselves, each announced; the history calls them.
+    void einfuegen(int zeile, PaarId id, const QString &spalte0, const QString &spalte1);
+    void entfernen(const QList<int> &zeilen);
+    void zelleSchreiben(int zeile, int spalte, const QString &text);
+    void standUebernehmen(const Stand &neu);
+    // A pair as a step's text names it: „Haus – house“, long words cut.
+    QString paarText(int zeile) const;
+
     void geaendertSetzen(bool geaendert);
-    void aendern();
+    void neueGeschichte();
     // Gives every pair of the table a new id.
     void neueIds();
     PaarId neueId() { return PaarId(++m_letzteId); }
@@ -112,8 +147,8 @@ private:
     Kodierung m_kodierung = Kodierung::Windows1252;
     bool m_zurueckGleich = false;
     bool m_geaendert = false;
-    // The pair appended empty while nothing else has changed since, and whether the
-    // vocabulary was changed before it came.
+    QUndoStack m_verlauf;
+    // The step that appended a pair empty, while it is the last one done.
+    class Schritt *m_leererSchritt = nullptr;
     PaarId m_leeresPaar;
-    bool m_geaendertVorDemLeeren = false;
 };

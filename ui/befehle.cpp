@@ -6,6 +6,8 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QActionGroup>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QShortcut>
@@ -36,12 +38,14 @@ const QList<Befehle::Befehl> &Befehle::Tabelle()
              .taste = taste(Qt::CTRL | Qt::Key_O),
              .beschreibung = u"Lädt eine Vokabeldatei"_s,
              .menue = M::Datei,
-             .eintrag = u"&Laden"_s},
+             .eintrag = u"&Laden"_s,
+             .inDerWortliste = true},
             {.knopf = S::Speichern,
              .taste = taste(Qt::CTRL | Qt::Key_S),
              .beschreibung = u"Speichert die Vokabeln in eine Datei"_s,
              .menue = M::Datei,
-             .eintrag = u"&Speichern"_s},
+             .eintrag = u"&Speichern"_s,
+             .inDerWortliste = true},
             {.handler = &T::Oeffnen_Click,
              .taste = taste(Qt::CTRL | Qt::SHIFT | Qt::Key_O),
              .beschreibung = u"Lädt eine Vokabeldatei aus einem beliebigen Ordner"_s,
@@ -58,12 +62,28 @@ const QList<Befehle::Befehl> &Befehle::Tabelle()
              .beschreibung = u"Beendet Quelvarn, ohne zu speichern"_s,
              .menue = M::Datei,
              .eintrag = u"&Beenden"_s,
-             .trennerDavor = true},
+             .trennerDavor = true,
+             .inDerWortliste = true},
+            // The model names the step; in a text box with typing to undo, the box's own.
+            {.handler = &T::Rueckgaengig_Click,
+             .taste = taste(Qt::CTRL | Qt::Key_Z),
+             .beschreibung = u"Nimmt die letzte Änderung an den Vokabeln zurück"_s,
+             .menue = M::Vokabeln,
+             .inDerWortliste = true,
+             .zustand = [](const Z &z) { return z.Rueckgaengig; }},
+            {.handler = &T::Wiederherstellen_Click,
+             .taste = taste(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
+             .zweiteTaste = taste(Qt::CTRL | Qt::Key_Y),
+             .beschreibung = u"Stellt die zurückgenommene Änderung wieder her"_s,
+             .menue = M::Vokabeln,
+             .inDerWortliste = true,
+             .zustand = [](const Z &z) { return z.Wiederherstellen; }},
             {.knopf = S::Eingeben,
              .taste = taste(Qt::CTRL | Qt::Key_I),
              .beschreibung = u"Neue Wortpaare eingeben"_s,
              .menue = M::Vokabeln,
-             .eintrag = u"&Eingabe"_s},
+             .eintrag = u"&Eingabe"_s,
+             .trennerDavor = true},
             {.fensterbefehl = Fensterbefehl::Wortliste,
              .taste = taste(Qt::CTRL | Qt::Key_T),
              .beschreibung = u"Zeigt alle Wortpaare zum Suchen und Bearbeiten"_s,
@@ -132,7 +152,8 @@ const QList<Befehle::Befehl> &Befehle::Tabelle()
              .taste = taste(Qt::Key_F1),
              .beschreibung = u"Öffnet die Hilfe"_s,
              .menue = M::Hilfe,
-             .eintrag = u"&Inhalt"_s},
+             .eintrag = u"&Inhalt"_s,
+             .inDerWortliste = true},
             {.handler = &T::Ueber_Click,
              .beschreibung = u"Zeigt die Version von Quelvarn"_s,
              .menue = M::Hilfe,
@@ -181,6 +202,19 @@ QString Befehle::TastenText(const QKeySequence &taste)
     return text;
 }
 
+bool Befehle::VerlaufstasteVerteilen(const QLineEdit *feld, QKeyEvent *taste)
+{
+    const QKeyCombination k = taste->keyCombination();
+    const bool zurueck = k == QKeyCombination(Qt::CTRL | Qt::Key_Z);
+    const bool wieder = k == QKeyCombination(Qt::CTRL | Qt::Key_Y) ||
+                        k == QKeyCombination(Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
+    if (!zurueck && !wieder)
+        return false;
+    const bool eigenes = zurueck ? feld->isUndoAvailable() : feld->isRedoAvailable();
+    taste->setAccepted(eigenes && !feld->isReadOnly());
+    return true;
+}
+
 Befehle::Befehle(QWidget *fenster, QMenuBar *leiste, const Steuerelemente &elemente,
                  std::function<void(Handler)> ereignis,
                  std::function<void(Fensterbefehl)> fensterbefehl,
@@ -225,7 +259,9 @@ Befehle::Befehle(QWidget *fenster, QMenuBar *leiste, const Steuerelemente &eleme
             if (b.trennerDavor)
                 menue->addSeparator();
             QAction *eintrag = menue->addAction(b.eintrag);
-            eintrag->setShortcut(b.taste);
+            eintrag->setShortcuts(b.zweiteTaste.isEmpty()
+                                      ? QList<QKeySequence>{b.taste}
+                                      : QList<QKeySequence>{b.taste, b.zweiteTaste});
             eintrag->setStatusTip(b.beschreibung);
             eintrag->setCheckable(b.abhakbar);
             // The option buttons' entries are one group, as the buttons are.
@@ -252,6 +288,15 @@ QAbstractButton *Befehle::ziel(const Bindung &b) const
         if (knopf->isVisibleTo(m_fenster) && knopf->isEnabled() && m_wirkt(element))
             return knopf;
     return nullptr;
+}
+
+QList<QAction *> Befehle::WortlistenEintraege() const
+{
+    QList<QAction *> eintraege;
+    for (const Bindung &b : m_bindungen)
+        if (b.befehl->inDerWortliste && b.eintrag)
+            eintraege << b.eintrag;
+    return eintraege;
 }
 
 QAction *Befehle::Eintrag(Handler handler) const

@@ -14,6 +14,8 @@
 #include <vector>
 
 class QAbstractButton;
+class QKeyEvent;
+class QLineEdit;
 class QAction;
 class QMenuBar;
 class QShortcut;
@@ -45,11 +47,14 @@ public:
         Handler handler = nullptr;
         Fensterbefehl fensterbefehl = Fensterbefehl::Keiner;
         QKeySequence taste = {};
-        QString beschreibung = {}; // what the command does: tooltip and status tip
+        QKeySequence zweiteTaste = {}; // one more key for the same, not named in the tooltip
+        QString beschreibung = {};     // what the command does: tooltip and status tip
         Menue menue = Menue::Keines;
         QString eintrag = {}; // the menu entry, with its mnemonic; empty: none
         bool trennerDavor = false;
         bool abhakbar = false;
+        // Its key works in the word list too.
+        bool inDerWortliste = false;
         // For an entry the model describes: its caption, check mark and whether it can act
         // now. The entry's default caption is what the model starts with.
         Menuepunkt (*zustand)(const Fensterzustand &) = nullptr;
@@ -59,6 +64,10 @@ public:
     static const QList<Befehl> &Tabelle();
     // The key as a German keyboard labels it: "Strg+N", "Esc", "Strg+Umschalt+Entf".
     static QString TastenText(const QKeySequence &taste);
+    // Decides who takes the keys of undoing and doing again while a text box has the
+    // focus (a ShortcutOverride event): the box while it has typing of its own to undo or
+    // do again, the vocabulary's history otherwise. False for any other key.
+    static bool VerlaufstasteVerteilen(const QLineEdit *feld, QKeyEvent *taste);
 
     // Fills the menu bar and creates the keys on `fenster`, and gives each button its key
     // in the tooltip. `ereignis` runs a handler as an event of the window, `fensterbefehl`
@@ -70,6 +79,9 @@ public:
     // Enables what can act now, and shows the entries the model describes as it has them.
     // Call after the window has shown the model.
     void Aktualisieren(const Fensterzustand &z);
+
+    // The entries whose keys work in the word list too.
+    QList<QAction *> WortlistenEintraege() const;
 
     // The menu entry of a command; null when it has none.
     QAction *Eintrag(Handler handler) const;

@@ -25,6 +25,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QSvgWidget>
 #include <QTimer>
 
@@ -113,6 +114,13 @@ Hauptfenster::Hauptfenster(Trainer &trainer, QWidget *parent) : QWidget(parent),
     m_timer1->setTimerType(Qt::PreciseTimer); // a coarse timer may fire 5 % off
     connect(m_timer1, &QTimer::timeout, this, [this] { Ereignis(&Trainer::Timer1_Timer); });
     ModellAnzeigen(false);
+}
+
+Hauptfenster::~Hauptfenster()
+{
+    // The word list goes while this window is whole: an edit it still makes on its way
+    // out reaches a window that can read and show the model.
+    delete std::exchange(m_wortliste, nullptr);
 }
 
 template <typename W> W *Hauptfenster::neu(QWidget *eltern, const char *name, QRect ort)
@@ -387,6 +395,12 @@ void Hauptfenster::EingabenUebernehmen()
     z.RichtungWaehlen(m_option1->isChecked());
     if (m_file1->count() == z.File1.Eintraege.size())
         z.File1.ListIndex = m_file1->currentRow();
+    // A word being typed in the word list counts too, before anything asks whether the
+    // vocabulary is saved; its own edit reads the boxes again.
+    if (m_wortliste && !m_listeSchliesst) {
+        QScopedValueRollback schliesst(m_listeSchliesst, true);
+        m_wortliste->BearbeitungAbschliessen();
+    }
 }
 
 void Hauptfenster::ModellAnzeigen(bool mitFenster)
@@ -459,8 +473,11 @@ void Hauptfenster::Fensterbefehl(Befehle::Fensterbefehl befehl)
     if (befehl != Befehle::Fensterbefehl::Wortliste)
         return;
     // One list at a time, made when it is first asked for.
-    if (!m_wortliste)
+    if (!m_wortliste) {
         m_wortliste = new Wortlistenfenster(*this, m_trainer);
+        // The main window's keys for files, the end, undoing and the help work there too.
+        m_wortliste->addActions(m_befehle->WortlistenEintraege());
+    }
     m_wortliste->Zeigen();
 }
 
@@ -507,6 +524,12 @@ bool Hauptfenster::eventFilter(QObject *objekt, QEvent *ereignis)
     // A release elsewhere is not seen here.
     if (objekt == m_text2 && ereignis->type() == QEvent::FocusOut)
         m_enterGedrueckt = false;
+    // A box undoes its own typing; with none, the vocabulary's history takes the key.
+    if (ereignis->type() == QEvent::ShortcutOverride) {
+        const auto *feld = qobject_cast<QLineEdit *>(objekt);
+        if (feld && Befehle::VerlaufstasteVerteilen(feld, static_cast<QKeyEvent *>(ereignis)))
+            return true;
+    }
     if (ereignis->type() == QEvent::FocusIn) {
         // A box that Tab enters selects its whole text with the cursor at its end, so
         // that a long word shows its end. Selected from its end back to its start, the

@@ -28,6 +28,7 @@ class Hauptfenster : public QWidget
 
 public:
     explicit Hauptfenster(Trainer &trainer, QWidget *parent = nullptr);
+    ~Hauptfenster() override;
 
     // Runs one handler: what the user changed goes into the model first, and every
     // control shows the model again afterwards.
@@ -69,6 +70,7 @@ private:
     QTimer *m_timer1 = nullptr;
     bool m_zeigt = false;          // true while the model is being shown: no events then
     bool m_enterGedrueckt = false; // Enter is down in the answer box
+    bool m_listeSchliesst = false; // the word list's open cell is being taken
 
     // Bindings of model properties to widgets, so that showing and reading back is
     // one loop per kind.

@@ -1,6 +1,7 @@
 #include "ui/wortlistenfenster.h"
 
 #include "trainer/trainer.h"
+#include "ui/befehle.h"
 #include "ui/einzeilig.h"
 #include "ui/fensterplatz.h"
 #include "ui/fokusrahmen.h"
@@ -36,6 +37,17 @@ public:
     using QTableView::QTableView;
 
     bool Bearbeitet() const { return state() == EditingState; }
+
+    // The word typed into an open cell goes into the vocabulary, and the cell closes.
+    void Uebernehmen()
+    {
+        if (!Bearbeitet())
+            return;
+        if (QWidget *editor = indexWidget(currentIndex())) {
+            commitData(editor);
+            closeEditor(editor, QAbstractItemDelegate::NoHint);
+        }
+    }
 
 Q_SIGNALS:
     void entfernenGewuenscht();
@@ -268,6 +280,14 @@ Wortlistenfenster::Wortlistenfenster(QWidget &haupt, Trainer &trainer)
     });
 
     connect(m_suche, &QLineEdit::textChanged, this, &Wortlistenfenster::suchen);
+    m_suche->installEventFilter(this);
+    // Esc and Ctrl+W close the list; in an open cell Esc first gives up the typing.
+    for (const QKeySequence &taste :
+         {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
+        auto *schliessen = new QShortcut(taste, this);
+        schliessen->setContext(Qt::WindowShortcut);
+        connect(schliessen, &QShortcut::activated, this, &QWidget::close);
+    }
     connect(m_tabelle, &Paartabelle::entfernenGewuenscht, this, &Wortlistenfenster::loeschen);
     connect(m_tabelle, &Paartabelle::editorGeschlossen, this, [this] {
         // Once the event that closed the editor is done with: the view may be amid
@@ -301,7 +321,24 @@ bool Wortlistenfenster::eventFilter(QObject *objekt, QEvent *ereignis)
 {
     if (objekt == &m_haupt && ereignis->type() == QEvent::Hide && !ereignis->spontaneous())
         hide();
+    // The search box undoes its own typing; with none, the vocabulary's history takes
+    // the key.
+    if (objekt == m_suche && ereignis->type() == QEvent::ShortcutOverride &&
+        Befehle::VerlaufstasteVerteilen(m_suche, static_cast<QKeyEvent *>(ereignis)))
+        return true;
     return QWidget::eventFilter(objekt, ereignis);
+}
+
+void Wortlistenfenster::BearbeitungAbschliessen()
+{
+    m_tabelle->Uebernehmen();
+}
+
+void Wortlistenfenster::hideEvent(QHideEvent *ereignis)
+{
+    // However the window goes, a word being typed into a cell is kept.
+    BearbeitungAbschliessen();
+    QWidget::hideEvent(ereignis);
 }
 
 Wortlistenfenster::~Wortlistenfenster()

@@ -29,9 +29,12 @@ public:
     // Shows the window in front of the others, with the keyboard; the first time beside
     // the main window.
     void Zeigen();
+    // A word being typed into a cell goes into the vocabulary.
+    void BearbeitungAbschliessen();
 
 protected:
     bool eventFilter(QObject *objekt, QEvent *ereignis) override;
+    void hideEvent(QHideEvent *ereignis) override;
 
 private:
     // What the table shows of the pairs, by the model's rows, to be shown again after the

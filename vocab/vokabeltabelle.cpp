@@ -99,6 +99,20 @@ bool VokabelTabelle::PaarEntfernen(int zeile)
     return true;
 }
 
+bool VokabelTabelle::PaarEinfuegen(int zeile, const QString &spalte0, const QString &spalte1)
+{
+    if (m_paarAnzahl >= MaxPaare || zeile < 1 || zeile > m_paarAnzahl + 1)
+        return false;
+    ++m_paarAnzahl;
+    wachsen(m_paarAnzahl);
+    for (auto &spalte : m_spalten)
+        std::move_backward(spalte.begin() + zeile, spalte.begin() + m_paarAnzahl,
+                           spalte.begin() + m_paarAnzahl + 1);
+    m_spalten[0][zeile] = spalte0;
+    m_spalten[1][zeile] = spalte1;
+    return true;
+}
+
 bool operator==(const VokabelTabelle &a, const VokabelTabelle &b)
 {
     if (a.m_paarAnzahl != b.m_paarAnzahl)

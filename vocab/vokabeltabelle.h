@@ -41,6 +41,9 @@ public:
     // Removes row `zeile` (1..PaarAnzahl) and moves the later rows up by one; the
     // row past the end of the table counts as empty.
     bool PaarEntfernen(int zeile);
+    // Puts a pair into row `zeile` (1..PaarAnzahl + 1) and moves the later rows down by
+    // one; false, and nothing changes, when the table is full or the row is none.
+    bool PaarEinfuegen(int zeile, const QString &spalte0, const QString &spalte1);
 
     // Equal when the counts and every cell of rows 0..10000 are.
     friend bool operator==(const VokabelTabelle &a, const VokabelTabelle &b);

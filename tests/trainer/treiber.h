@@ -137,6 +137,8 @@ inline void Treiber::schritt(const QString &s)
         {u"FehlerWiederholen"_s, &Trainer::FehlerWiederholen_Click},
         {u"Schreibung"_s, &Trainer::Schreibung_Click},
         {u"Leerzeichen"_s, &Trainer::Leerzeichen_Click},
+        {u"Rueckgaengig"_s, &Trainer::Rueckgaengig_Click},
+        {u"Wiederherstellen"_s, &Trainer::Wiederherstellen_Click},
     };
     auto &z = trainer.Zustand();
     // As the window does before each event: focus and announcement are per handler.
@@ -247,6 +249,10 @@ inline QString Treiber::lesen(const QString &was) const
         {u"NamenFrame.Visible"_s, flag(z.NamenFrame.Visible)},
         {u"Form1.Visible"_s, flag(z.Form1.Visible)},
         {u"Titel"_s, z.Form1.Caption},
+        {u"Rueckgaengig"_s, z.Rueckgaengig.Caption},
+        {u"Rueckgaengig.Enabled"_s, flag(z.Rueckgaengig.Enabled)},
+        {u"Wiederherstellen"_s, z.Wiederherstellen.Caption},
+        {u"Wiederherstellen.Enabled"_s, flag(z.Wiederherstellen.Enabled)},
         {u"Titel.Modified"_s, flag(z.Form1.Modified)},
         {u"Timer1.Enabled"_s, flag(z.Timer1.Enabled)},
         {u"Option1"_s, flag(z.Option1.Value)},

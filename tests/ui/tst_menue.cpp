@@ -70,6 +70,8 @@ private slots:
             {"Datei/Öffnen…", "Ctrl+Shift+O"},
             {"Datei/Speichern unter…", "Ctrl+Shift+S"},
             {"Datei/Beenden", "Ctrl+Q"},
+            {"Vokabeln/Rückgängig", "Ctrl+Z"},
+            {"Vokabeln/Wiederherstellen", "Ctrl+Shift+Z"},
             {"Vokabeln/Eingabe", "Ctrl+I"},
             {"Vokabeln/Wortliste", "Ctrl+T"},
             {"Vokabeln/Löschen", "Ctrl+Shift+Del"},

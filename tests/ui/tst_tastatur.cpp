@@ -428,8 +428,42 @@ private slots:
               QKeySequence::DeleteEndOfWord, QKeySequence::MoveToStartOfLine,
               QKeySequence::MoveToEndOfLine, QKeySequence::Backspace})
             bearbeitung << QKeySequence::keyBindings(standard);
+        // Undoing and doing again take them on purpose: a text box being edited keeps
+        // them (textbearbeitungBleibt, verlaufNurOhneGetipptes).
         for (const auto &b : Befehle::Tabelle())
-            QVERIFY2(!bearbeitung.contains(b.taste), qPrintable(b.beschreibung));
+            if (b.handler != &Trainer::Rueckgaengig_Click &&
+                b.handler != &Trainer::Wiederherstellen_Click)
+                QVERIFY2(!bearbeitung.contains(b.taste), qPrintable(b.beschreibung));
+    }
+
+    // Ctrl+Z undoes the typing in a box that has some, and the vocabulary's last change
+    // otherwise; Ctrl+Y does it again.
+    void verlaufNurOhneGetipptes()
+    {
+        Fenstertreiber t;
+        QVERIFY(t.aktiv);
+        t.laden(u"drei.txt"_s);
+        t.taste(u"Ctrl+I"_s);
+        t.tippen(u"Katze"_s);
+        t.taste(u"Tab"_s);
+        t.tippen(u"cat"_s);
+        t.taste(u"Return"_s);
+        QCOMPARE(t.trainer.Tabelle().PaarAnzahl(), 4);
+        t.tippen(u"Maus"_s);
+        t.taste(u"Ctrl+Z"_s);
+        QCOMPARE(t.text(u"Text1"_s), QString());
+        QCOMPARE(t.trainer.Tabelle().PaarAnzahl(), 4);
+        t.taste(u"Ctrl+Z"_s);
+        QCOMPARE(t.trainer.Tabelle().PaarAnzahl(), 3);
+        QVERIFY(!t.trainer.Geaendert());
+        // The box can do its typing again, and does; the next box has none.
+        t.taste(u"Ctrl+Y"_s);
+        QCOMPARE(t.text(u"Text1"_s), u"Maus"_s);
+        QCOMPARE(t.trainer.Tabelle().PaarAnzahl(), 3);
+        t.taste(u"Tab"_s);
+        t.taste(u"Ctrl+Y"_s);
+        QCOMPARE(t.trainer.Tabelle().PaarAnzahl(), 4);
+        QCOMPARE(t.trainer.Tabelle().Zelle(0, 4), u"Katze"_s);
     }
 
     // The editing keys still work in a text box, whatever the window's keys.
