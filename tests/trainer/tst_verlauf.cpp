@@ -13,8 +13,8 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("schritte");
         QTest::addColumn<QStringList>("nachher");
         QTest::addColumn<QStringList>("zurueck");
-        const QStringList geladen{u"PaarAnzahl=3"_s, u"Zeile1=Haus|house"_s,
-                                  u"Zeile2=Baum|tree"_s, u"Zeile3=Hund|dog"_s,
+        const QStringList geladen{u"PaarAnzahl=3"_s,       u"Zeile1=Haus|house"_s,
+                                  u"Zeile2=Baum|tree"_s,   u"Zeile3=Hund|dog"_s,
                                   u"Ungespeichert=nein"_s, u"Anzahl= 3"_s};
         QTest::newRow("Übernehmen")
             << QStringList{u"laden=drei.txt"_s, u"Eingeben"_s, u"Text1=Katze"_s, u"Text2=cat"_s,
@@ -39,11 +39,10 @@ private Q_SLOTS:
             << geladen;
         QTest::newRow("neues Paar")
             << QStringList{u"laden=drei.txt"_s, u"PaarAnfuegen"_s}
-            << QStringList{u"PaarAnzahl=4"_s, u"Rueckgaengig=&Rückgängig: Neues Paar"_s}
-            << geladen;
+            << QStringList{u"PaarAnzahl=4"_s, u"Rueckgaengig=&Rückgängig: Neues Paar"_s} << geladen;
         QTest::newRow("Namen der Sprachen")
-            << QStringList{u"Ja"_s, u"Neu"_s, u"Sprachenname1=Latein"_s,
-                           u"Sprachenname2=Deutsch"_s, u"OK2"_s}
+            << QStringList{u"Ja"_s, u"Neu"_s, u"Sprachenname1=Latein"_s, u"Sprachenname2=Deutsch"_s,
+                           u"OK2"_s}
             << QStringList{u"Zeile0=Latein|Deutsch"_s,
                            u"Rueckgaengig=&Rückgängig: Namen der Sprachen"_s}
             << QStringList{u"Zeile0=|"_s, u"Ungespeichert=nein"_s};
@@ -75,9 +74,9 @@ private Q_SLOTS:
     void gespeicherterStand()
     {
         Treiber t;
-        t.schritte({u"laden=drei.txt"_s, u"Eingeben"_s, u"Text1=a"_s, u"Text2=b"_s,
-                    u"Übernehmen"_s, u"Text1=c"_s, u"Text2=d"_s, u"Übernehmen"_s, u"Abbruch"_s,
-                    u"Speichern"_s, u"Name1=neu.txt"_s, u"Name1_KeyPress=13"_s});
+        t.schritte({u"laden=drei.txt"_s, u"Eingeben"_s, u"Text1=a"_s, u"Text2=b"_s, u"Übernehmen"_s,
+                    u"Text1=c"_s, u"Text2=d"_s, u"Übernehmen"_s, u"Abbruch"_s, u"Speichern"_s,
+                    u"Name1=neu.txt"_s, u"Name1_KeyPress=13"_s});
         t.pruefen({u"Ungespeichert=nein"_s, u"Titel.Modified=nein"_s});
         t.schritt(u"Rueckgaengig"_s);
         t.pruefen({u"Ungespeichert=ja"_s, u"Titel.Modified=ja"_s, u"PaarAnzahl=4"_s});
@@ -101,8 +100,8 @@ private Q_SLOTS:
         t.schritte({u"Ja"_s, u"PaareEntfernen=1,2"_s});
         t.pruefen({u"Fehler=1"_s, u"Zeile1=Hund|dog"_s});
         t.schritt(u"Rueckgaengig"_s);
-        t.pruefen({u"Fehler=1,3"_s, u"Zeile1=Haus|house"_s, u"Zeile2=Baum|tree"_s,
-                   u"Zeile3=Hund|dog"_s});
+        t.pruefen(
+            {u"Fehler=1,3"_s, u"Zeile1=Haus|house"_s, u"Zeile2=Baum|tree"_s, u"Zeile3=Hund|dog"_s});
         // A question stays on screen while its pair does, wherever the pair moves, and
         // leaves it with the pair.
         t.schritte({u"zufall=0.5"_s, u"Abfragen"_s, u"zufall=0.9"_s, u"Abfragen"_s});
