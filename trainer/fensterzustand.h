@@ -23,6 +23,8 @@ struct Rahmen
     bool Visible = true;
     // Shown as the frame's tooltip and accessible description; empty: none.
     QString ToolTip = {};
+    // The title on the frame's border; none: the one it was built with.
+    std::optional<QString> Titel = std::nullopt;
 };
 
 struct Knopf

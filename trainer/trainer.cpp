@@ -652,6 +652,8 @@ void Trainer::Auswertung()
     f.Ansage = u"%1! %2 richtig, %3 falsch."_s.arg(korrekt ? u"Richtig"_s : u"Falsch"_s,
                                                    m_zahlen.AlsText(m_uebung.Richtig()),
                                                    m_zahlen.AlsText(m_uebung.Falsch()));
+    if (m_uebung.FehlerModus())
+        f.Ansage += u" Noch %1 Fehler."_s.arg(qsizetype(m_uebung.Fehler().size()));
     FehlerModusPruefen();
 }
 
@@ -691,6 +693,9 @@ void Trainer::FehlerWiederholen_Click()
         return;
     }
     m_uebung.FehlerModusSetzen(!m_uebung.FehlerModus());
+    if (m_uebung.FehlerModus())
+        m_fenster.Ansage =
+            u"Fehler wiederholen: %1 Wortpaare."_s.arg(qsizetype(m_uebung.Fehler().size()));
 }
 
 void Trainer::FehlerModusPruefen()
@@ -712,6 +717,9 @@ void Trainer::FehlerEintragZeigen()
         e.Caption += u" (%1)"_s.arg(anzahl);
     e.Checked = m_uebung.FehlerModus();
     e.Enabled = m_dokument.PaarAnzahl() > 0;
+    // The score panel says while only mistakes are asked.
+    m_fenster.WertungsFrame.Titel =
+        m_uebung.FehlerModus() ? u"Fehler wiederholen – noch %1"_s.arg(anzahl) : QString();
 }
 
 void Trainer::Schreibung_Click()

@@ -430,6 +430,9 @@ void Hauptfenster::ModellAnzeigen(bool mitFenster)
             verdeckt = verdeckt || ((z.*oben).Visible && deckend && deckend->Ueberdeckt(w));
         }
         w->setVisible((z.*feld).Visible && !verdeckt);
+        auto *gruppe = qobject_cast<QGroupBox *>(w);
+        if (gruppe && (z.*feld).Titel && gruppe->title() != *(z.*feld).Titel)
+            gruppe->setTitle(*(z.*feld).Titel);
         if (w->toolTip() != (z.*feld).ToolTip) {
             w->setToolTip((z.*feld).ToolTip);
             w->setAccessibleDescription((z.*feld).ToolTip);

@@ -3,6 +3,7 @@
 #include "ui/meldungsbox.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QMessageBox>
 
 using namespace Qt::StringLiterals;
@@ -27,17 +28,27 @@ std::unique_ptr<QMessageBox> MeldungsBoxen::FrageBox(const QString &text, const 
     return box;
 }
 
+QWidget *MeldungsBoxen::eltern() const
+{
+    // Over the window the user is at work in, when it is the main window's own (the word
+    // list): the box is its child and gives the focus back to it.
+    QWidget *aktiv = QApplication::activeWindow();
+    return aktiv && m_eltern && (aktiv == m_eltern || aktiv->parentWidget() == m_eltern.data())
+               ? aktiv
+               : m_eltern.data();
+}
+
 void MeldungsBoxen::Hinweis(const QString &text)
 {
     if (m_vorAnzeige)
         m_vorAnzeige();
-    HinweisBox(text, m_eltern)->exec();
+    HinweisBox(text, eltern())->exec();
 }
 
 Meldungsdienst::Antwort MeldungsBoxen::FrageJaNein(const QString &text, const QString &titel)
 {
     if (m_vorAnzeige)
         m_vorAnzeige();
-    return FrageBox(text, titel, m_eltern)->exec() == QMessageBox::Yes ? Antwort::Ja
+    return FrageBox(text, titel, eltern())->exec() == QMessageBox::Yes ? Antwort::Ja
                                                                        : Antwort::Nein;
 }

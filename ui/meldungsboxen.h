@@ -10,7 +10,8 @@
 
 class QMessageBox;
 
-// Message boxes as real modal dialogs over the main window.
+// Message boxes as real modal dialogs over the main window, or over its word list while
+// that is the window in use.
 class MeldungsBoxen final : public Meldungsdienst
 {
 public:
@@ -28,6 +29,8 @@ public:
                                                  QWidget *eltern);
 
 private:
+    QWidget *eltern() const;
+
     QPointer<QWidget> m_eltern;
     std::function<void()> m_vorAnzeige;
 };

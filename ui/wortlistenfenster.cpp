@@ -63,6 +63,17 @@ protected:
         QTableView::keyPressEvent(ereignis);
     }
 
+    // A table without the keyboard focus says nothing of its current cell: a screen
+    // reader would take that for a move of the focus and drop what the main window says.
+    // QTableView's own handler only adds that announcement to the base class's.
+    void currentChanged(const QModelIndex &aktuell, const QModelIndex &vorher) override
+    {
+        if (hasFocus())
+            QTableView::currentChanged(aktuell, vorher);
+        else
+            QAbstractItemView::currentChanged(aktuell, vorher);
+    }
+
     void closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint) override
     {
         QTableView::closeEditor(editor, hint);
@@ -136,8 +147,13 @@ public:
                           const QModelIndex &index) const override
     {
         QWidget *editor = QStyledItemDelegate::createEditor(eltern, option, index);
-        if (auto *feld = qobject_cast<QLineEdit *>(editor))
+        if (auto *feld = qobject_cast<QLineEdit *>(editor)) {
             EinzeiligMachen(feld);
+            // Named after its column's language, as a screen reader says it.
+            feld->setAccessibleName(
+                index.model()->headerData(index.column(), Qt::Horizontal).toString() +
+                u" bearbeiten"_s);
+        }
         m_offen = index;
         return editor;
     }
@@ -331,7 +347,9 @@ bool Wortlistenfenster::eventFilter(QObject *objekt, QEvent *ereignis)
 
 void Wortlistenfenster::BearbeitungAbschliessen()
 {
-    m_tabelle->Uebernehmen();
+    // Not from inside the cell's own edit, which reads the main window's boxes first.
+    if (!m_modell->AendertGerade())
+        m_tabelle->Uebernehmen();
 }
 
 void Wortlistenfenster::hideEvent(QHideEvent *ereignis)

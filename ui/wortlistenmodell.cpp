@@ -54,8 +54,12 @@ const QString &Wortlistenmodell::Text(int zeile, int spalte) const
 
 QString Wortlistenmodell::Sprache(int spalte) const
 {
+    // A header shows a name of one line, not a whole file's worth of one.
+    constexpr qsizetype Laenge = 80;
     const QString &name = m_dokument.Sprache(spalte);
-    return name.isEmpty() ? ErsatzSprachname(spalte) : name;
+    if (name.isEmpty())
+        return ErsatzSprachname(spalte);
+    return name.size() <= Laenge ? name : name.left(Laenge) + u'…';
 }
 
 bool Wortlistenmodell::Bearbeitbar() const

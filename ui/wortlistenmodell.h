@@ -37,6 +37,8 @@ public:
     QString Sprache(int spalte) const;
     // True while the trainer takes edits: the languages have names.
     bool Bearbeitbar() const;
+    // True while one of this model's own edits runs.
+    bool AendertGerade() const { return m_eigeneAenderung; }
 
     // Removes the pairs in these rows through the trainer, which asks first for more than
     // one; true when they are gone.

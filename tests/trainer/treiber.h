@@ -279,6 +279,7 @@ inline QString Treiber::lesen(const QString &was) const
         {u"Schreibung"_s, flag(z.Schreibung.Checked)},
         {u"Leerzeichen"_s, flag(z.Leerzeichen.Checked)},
         {u"WertungsFrame.ToolTip"_s, z.WertungsFrame.ToolTip},
+        {u"WertungsFrame.Titel"_s, z.WertungsFrame.Titel.value_or(u"<wie gebaut>"_s)},
     };
     if (const auto it = werte.find(was); it != werte.end())
         return it.value();

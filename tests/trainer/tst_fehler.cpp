@@ -223,6 +223,28 @@ private slots:
         QCOMPARE(t.meldungen.hinweise.size(), 1);
     }
 
+    // The mode says how many pairs it asks, at its start, in each verdict and in the
+    // score panel; without it the panel has no title.
+    void modusSagtWievieleNoch()
+    {
+        Treiber t;
+        fehlerSammeln(t);
+        t.pruefen({u"WertungsFrame.Titel="_s});
+        t.schritt(u"FehlerWiederholen"_s);
+        t.pruefen({u"Ansage=Fehler wiederholen: 4 Wortpaare."_s,
+                   u"WertungsFrame.Titel=Fehler wiederholen – noch 4"_s});
+        // The first of the four mistakes, then the first of the three left (row 4).
+        t.schritte({u"zufall=0.1"_s, u"Abfragen"_s});
+        antworten(t, u"two"_s);
+        t.pruefen({u"Ansage=Richtig! 3 richtig, 4 falsch. Noch 3 Fehler."_s,
+                   u"WertungsFrame.Titel=Fehler wiederholen – noch 3"_s});
+        t.schritt(u"Abfragen"_s);
+        antworten(t, u"vier"_s);
+        t.pruefen({u"Ansage=Falsch! 3 richtig, 5 falsch. Noch 3 Fehler."_s});
+        t.schritt(u"FehlerWiederholen"_s);
+        t.pruefen({u"WertungsFrame.Titel="_s, u"FehlerModus=nein"_s});
+    }
+
     // The mode draws through the same source: the n-th of the mistakes in row order, for
     // n = floor(r * count), and never the pair asked just before (6, asked last).
     void ziehenAusDenFehlern_data()

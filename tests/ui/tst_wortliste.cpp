@@ -257,11 +257,13 @@ private slots:
         Liste l(a);
         l.klick(1, 1);
         QStringList texte;
+        QList<QWidget *> ueber;
         QTimer waechter;
-        QObject::connect(&waechter, &QTimer::timeout, [&texte] {
+        QObject::connect(&waechter, &QTimer::timeout, [&texte, &ueber] {
             auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
             if (box && box->isVisible()) {
                 texte << box->text();
+                ueber << box->parentWidget();
                 box->button(QMessageBox::Ok)->click();
             }
         });
@@ -271,6 +273,8 @@ private slots:
         QTRY_COMPARE(texte.size(), 1);
         QTest::qWait(100); // time for a second box, were one to come
         QCOMPARE(texte, QStringList{u"Bitte erst beide Textfelder ausfüllen!"_s});
+        // The box is the list's own, over it.
+        QCOMPARE(ueber, QList<QWidget *>{&l.fenster});
         QCOMPARE(zeile(a, 2), u"Baum|tree"_s);
         QCOMPARE(l.zeilen().value(1), u"2:Baum|tree"_s);
         QVERIFY(!a.trainer.Geaendert());
@@ -898,6 +902,37 @@ private slots:
         QCOMPARE(l.aktuelleZeile(), u"6:Wort7|word7"_s);
         QCOMPARE(entfernt.size(), 1);
         QCOMPARE(zurueck.size(), 0);
+    }
+
+    // The list opened from the menu takes the main window's keys for undoing, and closes
+    // with Esc; its cell editor is named after its column's language.
+    void tastenDesHauptfensters()
+    {
+        Fenstertreiber a;
+        QVERIFY(a.aktiv);
+        a.laden(u"drei.txt"_s);
+        a.taste(u"Ctrl+T"_s);
+        Wortlistenfenster *liste = a.fenster.Wortliste();
+        QVERIFY(liste);
+        QVERIFY(QTest::qWaitFor([liste] { return QApplication::activeWindow() == liste; }));
+        auto *tabelle = liste->findChild<QTableView *>(u"Wortpaare"_s);
+        tabelle->setFocus();
+        tabelle->setCurrentIndex(tabelle->model()->index(1, 1));
+        a.taste(u"F2"_s);
+        auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+        QVERIFY(editor);
+        QCOMPARE(editor->accessibleName(), u"Englisch bearbeiten"_s);
+        editor->selectAll();
+        QTest::keyClicks(editor, u"wood"_s);
+        a.taste(u"Return"_s);
+        // The view takes the word once the key is done with.
+        QTRY_COMPARE(a.trainer.Tabelle().Zelle(1, 2), u"wood"_s);
+        QTRY_COMPARE(QApplication::focusWidget(), tabelle);
+        a.taste(u"Ctrl+Z"_s);
+        QCOMPARE(a.trainer.Tabelle().Zelle(1, 2), u"tree"_s);
+        QVERIFY(!a.trainer.Geaendert());
+        a.taste(u"Esc"_s);
+        QVERIFY(!liste->isVisible());
     }
 
     // After "Beenden" no window of the program stays on screen.
