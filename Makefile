@@ -48,7 +48,7 @@ fuzz:
 	cmake --build build-fuzz -j $(JOBS)
 	fuzz/run build-fuzz $(FUZZ_SECONDS)
 
-# Speed and memory, each beside its floor measured in the same run; the three targets
+# Speed and memory, each beside its floor measured in the same run; the targets
 # are summed up at the end. The first window and the memory are measured on an Xvfb.
 bench:
 	scripts/setup bench

@@ -7,9 +7,9 @@
 #include "bench/formen.h"
 #include "kindprozess.h"
 #include "tabellentext.h"
+#include "wecker.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QStringEncoder>
 #include <QTemporaryDir>
@@ -90,12 +90,14 @@ QByteArray utf16(const QString &text, QStringConverter::Encoding kodierung)
 
 constexpr qsizetype MiB = 1024 * 1024;
 
-// The time a reader has for a file made to be costly, in seconds: far below what one
-// quadratic in it takes. AddressSanitizer slows the readers' own loops tenfold.
+// Seconds after which a read that has not ended counts as hanging: five times what a
+// file made to be costly takes in a Debug build on a busy machine, and far below what a
+// reader quadratic in it takes. AddressSanitizer slows the readers' own loops tenfold.
+// How fast each ends is `make bench`'s to say (bench_quelvarn, Form/…).
 #if defined(__SANITIZE_ADDRESS__)
-constexpr int ZeitGrenze = 20;
+constexpr unsigned Alarm = 100;
 #else
-constexpr int ZeitGrenze = 2;
+constexpr unsigned Alarm = 10;
 #endif
 
 using formen::wiederholt;
@@ -138,6 +140,11 @@ class TestFremdformate : public QObject
     Q_OBJECT
 
 private slots:
+    // A reader that hangs fails its row within seconds, not at CTest's timeout. A row of
+    // pathologischeDateien reads its file twice, first in a child with its own alarm.
+    void init() { WeckerStellen(3 * Alarm); }
+    void cleanup() { WeckerAus(); }
+
     void formatNachName_data()
     {
         QTest::addColumn<QString>("name");
@@ -765,10 +772,9 @@ private slots:
     }
 
     // Files made to cost a reader time or memory out of proportion to their size: each
-    // loads or fails within 2 s (ZeitGrenze), where a reader quadratic in them takes far
-    // longer, and needs at most seven times the file and 4 MiB besides the bytes it is
-    // given (GroessteDatei). Each row: the file, the cause of its failure or Keiner, the
-    // line named, the rows it loads.
+    // loads or fails before the Alarm, and needs at most seven times the file and 4 MiB
+    // besides the bytes it is given (GroessteDatei). Each row: the file, the cause of its
+    // failure or Keiner, the line named, the rows it loads.
     void pathologischeDateien_data()
     {
         QTest::addColumn<QString>("name");
@@ -873,11 +879,10 @@ private slots:
         QFETCH(int, zeile);
         QFETCH(QStringList, erwartet);
 
-        // Timed in a child, whose peak memory is its own, and which a reader that hangs
+        // Measured in a child, whose peak memory is its own, and which a reader that hangs
         // or expands without end cannot keep from ending.
         struct Messung
         {
-            qint64 ms = -1;
             qint64 kib = -1;
         };
         void *geteilt = ::mmap(nullptr, sizeof(Messung), PROT_READ | PROT_WRITE,
@@ -885,7 +890,7 @@ private slots:
         QVERIFY(geteilt != MAP_FAILED);
         auto *messung = new (geteilt) Messung;
         const auto begrenzen = [] {
-            alarm(5 * ZeitGrenze);
+            alarm(Alarm);
             QFile statm(u"/proc/self/statm"_s);
             if (!statm.open(QIODevice::ReadOnly))
                 _exit(2);
@@ -906,20 +911,16 @@ private slots:
             const qint64 vorher = statusKib("VmHWM");
             if (vorher < 0)
                 return false;
-            QElapsedTimer uhr;
-            uhr.start();
             VokabelTabelle t;
             Lesefehler fehler;
             fremdLesen(name, bytes, t, fehler);
-            messung->ms = uhr.elapsed();
             messung->kib = statusKib("VmHWM") - vorher;
             return true;
         });
         const Messung gemessen = *messung;
         ::munmap(geteilt, sizeof(Messung));
-        QVERIFY2(ende == 0, "no end within five times the time allowed, more than 2 GiB, or no "
-                            "/proc/self to measure in");
-        QVERIFY2(gemessen.ms < 1000 * ZeitGrenze, qPrintable(u"%1 ms"_s.arg(gemessen.ms)));
+        QVERIFY2(ende == 0, qPrintable(u"no end within %1 s, more than 2 GiB, or no /proc/self "
+                                       u"to measure in"_s.arg(Alarm)));
 #if !defined(__SANITIZE_ADDRESS__)
         // AddressSanitizer keeps freed blocks in quarantine, and a shadow of each byte.
         const qint64 grenzeKib = (7 * bytes.size() + 4 * MiB) / 1024;
