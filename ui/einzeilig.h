@@ -10,6 +10,6 @@ class QLineEdit;
 inline constexpr int GroessteZelle = 100'000;
 
 // Makes `feld` take one line, as a cell is one line of the file: each line break in
-// pasted text becomes one blank, and the cursor stays after what was pasted. It takes
-// GroessteZelle characters.
+// pasted text becomes one blank, a NUL typed or pasted is dropped, and the cursor stays
+// after what was pasted. It takes GroessteZelle characters.
 void EinzeiligMachen(QLineEdit *feld);

@@ -131,16 +131,3 @@ QByteArray Kodieren(const VokabelTabelle &tabelle, Kodierung kodierung, Kodierun
         *geschrieben = kodierung;
     return UnicodeKodieren(text, kodierung);
 }
-
-std::optional<int> ErsteVerloreneZeile(const VokabelTabelle &tabelle, QByteArrayView bytes)
-{
-    VokabelTabelle zurueck;
-    const bool gelesen = BytesLesen(bytes, zurueck);
-    for (int zeile = 0; zeile <= tabelle.PaarAnzahl(); ++zeile) {
-        const bool da = gelesen && (zeile == 0 || zeile <= zurueck.PaarAnzahl());
-        if (!da || zurueck.Zelle(0, zeile) != tabelle.Zelle(0, zeile) ||
-            zurueck.Zelle(1, zeile) != tabelle.Zelle(1, zeile))
-            return zeile;
-    }
-    return std::nullopt;
-}

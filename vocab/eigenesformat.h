@@ -8,7 +8,6 @@
 #include <QStringView>
 
 #include <functional>
-#include <optional>
 
 // The program's own format: line 1 and 2 the language names, then two lines per pair,
 // every line ended by CR LF, no header and no escaping.
@@ -37,8 +36,3 @@ bool TextLesen(QStringView text, VokabelTabelle &tabelle,
 // byte order mark instead; `geschrieben` tells which encoding was used.
 QByteArray Kodieren(const VokabelTabelle &tabelle, Kodierung kodierung,
                     Kodierung *geschrieben = nullptr);
-
-// The first row of the table (0: the language names) that `bytes`, as Kodieren wrote
-// them, would not give back with its words, or none. The format has no room for a line
-// break in a cell, and its reader counts pairs only up to the last one with two words.
-std::optional<int> ErsteVerloreneZeile(const VokabelTabelle &tabelle, QByteArrayView bytes);

@@ -221,6 +221,9 @@ private slots:
         QTest::newRow("Zeilenumbruch eingefügt")
             << 1 << QStringList{u"F2"_s, u"einfügen=big\r\ntree"_s, u"Return"_s}
             << u"Baum|big tree"_s << QString();
+        QTest::newRow("NUL eingefügt")
+            << 1 << QStringList{u"F2"_s, u"einfügen=big"_s + QChar(0) + u"tree"_s, u"Return"_s}
+            << u"Baum|bigtree"_s << QString();
     }
     void zelleBearbeiten()
     {

@@ -31,6 +31,7 @@ using namespace Qt::StringLiterals;
 Q_DECLARE_METATYPE(Kodierung)
 Q_DECLARE_METATYPE(Ladefehler)
 Q_DECLARE_METATYPE(Speicherfehler)
+Q_DECLARE_METATYPE(Verlust)
 
 namespace {
 
@@ -1043,6 +1044,93 @@ private slots:
         QCOMPARE(eintraegeIn(dir.path()), vorher);
         if (art.isEmpty() && !name.contains(u'/'))
             QCOMPARE(lesenDatei(pfad), alt);
+    }
+
+    // Every format reads its bytes back before writing them: a word it would not give back
+    // refuses the save, naming the first such row (0: the names), the cell and the cause,
+    // and nothing is written. What a format changes on purpose (a line as one, a tab in a
+    // tab-separated file, a pair empty on both sides) is no loss.
+    void speichernLiestZurueck_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<Kodierung>("kodierung");
+        QTest::addColumn<QStringList>("zeilen");
+        QTest::addColumn<int>("zeile"); // -1: saved
+        QTest::addColumn<int>("spalte");
+        QTest::addColumn<Verlust>("verlust");
+        const QString nul(QChar(0));
+        const QString halb(QChar(0xD800));
+        const auto w1252 = Kodierung::Windows1252;
+        const auto steuer = Verlust::Steuerzeichen;
+        const auto ungueltig = Verlust::UngueltigesZeichen;
+        const auto keiner = Verlust::Keiner;
+        for (const QString &name : {u"v.txt"_s, u"v.csv"_s, u"v.tsv"_s, u"v.kvtml"_s}) {
+            const QByteArray n = name.toUtf8();
+            QTest::addRow("%s, NUL in Paar 2", n.constData())
+                << name << w1252 << QStringList{u"D|E"_s, u"a|b"_s, u"c"_s + nul + u"d|e"_s} << 2
+                << 0 << steuer;
+            QTest::addRow("%s, halbes Surrogatpaar", n.constData())
+                << name << w1252 << QStringList{u"D|E"_s, u"a|b"_s + halb} << 1 << 1 << ungueltig;
+            QTest::addRow("%s, NUL im zweiten Namen", n.constData())
+                << name << w1252 << QStringList{u"D|E"_s + nul, u"a|b"_s} << 0 << 1 << steuer;
+            QTest::addRow("%s, ganzes Surrogatpaar", n.constData())
+                << name << w1252 << QStringList{u"D|E"_s, u"\U0001F600|b"_s} << -1 << -1 << keiner;
+        }
+        // UTF-16 holds every code unit.
+        QTest::newRow("v.txt in UTF-16, NUL und halbes Surrogatpaar")
+            << u"v.txt"_s << Kodierung::Utf16LeMitBom
+            << QStringList{u"D|E"_s + nul, u"a"_s + halb + u"|b"_s} << -1 << -1 << keiner;
+        QTest::newRow("v.txt in UTF-8, NUL")
+            << u"v.txt"_s << Kodierung::Utf8 << QStringList{u"D|E"_s, u"a|b"_s + nul} << 1 << 1
+            << steuer;
+        // XML holds no other control character, and no U+FFFE or U+FFFF.
+        QTest::newRow("v.kvtml, U+0001")
+            << u"v.kvtml"_s << w1252 << QStringList{u"D|E"_s, u"a|b\x01"_s} << 1 << 1 << steuer;
+        QTest::newRow("v.kvtml, U+FFFF")
+            << u"v.kvtml"_s << w1252 << QStringList{u"D|E"_s, u"a|b"_s, u"\uFFFF|b"_s} << 2 << 0
+            << ungueltig;
+        QTest::newRow("v.kvtml, Tab bleibt")
+            << u"v.kvtml"_s << w1252 << QStringList{u"D|E"_s, u"a\tb|c"_s} << -1 << -1 << keiner;
+        QTest::newRow("v.csv, U+0001 und Tab bleiben")
+            << u"v.csv"_s << w1252 << QStringList{u"D|E"_s, u"a\x01|b\tc"_s} << -1 << -1 << keiner;
+        // What the formats change on purpose.
+        QTest::newRow("v.tsv, Tab wird Blank")
+            << u"v.tsv"_s << w1252 << QStringList{u"D\tX|E"_s, u"a\tb|c"_s} << -1 << -1 << keiner;
+        QTest::newRow("v.csv, Zeilenumbruch wird Blank, leeres Paar fällt weg")
+            << u"v.csv"_s << w1252 << QStringList{u"D\r\nX|E"_s, u" | "_s, u"a\nb|c"_s} << -1 << -1
+            << keiner;
+        QTest::newRow("v.kvtml, leere Namen")
+            << u"v.kvtml"_s << w1252 << QStringList{u"|"_s, u"a|b"_s} << -1 << -1 << keiner;
+        QTest::newRow("v.txt, Zeilenumbruch")
+            << u"v.txt"_s << w1252 << QStringList{u"D|E"_s, u"a|b\rc"_s} << 1 << 1
+            << Verlust::Zeilenumbruch;
+        QTest::newRow("v.txt, letztes Paar halb")
+            << u"v.txt"_s << w1252 << QStringList{u"D|E"_s, u"a|"_s} << 1 << -1
+            << Verlust::SeiteFehlt;
+    }
+    void speichernLiestZurueck()
+    {
+        QFETCH(QString, name);
+        QFETCH(Kodierung, kodierung);
+        QFETCH(QStringList, zeilen);
+        QFETCH(int, zeile);
+        QFETCH(int, spalte);
+        QFETCH(Verlust, verlust);
+        QTemporaryDir dir;
+        const QString pfad = dir.filePath(name);
+        const VokabelTabelle t = TabelleAusZeilen(zeilen);
+        const Speicherbericht bericht = DateiSpeichern(pfad, t, kodierung);
+        if (zeile < 0) {
+            QCOMPARE(bericht.fehler, Speicherfehler::Keiner);
+            VokabelTabelle zurueck;
+            QVERIFY(DateiLesen(pfad, zurueck));
+            return;
+        }
+        QCOMPARE(bericht.fehler, Speicherfehler::PaarNichtSpeicherbar);
+        QCOMPARE(bericht.zeile, zeile);
+        QCOMPARE(bericht.spalte, spalte);
+        QCOMPARE(bericht.verlust, verlust);
+        QVERIFY(!QFile::exists(pfad));
     }
 
     // The size limit holds both ways: a file at the limit loads and a table at the
