@@ -155,6 +155,10 @@ QString Lademeldung(const Ladebericht &bericht, const QString &name, const QStri
     case Ladefehler::ZuVielePaare:
         return Zeile(u"Die Datei %1 enthält mehr als %2 Wortpaare."_s.arg(
             datei, QString::number(VokabelTabelle::MaxPaare)));
+    case Ladefehler::WortZuLang:
+        return Zeile(u"Die Datei %1 wird nicht geladen, Zeile %2: ein Wort ist länger als %3 "
+                     u"Zeichen."_s.arg(datei, QString::number(bericht.zeile),
+                                       QString::number(GroessteZelle)));
     }
     return Zeile(u"Die Datei %1 konnte nicht geladen werden."_s.arg(datei));
 }

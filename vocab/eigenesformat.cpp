@@ -1,18 +1,23 @@
 #include "vocab/eigenesformat.h"
 
+#include "vocab/wortliste.h"
+
 #include <QString>
 
 #include <algorithm>
 
 bool TextLesen(QStringView text, VokabelTabelle &tabelle,
-               const std::function<void(int)> &beiDatensatz)
+               const std::function<void(int)> &beiDatensatz, Lesefehler *fehler)
 {
     int spalte = 0;
     int datensatz = 0; // completed records, and so the row being filled
-    const auto abbrechen = [&] {
+    const auto abbrechen = [&](Lesefehler grund) {
         tabelle.SetzePaarAnzahl(datensatz);
+        if (fehler)
+            *fehler = grund;
         return false;
     };
+    const Lesefehler zuViele{Ladefehler::ZuVielePaare, 0};
 
     // Everything between two CRs goes to the same cell, LFs left out.
     qsizetype pos = 0;
@@ -25,9 +30,11 @@ bool TextLesen(QStringView text, VokabelTabelle &tabelle,
         QString zelle = lauf.toString();
         if (lauf.contains(u'\n'))
             zelle.remove(u'\n');
+        if (zelle.size() > GroessteZelle)
+            return abbrechen({Ladefehler::WortZuLang, ZeileBei(text, lauf.data() - text.data())});
         if (!zelle.isEmpty()) {
             if (datensatz > VokabelTabelle::LetzteZeile)
-                return abbrechen();
+                return abbrechen(zuViele);
             tabelle.SetzeZelle(spalte, datensatz, std::move(zelle));
         }
         if (cr < 0)
@@ -35,7 +42,7 @@ bool TextLesen(QStringView text, VokabelTabelle &tabelle,
         if (spalte == 1) {
             // The names and 10000 pairs make 10001 records; one more cannot be stored.
             if (datensatz > VokabelTabelle::LetzteZeile)
-                return abbrechen();
+                return abbrechen(zuViele);
             ++datensatz;
             if (beiDatensatz)
                 beiDatensatz(datensatz);
@@ -84,7 +91,7 @@ QString Text(const VokabelTabelle &tabelle)
 
 bool BytesLesen(QByteArrayView bytes, VokabelTabelle &tabelle,
                 const std::function<void(int)> &beiDatensatz, Kodierung *gelesen,
-                bool *zurueckGleich)
+                bool *zurueckGleich, Lesefehler *fehler)
 {
     const Kodierung kodierung = KodierungErkennen(bytes);
     if (gelesen)
@@ -97,7 +104,7 @@ bool BytesLesen(QByteArrayView bytes, VokabelTabelle &tabelle,
         return false;
     }
     const QString text = Dekodieren(bytes, kodierung);
-    const bool ok = TextLesen(text, tabelle, beiDatensatz);
+    const bool ok = TextLesen(text, tabelle, beiDatensatz, fehler);
     if (zurueckGleich) {
         // The encoding read encodes every character read and reads back as itself, so
         // equal text means equal bytes.

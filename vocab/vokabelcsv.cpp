@@ -20,7 +20,8 @@ bool IstZeilenende(QChar c)
 using Spalten = std::array<int, 2>;
 
 // Splits the text into records of fields by RFC 4180 and calls `beiDatensatz` with the
-// fields in `spalten` of each, empty where the record is shorter; the other fields are
+// fields in `spalten` of each, empty where the record is shorter, and the position where
+// the record begins; the other fields are
 // passed over, not copied, so that a record of a million fields costs no memory. Lines
 // without a character are no records. A line break inside quotes becomes one blank, as
 // a cell holds one line. Stops when `beiDatensatz` returns false. Returns the position
@@ -46,11 +47,14 @@ std::optional<qsizetype> Zerlegen(QStringView text, QChar trenner, Spalten spalt
     };
     feldWaehlen();
     qsizetype anfuehrung = -1; // where the open quote began
+    qsizetype anfang = 0;      // where the record began
     bool feldBegonnen = false;
     bool datensatzBegonnen = false;
     const qsizetype n = text.size();
     for (qsizetype i = 0; i < n; ++i) {
         const QChar c = text[i];
+        if (!datensatzBegonnen && anfuehrung < 0)
+            anfang = i;
         if (anfuehrung >= 0) {
             if (c == u'"') {
                 if (i + 1 < n && text[i + 1] == u'"') {
@@ -81,7 +85,7 @@ std::optional<qsizetype> Zerlegen(QStringView text, QChar trenner, Spalten spalt
             if (c == u'\r' && i + 1 < n && text[i + 1] == u'\n')
                 ++i;
             if (datensatzBegonnen) {
-                if (!beiDatensatz(felder))
+                if (!beiDatensatz(felder, anfang))
                     return std::nullopt;
                 felder = {};
                 spalte = 0;
@@ -109,7 +113,7 @@ std::optional<qsizetype> Zerlegen(QStringView text, QChar trenner, Spalten spalt
     if (anfuehrung >= 0)
         return anfuehrung;
     if (datensatzBegonnen)
-        beiDatensatz(felder);
+        beiDatensatz(felder, anfang);
     return std::nullopt;
 }
 
@@ -393,20 +397,32 @@ bool CsvLesen(QByteArrayView bytes, VokabelTabelle &tabelle, bool tabulatorVorga
         if (!kopf.sonderspalten.contains(i))
             spalten[k++] = i;
 
+    // The line of a word longer than a cell holds.
+    const auto zuLang = [](const std::array<QString, 2> &felder) {
+        return felder[0].size() > GroessteZelle || felder[1].size() > GroessteZelle;
+    };
     Wortliste liste;
     if (kopf.spalten) {
-        Zerlegen(*kopf.spalten, trenner, spalten, [&](std::array<QString, 2> &felder) {
+        Zerlegen(*kopf.spalten, trenner, spalten, [&](std::array<QString, 2> &felder, qsizetype) {
             liste.namen = std::move(felder);
             return false;
         });
+        if (zuLang(liste.namen))
+            return scheitern(
+                {Ladefehler::WortZuLang, ZeileBei(*text, kopf.spalten->data() - text->data())});
     }
     bool zuViele = false;
+    int langeZeile = 0;
     const std::optional<qsizetype> offen =
-        Zerlegen(rumpf, trenner, spalten, [&](std::array<QString, 2> &felder) {
+        Zerlegen(rumpf, trenner, spalten, [&](std::array<QString, 2> &felder, qsizetype anfang) {
             auto &[a, b] = felder;
             if (kopf.html) {
                 a = HtmlAlsText(a);
                 b = HtmlAlsText(b);
+            }
+            if (zuLang(felder)) {
+                langeZeile = ZeileBei(*text, kopf.rumpfAnfang + anfang);
+                return false;
             }
             if (IstLeeresPaar(a, b))
                 return true;
@@ -419,6 +435,8 @@ bool CsvLesen(QByteArrayView bytes, VokabelTabelle &tabelle, bool tabulatorVorga
         });
     if (offen)
         return scheitern({Ladefehler::Formatfehler, ZeileBei(*text, kopf.rumpfAnfang + *offen)});
+    if (langeZeile > 0)
+        return scheitern({Ladefehler::WortZuLang, langeZeile});
     if (zuViele)
         return scheitern({Ladefehler::ZuVielePaare});
     TabelleFuellen(tabelle, std::move(liste));

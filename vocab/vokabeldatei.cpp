@@ -156,8 +156,12 @@ Ladebericht NachFormatLesen(const QString &name, QByteArrayView bytes, VokabelTa
     }
     const Vokabelformat format = FormatNachName(name);
     if (format == Vokabelformat::Eigenes) {
-        if (!BytesLesen(bytes, tabelle, beiDatensatz, &bericht.kodierung, &bericht.zurueckGleich))
-            bericht.fehler = Ladefehler::ZuVielePaare;
+        Lesefehler fehler;
+        if (!BytesLesen(bytes, tabelle, beiDatensatz, &bericht.kodierung, &bericht.zurueckGleich,
+                        &fehler)) {
+            bericht.fehler = fehler.ursache;
+            bericht.zeile = fehler.zeile;
+        }
         return bericht;
     }
     // The text is Unicode now; a save in the own format starts from the code page and

@@ -31,7 +31,8 @@ QString MitVokabelEndung(const QString &name);
 struct Ladebericht
 {
     Ladefehler fehler = Ladefehler::Keiner;
-    // With Formatfehler: the line of the fault, 0 where the reader does not know it.
+    // With Formatfehler and WortZuLang: the line of the fault, 0 where the reader does not
+    // know it.
     int zeile = 0;
     // The encoding a save in the own format starts from: the file's own, or Windows-1252
     // for another program's file, whose text is Unicode now.

@@ -172,6 +172,8 @@ public:
     {
         if (m_vorpruefung)
             return {Ladefehler::Formatfehler, *m_vorpruefung};
+        if (m_langeZeile > 0)
+            return {Ladefehler::WortZuLang, m_langeZeile};
         if (!m_ok)
             return {Ladefehler::ZuVielePaare, 0};
         return {Ladefehler::Formatfehler, int(m_xml.lineNumber())};
@@ -185,11 +187,22 @@ private:
         return ok ? id : -1;
     }
 
+    // A word longer than a cell holds ends the read, at the line where it began.
+    QString einWort(QString wort, int zeile)
+    {
+        if (wort.size() <= GroessteZelle)
+            return wort;
+        m_langeZeile = zeile;
+        m_xml.raiseError(u"word too long"_s);
+        return {};
+    }
+
     // The element's text, child elements' text included. An entity the document does
     // not declare (a file with a DOCTYPE may use one) has no text the reader knows:
     // reading on would silently drop its characters from the word, so the file fails.
     QString text()
     {
+        const int zeile = int(m_xml.lineNumber());
         QString gesammelt;
         for (int tiefe = 1; tiefe > 0 && !m_xml.atEnd();) {
             switch (m_xml.readNext()) {
@@ -209,7 +222,7 @@ private:
                 break;
             }
         }
-        return Einzeilig(std::move(gesammelt));
+        return einWort(Einzeilig(std::move(gesammelt)), zeile);
     }
 
     void kennungen()
@@ -267,7 +280,8 @@ private:
                 continue;
             }
             if (!m_namen[k] && m_xml.attributes().hasAttribute(u"l"_s))
-                m_namen[k] = Einzeilig(m_xml.attributes().value(u"l"_s).toString());
+                m_namen[k] = einWort(Einzeilig(m_xml.attributes().value(u"l"_s).toString()),
+                                     int(m_xml.lineNumber()));
             paar[k] = text();
         }
         hinzufuegen(paar[0].value_or(QString()), paar[1].value_or(QString()));
@@ -288,6 +302,8 @@ private:
     QXmlStreamReader m_xml;
     // The line of markup Vorpruefen refuses, or 1 for an encoding it cannot read.
     std::optional<int> m_vorpruefung;
+    // The line where a word longer than a cell holds began.
+    int m_langeZeile = 0;
     Wortliste *m_liste = nullptr;
     std::array<std::optional<QString>, 2> m_namen;
     bool m_ok = true;

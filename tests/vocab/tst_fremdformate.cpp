@@ -784,21 +784,30 @@ private slots:
         QTest::addColumn<QStringList>("erwartet");
         const auto laedt = Ladefehler::Keiner;
         const auto format = Ladefehler::Formatfehler;
+        const auto zuLang = Ladefehler::WortZuLang;
         const QString namen = u"Sprache 1|Sprache 2"_s;
+        constexpr qsizetype KiB = 1024;
 
-        // An '&' opens a reference only with a ';' within 10 characters.
-        QByteArray b = FormMachen("csv_html_und", MiB);
-        QTest::newRow("CSV, HTML, ein Feld aus &, 1 MiB")
+        // An '&' opens a reference only with a ';' within 10 characters. Words longer than
+        // a cell holds are read as far as the reader's rules go, then refused.
+        QByteArray b = FormMachen("csv_html_und", 64 * KiB);
+        QTest::newRow("CSV, HTML, ein Feld aus &, 64 KiB")
             << u"a.csv"_s << b << laedt << 0
             << QStringList{namen, u"a|"_s + QString(b.count('&'), u'&')};
-        b = FormMachen("csv_html_crlf", 4 * MiB);
-        QTest::newRow("CSV, HTML, a&#13;&#10; wiederholt, 4 MiB")
+        QTest::newRow("CSV, HTML, ein Feld aus &, 1 MiB")
+            << u"a.csv"_s << FormMachen("csv_html_und", MiB) << zuLang << 2 << QStringList();
+        b = FormMachen("csv_html_crlf", 256 * KiB);
+        QTest::newRow("CSV, HTML, a&#13;&#10; wiederholt, 256 KiB")
             << u"a.csv"_s << b << laedt << 0
             << QStringList{namen, u"x|"_s + u"a "_s.repeated(b.count("&#10;")).chopped(1)};
-        b = FormMachen("kvtml_crlf", 4 * MiB);
-        QTest::newRow("KVTML, a&#13;&#10; wiederholt, 4 MiB")
+        QTest::newRow("CSV, HTML, a&#13;&#10; wiederholt, 4 MiB")
+            << u"a.csv"_s << FormMachen("csv_html_crlf", 4 * MiB) << zuLang << 3 << QStringList();
+        b = FormMachen("kvtml_crlf", 256 * KiB);
+        QTest::newRow("KVTML, a&#13;&#10; wiederholt, 256 KiB")
             << u"v.kvtml"_s << b << laedt << 0
             << QStringList{namen, u"a "_s.repeated(b.count("&#10;")) + u"|x"_s};
+        QTest::newRow("KVTML, a&#13;&#10; wiederholt, 4 MiB")
+            << u"v.kvtml"_s << FormMachen("kvtml_crlf", 4 * MiB) << zuLang << 1 << QStringList();
         // 24000 references to 4000 characters were a word of 98 million from 100 KB.
         QTest::newRow("KVTML, Entität von 4000 Zeichen, Verweise bis 1 MiB")
             << u"v.kvtml"_s << FormMachen("kvtml_entitaet", MiB) << format << 3 << QStringList();
@@ -862,14 +871,18 @@ private slots:
         QTest::newRow("CSV, 16 MiB Kommas") << u"a.csv"_s << FormMachen("csv_kommas", 16 * MiB)
                                             << laedt << 0 << QStringList{namen, u"a|b"_s, u"c|d"_s};
         // A word as long as the file, with a line break: the one-line rule works in place.
-        b = FormMachen("kvtml_wort", 16 * MiB);
-        QTest::newRow("KVTML, ein Wort von 16 MiB mit Zeilenumbruch")
+        b = FormMachen("kvtml_wort", 64 * KiB);
+        QTest::newRow("KVTML, ein Wort von 64 KiB mit Zeilenumbruch")
             << u"v.kvtml"_s << b << laedt << 0
             << QStringList{namen, QString(b.count('w'), u'w') + u" |x"_s};
-        b = FormMachen("csv_html_wort", 16 * MiB);
-        QTest::newRow("CSV, HTML, ein Wort von 16 MiB mit Zeilenumbruch")
+        QTest::newRow("KVTML, ein Wort von 16 MiB mit Zeilenumbruch")
+            << u"v.kvtml"_s << FormMachen("kvtml_wort", 16 * MiB) << zuLang << 1 << QStringList();
+        b = FormMachen("csv_html_wort", 64 * KiB);
+        QTest::newRow("CSV, HTML, ein Wort von 64 KiB mit Zeilenumbruch")
             << u"a.csv"_s << b << laedt << 0
             << QStringList{namen, u"a|"_s + QString(b.count('w'), u'w')};
+        QTest::newRow("CSV, HTML, ein Wort von 16 MiB mit Zeilenumbruch")
+            << u"a.csv"_s << FormMachen("csv_html_wort", 16 * MiB) << zuLang << 3 << QStringList();
     }
     void pathologischeDateien()
     {

@@ -947,6 +947,70 @@ private slots:
         QVERIFY(zurueck == bytes || zurueck == bytes + "\r\n");
     }
 
+    // A word longer than a box takes is refused on load in every format, with the line
+    // where it begins, and the table stays as it was; one at the limit loads. Only the
+    // characters a cell would hold count: not an LF the own format drops, not a field the
+    // reader passes over, and HTML as its text.
+    void wortZuLang_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("zeile"); // 0: loads
+        const QByteArray w(GroessteZelle, 'w');
+        const QByteArray lang(GroessteZelle + 1, 'w');
+        QTest::newRow("eigen, an der Grenze") << u"v.txt"_s << "D\r\nE\r\na\r\n" + w + "\r\n" << 0;
+        QTest::newRow("eigen, Paar 2") << u"v.txt"_s << "D\r\nE\r\na\r\nb\r\nc\r\n" + lang + "\r\n"
+                                       << 6;
+        QTest::newRow("eigen, erster Name") << u"v.txt"_s << lang + "\r\nE\r\n" << 1;
+        QTest::newRow("eigen, LF im Wort zählt nicht")
+            << u"v.txt"_s << "D\r\nE\r\n" + w.left(5) + "\n" + w.mid(5) + "\r\nx\r\n"
+            << 0;
+        QTest::newRow("eigen, UTF-16")
+            << u"v.txt"_s
+            << utf16(u"D\r\nE\r\n"_s + QString::fromLatin1(lang) + u"\r\nx\r\n"_s, true) << 3;
+        QTest::newRow("CSV, Zeile 3") << u"v.csv"_s << "#separator:comma\na,b\nc," + lang + "\n"
+                                      << 3;
+        QTest::newRow("CSV, Feld über zwei Zeilen") << u"v.csv"_s << "a,b\n\"" + w + "\nx\",y\n"
+                                                    << 2;
+        QTest::newRow("CSV, HTML als Text an der Grenze")
+            << u"v.csv"_s << "#html:true\na," + QByteArray("&amp;").repeated(GroessteZelle) + "\n"
+            << 0;
+        QTest::newRow("CSV, Name in #columns") << u"v.csv"_s << "#columns:" + lang + ",E\na,b\n"
+                                               << 1;
+        QTest::newRow("TSV, ungelesene Spalte") << u"v.tsv"_s << "a\tb\t" + lang + "\n" << 0;
+        QTest::newRow("KVTML 2, Text")
+            << u"v.kvtml"_s
+            << "<kvtml version=\"2.0\">\n<entries>\n<entry><translation id=\"0\"><text>" + lang +
+                   "</text></translation></entry></entries></kvtml>"
+            << 3;
+        QTest::newRow("KVTML 2, Name")
+            << u"v.kvtml"_s
+            << "<kvtml version=\"2.0\">\n<identifiers>\n<identifier id=\"1\"><name>" + lang +
+                   "</name></identifier></identifiers></kvtml>"
+            << 3;
+        QTest::newRow("KVTML 1, Sprache im Attribut")
+            << u"v.kvtml"_s << "<kvtml>\n<e><o l=\"" + lang + "\">a</o><t>b</t></e></kvtml>" << 2;
+    }
+    void wortZuLang()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, zeile);
+        VokabelTabelle t = TabelleAusZeilen({u"Alt|alt"_s, u"bleibt|stays"_s});
+        const Ladebericht bericht = NachFormatLesen(name, bytes, t);
+        if (zeile == 0) {
+            QCOMPARE(bericht.fehler, Ladefehler::Keiner);
+            QVERIFY(t.PaarAnzahl() >= 1);
+            return;
+        }
+        QCOMPARE(bericht.fehler, Ladefehler::WortZuLang);
+        QCOMPARE(bericht.zeile, zeile);
+        // Another program's reader leaves the table; the own format's load is into a fresh
+        // one (DateiLaden, Vokabeldokument::Laden).
+        if (FormatNachName(name) != Vokabelformat::Eigenes)
+            QCOMPARE(Zeilen(t), (QStringList{u"Alt|alt"_s, u"bleibt|stays"_s}));
+    }
+
     // A save says why it failed, and leaves what was there. A table the own format
     // cannot hold is refused before anything is written, naming its first lost row.
     void speicherbericht_data()
