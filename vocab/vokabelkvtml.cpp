@@ -41,12 +41,13 @@ std::optional<QString> ParserText(QByteArrayView bytes, QStringView deklariert)
 
 // One pass over the text before the parser meets it, for the markup the parser would
 // spend more than time and memory linear in the file on. Returns the line of the first:
-// - an entity declaration: each reference expands it, so that one of 4000 characters
-//   referenced 24000 times in 100 KB makes a word of 98 million, and one that names a
-//   file (SYSTEM or PUBLIC) vanishes from the word. KVTML's writers declare none; they
-//   name their DTD by a PUBLIC identifier only, which stays allowed.
-// - an attribute list declaration: the parser checks every element against each one and
-//   adds its default to the element.
+// - a markup declaration of any kind. An entity's is expanded by each reference, so that
+//   one of 4000 characters referenced 24000 times in 100 KB makes a word of 98 million,
+//   and one that names a file (SYSTEM or PUBLIC) vanishes from the word. The parser checks
+//   every element against each attribute list declaration and adds its default. It keeps
+//   each declaration of an element or a notation, which made a file of notations alone
+//   cost 9.7 times its size. KVTML's writers declare nothing; they name their DTD by a
+//   PUBLIC identifier only, which stays allowed.
 // - an element with more than MaxAttribute attributes: the parser compares each
 //   attribute with every other.
 // - an element nested deeper than MaxTiefe: the parser keeps every open element.
@@ -78,11 +79,11 @@ std::optional<int> Vorpruefen(QStringView text)
             i = hinter(i + 2, u"?>");
             continue;
         }
-        if (rest.startsWith(u"<!ENTITY") || rest.startsWith(u"<!ATTLIST"))
-            return ZeileBei(text, i);
-        // A tag, or a declaration up to its end or the '[' that opens a DOCTYPE's
-        // internal subset, whose declarations are then read one by one.
         const bool deklaration = rest.startsWith(u"<!");
+        if (deklaration && !rest.startsWith(u"<!DOCTYPE"))
+            return ZeileBei(text, i);
+        // A tag, or the DOCTYPE up to its end or the '[' that opens its internal subset,
+        // whose content is then read on.
         const bool endtag = rest.startsWith(u"</");
         int attribute = 0;
         char16_t anfuehrung = 0;

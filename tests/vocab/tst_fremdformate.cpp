@@ -723,14 +723,23 @@ private slots:
                    QByteArray("</a>").repeated(256) + eintrag + "</kvtml>"
             << 257 << QStringList();
 
-        // The DTD: declarations of elements and notations stay; entities and attribute
-        // defaults fail.
-        QTest::newRow("KVTML, DTD mit Element und Notation")
+        // The DTD: every markup declaration fails, with its line; comments and processing
+        // instructions in it do not, nor a quoted identifier's '>' and '['.
+        QTest::newRow("KVTML, DTD nur mit Kommentar und Anweisung")
             << u"v.kvtml"_s
-            << "<!DOCTYPE kvtml [<!ELEMENT kvtml ANY><!-- <!ENTITY --><!NOTATION n SYSTEM "
-               "\"a>b[c\">]><kvtml>" +
+            << "<!DOCTYPE kvtml SYSTEM \"a>b[c\" [<!-- <!ENTITY --><?pi <!NOTATION?>]>"
+               "<kvtml>" +
                    eintrag + "</kvtml>"
             << 0 << ab;
+        QTest::newRow("KVTML, DTD mit Element")
+            << u"v.kvtml"_s
+            << "<!DOCTYPE kvtml [\n<!ELEMENT kvtml ANY>]><kvtml>" + eintrag + "</kvtml>" << 2
+            << QStringList();
+        QTest::newRow("KVTML, DTD mit Notation")
+            << u"v.kvtml"_s
+            << "<!DOCTYPE kvtml [<!-- a -->\n\n<!NOTATION n SYSTEM \"a>b[c\">]><kvtml>" + eintrag +
+                   "</kvtml>"
+            << 3 << QStringList();
         QTest::newRow("KVTML, Entität nach > und [ in Anführung")
             << u"v.kvtml"_s
             << "<!DOCTYPE kvtml SYSTEM \"a[b>\" [<!ENTITY x \"y\">]><kvtml>" + eintrag + "</kvtml>"
@@ -850,6 +859,11 @@ private slots:
         QByteArray dtd = "<?xml version=\"1.0\"?>\n<!DOCTYPE kvtml [\n";
         for (int i = 0; i < 16000; ++i)
             dtd += "<!ATTLIST e a" + QByteArray::number(i) + " CDATA \"x\">\n";
+        // The parser keeps each declaration of a notation: 9.7 times the file.
+        for (const qsizetype groesse : {MiB, 16 * MiB})
+            QTest::addRow("KVTML, Notationen, %lld MiB", qlonglong(groesse / MiB))
+                << u"v.kvtml"_s << FormMachen("kvtml_notationen", groesse) << format << 3
+                << QStringList();
         QTest::newRow("KVTML, 16000 Attributvorgaben, 1 MiB")
             << u"v.kvtml"_s << wiederholt(dtd + "]>\n<kvtml>", "<e/>", "</kvtml>\n", MiB) << format
             << 3 << QStringList();
