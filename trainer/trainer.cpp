@@ -22,6 +22,10 @@ const QString BeideFelder = u"Bitte erst beide Textfelder ausfüllen!"_s;
 const QString Voll = u"Es können keine weiteren Daten eingegeben werden! Erstellen Sie für weitere "
                      u"Eingaben eine neue Datei."_s;
 const QString Ungespeichert = u"Die Änderungen an den Vokabeln sind noch nicht gespeichert. "_s;
+// Why the mode of repeating mistakes ends: each was answered right, or the last was
+// deleted or edited away.
+const QString AlleWiederholt = u"Alle Fehler sind wiederholt."_s;
+const QString KeineFehlerMehr = u"Es gibt keine Fehler mehr zum Wiederholen."_s;
 
 } // namespace
 
@@ -383,7 +387,7 @@ void Trainer::Löschen_Click()
     m_uebung.PaarVerlassen();
     m_fenster.Text1.Text.clear();
     m_fenster.Text2.Text.clear();
-    FehlerModusPruefen();
+    FehlerModusPruefen(KeineFehlerMehr);
 }
 
 // --- The word list ---------------------------------------------------------------
@@ -420,7 +424,7 @@ bool Trainer::ZelleAendern(int zeile, int spalte, const QString &text)
     if (m_dokument.Id(zeile) == m_uebung.GezeigtesPaar())
         GezeigtesPaarSchliessen();
     m_dokument.ZelleSetzen(zeile, spalte, text);
-    FehlerModusPruefen();
+    FehlerModusPruefen(KeineFehlerMehr);
     Gezeigt();
     return true;
 }
@@ -444,7 +448,7 @@ bool Trainer::PaareEntfernen(QList<int> zeilen)
     if (gezeigt > 0 && std::binary_search(zeilen.begin(), zeilen.end(), gezeigt))
         GezeigtesPaarSchliessen();
     m_dokument.PaareEntfernen(zeilen);
-    FehlerModusPruefen();
+    FehlerModusPruefen(KeineFehlerMehr);
     Gezeigt();
     return true;
 }
@@ -594,7 +598,7 @@ void Trainer::Auswertung()
     f.Ansage = u"%1! %2 richtig, %3 falsch."_s.arg(korrekt ? u"Richtig"_s : u"Falsch"_s,
                                                    m_zahlen.AlsText(m_uebung.Richtig()),
                                                    m_zahlen.AlsText(m_uebung.Falsch()));
-    FehlerModusPruefen();
+    FehlerModusPruefen(AlleWiederholt);
 }
 
 void Trainer::Command1_Click()
@@ -635,13 +639,13 @@ void Trainer::FehlerWiederholen_Click()
     m_uebung.FehlerModusSetzen(!m_uebung.FehlerModus());
 }
 
-void Trainer::FehlerModusPruefen()
+void Trainer::FehlerModusPruefen(const QString &meldung)
 {
     if (!m_uebung.FehlerModus() || !m_uebung.Fehler().empty())
         return;
     // The entry first: the window shows the model before a message box.
     m_uebung.FehlerModusSetzen(false);
-    m_meldungen.Hinweis(u"Alle Fehler sind wiederholt."_s);
+    m_meldungen.Hinweis(meldung);
 }
 
 void Trainer::FehlerEintragZeigen()
