@@ -117,8 +117,27 @@ std::optional<qsizetype> Zerlegen(QStringView text, QChar trenner, Spalten spalt
     return std::nullopt;
 }
 
+// The length of a character reference that begins at `i` ("&amp;", "&#228;", "&#xE4;"),
+// or 0 where none does. As for HtmlAlsText, its ';' lies within 10 characters.
+qsizetype ReferenzLaenge(QStringView text, qsizetype i)
+{
+    const QStringView rest = text.sliced(i + 1, std::min<qsizetype>(10, text.size() - i - 1));
+    const qsizetype semikolon = rest.indexOf(u';');
+    const bool zahl = rest.startsWith(u'#');
+    if (semikolon < (zahl ? 2 : 1))
+        return 0;
+    const QStringView name = rest.sliced(zahl ? 1 : 0, semikolon - (zahl ? 1 : 0));
+    if (!zahl && !name.front().isLetter())
+        return 0;
+    for (const QChar c : name)
+        if (c.unicode() > 127 || !c.isLetterOrNumber())
+            return 0;
+    return semikolon + 2;
+}
+
 // The separator a spreadsheet used: of tab, semicolon and comma the one found
-// outside quotes on most of the first lines; on a tie the earlier of the three.
+// outside quotes on most of the first lines; on a tie the earlier of the three. The ';'
+// that ends a character reference is text, not a separator.
 QChar TrennerErkennen(QStringView text, bool tabulatorVorgabe)
 {
     constexpr std::array<char16_t, 3> Kandidaten{u'\t', u';', u','};
@@ -152,6 +171,9 @@ QChar TrennerErkennen(QStringView text, bool tabulatorVorgabe)
             if (++zeilen >= 100)
                 break;
             feldAnfang = true;
+        } else if (const qsizetype referenz = c == u'&' ? ReferenzLaenge(text, i) : 0) {
+            feldAnfang = false;
+            i += referenz - 1;
         } else {
             feldAnfang = false;
             for (size_t k = 0; k < Kandidaten.size(); ++k) {

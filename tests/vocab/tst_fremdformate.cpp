@@ -463,6 +463,20 @@ private slots:
         QTest::newRow("Semikolon, Komma in Anführung, verdoppelte Anführung")
             << u"z.csv"_s << "\"a, \"\"b\"\", c\";d\n\"e,f\";g\n"_ba
             << QStringList{u"Sprache 1|Sprache 2"_s, u"a, \"b\", c|d"_s, u"e,f|g"_s};
+        // The ';' of a character reference is text: it never counts when the separator is
+        // guessed, with or without HTML. An '&' that begins none leaves its ';' counted.
+        QTest::newRow("Komma, Zeichenreferenz im Wort")
+            << u"r.csv"_s << "Tom &amp; Jerry,Tom und Jerry\n"_ba
+            << QStringList{u"Sprache 1|Sprache 2"_s, u"Tom &amp; Jerry|Tom und Jerry"_s};
+        QTest::newRow("Komma, Zeichenreferenz als HTML")
+            << u"r.csv"_s << "#html:true\nTom &amp; Jerry,Tom und Jerry\n"_ba
+            << QStringList{u"Sprache 1|Sprache 2"_s, u"Tom & Jerry|Tom und Jerry"_s};
+        QTest::newRow("Komma, Zahlreferenzen")
+            << u"r.csv"_s << "M&#228;dchen,girl\nB&#xE4;r,bear\n"_ba
+            << QStringList{u"Sprache 1|Sprache 2"_s, u"M&#228;dchen|girl"_s, u"B&#xE4;r|bear"_s};
+        QTest::newRow("keine Zeichenreferenz: & vor Blank, #, Ziffer")
+            << u"r.csv"_s << "a & b;c,d\ne &#; f;g,h\ni &1; j;k,l\n"_ba
+            << QStringList{u"Sprache 1|Sprache 2"_s, u"a & b|c,d"_s, u"e &#| f"_s, u"i &1| j"_s};
         QTest::newRow("leere Datei")
             << u"t.csv"_s << QByteArray() << QStringList{u"Sprache 1|Sprache 2"_s};
     }
