@@ -141,9 +141,15 @@ QStringList FremdformatMuster()
 
 QString MitVokabelEndung(const QString &name)
 {
-    const bool bekannt = FormatNachName(name) != Vokabelformat::Eigenes ||
-                         name.endsWith(u".txt", Qt::CaseInsensitive);
-    return bekannt ? name : name + u".txt"_s;
+    // Blanks and dots typed after the name are no part of its extension. A name of
+    // nothing else ("." or "..", a folder) stays as it is.
+    qsizetype ende = name.size();
+    while (ende > 0 && (name[ende - 1] == u' ' || name[ende - 1] == u'.'))
+        --ende;
+    const QString kern = ende > 0 && name[ende - 1] != u'/' ? name.first(ende) : name;
+    const bool bekannt = FormatNachName(kern) != Vokabelformat::Eigenes ||
+                         kern.endsWith(u".txt", Qt::CaseInsensitive);
+    return bekannt ? kern : kern + u".txt"_s;
 }
 
 Ladebericht NachFormatLesen(const QString &name, QByteArrayView bytes, VokabelTabelle &tabelle,

@@ -23,8 +23,9 @@ Vokabelformat FormatNachName(QStringView name);
 // The list patterns of the other programs' files, beside the own "*.txt".
 QStringList FremdformatMuster();
 
-// The name with ".txt" added when its extension is none the program reads (.txt, .csv,
-// .tsv, .kvtml, in any case), so that the file list shows the file it names.
+// The name without the blanks and dots at its end, with ".txt" added when its extension
+// is none the program reads (.txt, .csv, .tsv, .kvtml, in any case), so that the file list
+// shows the file it names.
 QString MitVokabelEndung(const QString &name);
 
 // What a load found.

@@ -947,6 +947,29 @@ private slots:
         QVERIFY(zurueck == bytes || zurueck == bytes + "\r\n");
     }
 
+    // A name for saving: blanks and dots typed at its end go, then a name whose extension
+    // is none the program reads gets ".txt".
+    void mitVokabelEndung_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("ergebnis");
+        QTest::newRow("ohne Endung") << u"französisch"_s << u"französisch.txt"_s;
+        QTest::newRow("Punkt in der Mitte") << u"Lektion 3.1"_s << u"Lektion 3.1.txt"_s;
+        QTest::newRow(".csv") << u"k.csv"_s << u"k.csv"_s;
+        QTest::newRow("Blank nach .csv") << u"k.csv "_s << u"k.csv"_s;
+        QTest::newRow("Punkt nach .txt") << u"h.txt."_s << u"h.txt"_s;
+        QTest::newRow("Punkte und Blanks nach .tsv") << u"t.tsv . ."_s << u"t.tsv"_s;
+        QTest::newRow("Blank nach dem Namen") << u"neu "_s << u"neu.txt"_s;
+        QTest::newRow("Blank am Anfang bleibt") << u" a.kvtml"_s << u" a.kvtml"_s;
+        QTest::newRow("mit Ordner") << u"ordner.csv/w. "_s << u"ordner.csv/w.txt"_s;
+    }
+    void mitVokabelEndung()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, ergebnis);
+        QCOMPARE(MitVokabelEndung(name), ergebnis);
+    }
+
     // A word longer than a box takes is refused on load in every format, with the line
     // where it begins, and the table stays as it was; one at the limit loads. Only the
     // characters a cell would hold count: not an LF the own format drops, not a field the
