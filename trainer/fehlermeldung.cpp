@@ -33,8 +33,13 @@ QString Ordner(const QFileInfo &ort)
 
 QString KeinDateiname(const QString &name, const QFileInfo &ort)
 {
-    if (ort.isDir())
-        return u"„%1“ ist ein Ordner, keine Datei."_s.arg(ort.fileName());
+    if (ort.isDir()) {
+        // A name ending in '/' has no last part, and the root none at all.
+        const QString pfad = QDir::cleanPath(ort.absoluteFilePath());
+        const QString ordner = QFileInfo(pfad).fileName();
+        return u"„%1“ ist ein Ordner, keine Datei."_s.arg(
+            ordner.isEmpty() ? QDir::toNativeSeparators(pfad) : ordner);
+    }
     return u"„%1“ ist kein Dateiname."_s.arg(name);
 }
 

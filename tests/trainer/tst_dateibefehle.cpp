@@ -426,6 +426,27 @@ private slots:
         QVERIFY(QFileInfo(t.ordner.filePath(u"ordner.txt"_s)).isDir());
     }
 
+    // A folder named on the command line is named in the message, also the root and one
+    // written with '/' at its end.
+    void ordnerAlsDatei_data()
+    {
+        QTest::addColumn<QString>("pfad"); // "ORDNER" stands for the vocabulary folder
+        QTest::addColumn<QString>("name");
+        QTest::newRow("Wurzel") << u"/"_s << u"/"_s;
+        QTest::newRow("Ordner mit /") << u"ORDNER/unter/"_s << u"unter"_s;
+        QTest::newRow("Ordner mit /.") << u"ORDNER/unter/."_s << u"unter"_s;
+        QTest::newRow("Ordner") << u"ORDNER/unter"_s << u"unter"_s;
+    }
+    void ordnerAlsDatei()
+    {
+        QFETCH(QString, pfad);
+        QFETCH(QString, name);
+        Treiber t;
+        QVERIFY(QDir(t.ordner.path()).mkdir(u"unter"_s));
+        t.trainer.DateiOeffnen(pfad.replace(u"ORDNER"_s, t.ordner.path()));
+        t.pruefen({u"Hinweise=Dateifehler!\n„"_s + name + u"“ ist ein Ordner, keine Datei."_s});
+    }
+
     // Listed and typed names are bare: they are taken from the vocabulary folder, whatever
     // the process's working folder is, and that folder is left as it is.
     void blosseNamenImVokabelordner()
