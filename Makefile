@@ -48,8 +48,8 @@ fuzz:
 	cmake --build build-fuzz -j $(JOBS)
 	fuzz/run build-fuzz $(FUZZ_SECONDS)
 
-# Speed and memory, each beside its floor measured in the same run; the three targets
-# are summed up at the end. The first window and the memory are measured on an Xvfb;
+# Speed and memory, each beside its floor measured in the same run; the targets are
+# summed up at the end. The first window and the memory are measured on an Xvfb;
 # VORHER=FOLDER names a bench build of earlier code whose memory is measured alongside.
 VORHER ?=
 bench:

@@ -294,9 +294,12 @@ public:
             const bool median =
                 lauf.run_type == Run::RT_Aggregate && lauf.aggregate_name == "median";
             const std::string name = lauf.run_name.str();
-            if (median || (lauf.run_type == Run::RT_Iteration && !medianGesehen.count(name)))
+            if (median || (lauf.run_type == Run::RT_Iteration && !medianGesehen.count(name))) {
                 zeiten[name] =
                     lauf.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(lauf.time_unit);
+                cpuZeiten[name] =
+                    lauf.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(lauf.time_unit);
+            }
             if (median)
                 medianGesehen.insert(name);
         }
@@ -304,6 +307,7 @@ public:
     }
     std::set<std::string> medianGesehen;
     std::map<std::string, double> zeiten;
+    std::map<std::string, double> cpuZeiten;
 };
 
 } // namespace
@@ -364,6 +368,22 @@ int main(int argc, char **argv)
         else if (name != kurz)
             verhaeltnis(form.schluessel, name.c_str(), lang.c_str(), "report");
     }
+    // Each loads or fails within 2 s of the processor's time, where a reader quadratic in
+    // them takes far longer; what other programs take of the machine does not count.
+    constexpr double ZeitGrenze = 2.0;
+    std::string langsamste;
+    double zeit = -1;
+    for (const Form &form : Formen()) {
+        const auto it = berichter.cpuZeiten.find(std::string("Form/") + form.schluessel);
+        if (it != berichter.cpuZeiten.end() && it->second > zeit) {
+            langsamste = form.schluessel;
+            zeit = it->second;
+        }
+    }
+    if (zeit >= 0)
+        std::printf("ratio: %-44s %9.1f ms CPU (%s)  (target <= %.0f ms)%s\n",
+                    "slowest file of 16 MiB made to be costly", zeit * 1e3, langsamste.c_str(),
+                    ZeitGrenze * 1e3, zeit <= ZeitGrenze ? "  met" : "  NOT met");
     benchmark::Shutdown();
     return 0;
 }

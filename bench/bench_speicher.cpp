@@ -1,9 +1,11 @@
 // The real program's main window, offscreen, with an empty vocabulary or after loading
 // 10000 pairs (`voll`), the same with the word list open (`wortliste`), or a file at the
-// size limit (10000 pairs of long words, or one line); run under `/usr/bin/time -v` for
-// the peak memory. The application is set up as main() does it. Without a window:
-// `formen` lists the files of formen.h with a name for each, `schreiben FORM FILE` writes
-// one at the size limit, and `laden FILE` only loads a file.
+// size limit (10000 pairs of long words, or one line, which is refused, as its word is
+// longer than a box takes); run under `/usr/bin/time -v` for the peak memory. The
+// application is set up as main() does it. Without a window: `formen` lists the files
+// of formen.h with a name for each, `schreiben FORM FILE` writes one at the size limit,
+// and `laden FILE` only loads a file.
+#include "trainer/meldungsdienst.h"
 #include "ui/hauptfenster.h"
 #include "ui/programm.h"
 #include "vocab/dateizugriff.h"
@@ -25,6 +27,18 @@
 #include <cstring>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// Messages go to stderr instead of waiting for a click on their box.
+class Meldungen final : public Meldungsdienst
+{
+public:
+    void Hinweis(const QString &text) override { std::fprintf(stderr, "%s\n", qPrintable(text)); }
+    Antwort FrageJaNein(const QString &, const QString &) override { return Antwort::Nein; }
+};
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -100,7 +114,8 @@ int main(int argc, char *argv[])
     }
     QDir::setCurrent(ordner.path());
 
-    Programm programm(ordner.path());
+    Meldungen meldungen;
+    Programm programm(ordner.path(), &meldungen);
     programm.Starten();
     programm.haupt()->Ereignis(&Trainer::Timer1_Timer);
     if (voll || grenze || zeile) {
@@ -110,7 +125,7 @@ int main(int argc, char *argv[])
         programm.haupt()->ModellAnzeigen();
         programm.haupt()->Ereignis(&Trainer::File1_Click);
         programm.haupt()->Ereignis(&Trainer::Datei_Click);
-        // Without pairs it would wait for the message box's answer.
+        // Without pairs there is nothing to ask.
         if (!zeile)
             programm.haupt()->Ereignis(&Trainer::Abfragen_Click);
     }

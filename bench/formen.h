@@ -83,10 +83,10 @@ inline QByteArray mitAttributen(const QByteArray &vor, const QByteArray &wert,
 
 } // namespace formen
 
-inline const std::array<Form, 19> &Formen()
+inline const std::array<Form, 20> &Formen()
 {
     using namespace formen;
-    static const std::array<Form, 19> liste{{
+    static const std::array<Form, 20> liste{{
         {"csv_paare", "w.csv", [](qsizetype) -> QByteArray { return csvPaare(0); }},
         {"csv_paare_lang", "w.csv",
          [](qsizetype g) -> QByteArray { return csvPaare(zellenLaenge(g, 1)); }},
@@ -139,6 +139,14 @@ inline const std::array<Form, 19> &Formen()
              for (int i = 0; b.size() < g / 2; ++i)
                  b += "<!ATTLIST e a" + QByteArray::number(i) + " CDATA \"x\">\n";
              return wiederholt(b + "]>\n<kvtml>", "<e/>", "</kvtml>\n", g);
+         }},
+        {"kvtml_notationen", "w.kvtml",
+         [](qsizetype g) -> QByteArray {
+             QByteArray b = "<?xml version=\"1.0\"?>\n<!DOCTYPE kvtml [\n";
+             b.reserve(g);
+             for (int i = 0; b.size() + 40 < g; ++i)
+                 b += "<!NOTATION n" + QByteArray::number(i) + " SYSTEM \"x\">\n";
+             return b + "]>\n<kvtml/>\n";
          }},
         {"kvtml_verschachtelt", "w.kvtml",
          [](qsizetype g) -> QByteArray { return wiederholt("<kvtml>\n", "<a>\n", "", g); }},

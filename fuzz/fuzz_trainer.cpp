@@ -106,6 +106,7 @@ const QStringList Meldungstexte{
     u"Mit diesem Wortpaar würde die Vokabeldatei größer als 16 MiB. Das Wortpaar wurde nicht "
     u"übernommen."_s,
     u"Alle Fehler sind wiederholt."_s,
+    u"Es gibt keine Fehler mehr zum Wiederholen."_s,
     u"Es gibt noch keine Fehler zum Wiederholen."_s};
 
 // One of the fixed messages, or a file error: "Dateifehler!" and one sentence below it.

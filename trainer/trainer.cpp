@@ -22,6 +22,10 @@ const QString BeideFelder = u"Bitte erst beide Textfelder ausfüllen!"_s;
 const QString Voll = u"Es können keine weiteren Daten eingegeben werden! Erstellen Sie für weitere "
                      u"Eingaben eine neue Datei."_s;
 const QString Ungespeichert = u"Die Änderungen an den Vokabeln sind noch nicht gespeichert. "_s;
+// Why the mode of repeating mistakes ends: each was answered right, or the last was
+// deleted or edited away.
+const QString AlleWiederholt = u"Alle Fehler sind wiederholt."_s;
+const QString KeineFehlerMehr = u"Es gibt keine Fehler mehr zum Wiederholen."_s;
 
 } // namespace
 
@@ -433,7 +437,7 @@ void Trainer::Löschen_Click()
     m_uebung.PaarVerlassen();
     m_fenster.Text1.Text.clear();
     m_fenster.Text2.Text.clear();
-    FehlerModusPruefen();
+    FehlerModusPruefen(KeineFehlerMehr);
 }
 
 // --- The word list ---------------------------------------------------------------
@@ -468,7 +472,7 @@ bool Trainer::ZelleAendern(int zeile, int spalte, const QString &text)
     if (!PaarPasst(zeile, spalte == 0 ? text : andere, spalte == 0 ? andere : text))
         return false;
     m_dokument.ZelleSetzen(zeile, spalte, text);
-    FehlerModusPruefen();
+    FehlerModusPruefen(KeineFehlerMehr);
     Gezeigt();
     return true;
 }
@@ -489,7 +493,7 @@ bool Trainer::PaareEntfernen(QList<int> zeilen)
             u"Quelvarn"_s) == Meldungsdienst::Antwort::Nein)
         return false;
     m_dokument.PaareEntfernen(zeilen);
-    FehlerModusPruefen();
+    FehlerModusPruefen(KeineFehlerMehr);
     Gezeigt();
     return true;
 }
@@ -517,13 +521,13 @@ void Trainer::EingabenLesen()
 void Trainer::Rueckgaengig_Click()
 {
     m_dokument.Rueckgaengig();
-    FehlerModusPruefen();
+    FehlerModusPruefen(KeineFehlerMehr);
 }
 
 void Trainer::Wiederherstellen_Click()
 {
     m_dokument.Wiederherstellen();
-    FehlerModusPruefen();
+    FehlerModusPruefen(KeineFehlerMehr);
 }
 
 void Trainer::Gezeigt()
@@ -654,7 +658,7 @@ void Trainer::Auswertung()
                                                    m_zahlen.AlsText(m_uebung.Falsch()));
     if (m_uebung.FehlerModus())
         f.Ansage += u" Noch %1 Fehler."_s.arg(qsizetype(m_uebung.Fehler().size()));
-    FehlerModusPruefen();
+    FehlerModusPruefen(AlleWiederholt);
 }
 
 void Trainer::Command1_Click()
@@ -698,13 +702,13 @@ void Trainer::FehlerWiederholen_Click()
             u"Fehler wiederholen: %1 Wortpaare."_s.arg(qsizetype(m_uebung.Fehler().size()));
 }
 
-void Trainer::FehlerModusPruefen()
+void Trainer::FehlerModusPruefen(const QString &meldung)
 {
     if (!m_uebung.FehlerModus() || !m_uebung.Fehler().empty())
         return;
     // The entry first: the window shows the model before a message box.
     m_uebung.FehlerModusSetzen(false);
-    m_meldungen.Hinweis(u"Alle Fehler sind wiederholt."_s);
+    m_meldungen.Hinweis(meldung);
 }
 
 void Trainer::FehlerEintragZeigen()

@@ -171,8 +171,8 @@ private:
     void FehlerEintragZeigen();
     void AnzahlZeigen();
     void VerlaufZeigen();
-    // Ends the mode with its message once nothing is left to repeat.
-    void FehlerModusPruefen();
+    // Ends the mode with `meldung` once nothing is left to repeat.
+    void FehlerModusPruefen(const QString &meldung);
     // The boxes no longer show the pair drawn last: they were emptied or covered.
     void PaarVerlassen();
     // True while the given word is the one drawn: one edited by hand is no question.

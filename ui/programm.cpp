@@ -29,8 +29,13 @@ Programm::Programm(const QString &ordner, Meldungsdienst *meldungen, Zufallsquel
 {
     if (!m_einstellungen)
         return;
-    m_trainer.VergleichSetzen(m_einstellungen->value(SchluesselSchreibung, true).toBool(),
-                              m_einstellungen->value(SchluesselLeerzeichen, true).toBool());
+    // A rule is written as "true" or "false". Only "false" (or 0) turns it off: anything else
+    // the file holds, an empty or broken value included, means the default, which is on.
+    const auto an = [this](const QString &schluessel) {
+        const QString wert = m_einstellungen->value(schluessel).toString().trimmed().toLower();
+        return wert != u"false" && wert != u"0";
+    };
+    m_trainer.VergleichSetzen(an(SchluesselSchreibung), an(SchluesselLeerzeichen));
     // Each option is written as soon as it changes, so that no way of ending keeps the
     // old one.
     QObject::connect(&m_trainer.AktuelleUebung(), &Uebung::regelnGeaendert,

@@ -1,18 +1,23 @@
 #include "vocab/eigenesformat.h"
 
+#include "vocab/wortliste.h"
+
 #include <QString>
 
 #include <algorithm>
 
 bool TextLesen(QStringView text, VokabelTabelle &tabelle,
-               const std::function<void(int)> &beiDatensatz)
+               const std::function<void(int)> &beiDatensatz, Lesefehler *fehler)
 {
     int spalte = 0;
     int datensatz = 0; // completed records, and so the row being filled
-    const auto abbrechen = [&] {
+    const auto abbrechen = [&](Lesefehler grund) {
         tabelle.SetzePaarAnzahl(datensatz);
+        if (fehler)
+            *fehler = grund;
         return false;
     };
+    const Lesefehler zuViele{Ladefehler::ZuVielePaare, 0};
 
     // Everything between two CRs goes to the same cell, LFs left out.
     qsizetype pos = 0;
@@ -25,9 +30,11 @@ bool TextLesen(QStringView text, VokabelTabelle &tabelle,
         QString zelle = lauf.toString();
         if (lauf.contains(u'\n'))
             zelle.remove(u'\n');
+        if (zelle.size() > GroessteZelle)
+            return abbrechen({Ladefehler::WortZuLang, ZeileBei(text, lauf.data() - text.data())});
         if (!zelle.isEmpty()) {
             if (datensatz > VokabelTabelle::LetzteZeile)
-                return abbrechen();
+                return abbrechen(zuViele);
             tabelle.SetzeZelle(spalte, datensatz, std::move(zelle));
         }
         if (cr < 0)
@@ -35,7 +42,7 @@ bool TextLesen(QStringView text, VokabelTabelle &tabelle,
         if (spalte == 1) {
             // The names and 10000 pairs make 10001 records; one more cannot be stored.
             if (datensatz > VokabelTabelle::LetzteZeile)
-                return abbrechen();
+                return abbrechen(zuViele);
             ++datensatz;
             if (beiDatensatz)
                 beiDatensatz(datensatz);
@@ -113,16 +120,16 @@ bool GibtTextZurueck(const VokabelTabelle &tabelle, QStringView text)
 
 bool BytesLesen(QByteArrayView bytes, VokabelTabelle &tabelle,
                 const std::function<void(int)> &beiDatensatz, Kodierung *gelesen,
-                bool *zurueckGleich)
+                bool *zurueckGleich, Lesefehler *fehler)
 {
     // The caller keeps the bytes: the array only refers to them.
     return UebergebeneBytesLesen(QByteArray::fromRawData(bytes.data(), bytes.size()), tabelle,
-                                 beiDatensatz, gelesen, zurueckGleich);
+                                 beiDatensatz, gelesen, zurueckGleich, fehler);
 }
 
 bool UebergebeneBytesLesen(QByteArray &&bytes, VokabelTabelle &tabelle,
                            const std::function<void(int)> &beiDatensatz, Kodierung *gelesen,
-                           bool *zurueckGleich)
+                           bool *zurueckGleich, Lesefehler *fehler)
 {
     const Kodierung kodierung = KodierungErkennen(bytes);
     if (gelesen)
@@ -136,7 +143,7 @@ bool UebergebeneBytesLesen(QByteArray &&bytes, VokabelTabelle &tabelle,
     }
     const QString text = Dekodieren(bytes, kodierung);
     bytes = QByteArray();
-    const bool ok = TextLesen(text, tabelle, beiDatensatz);
+    const bool ok = TextLesen(text, tabelle, beiDatensatz, fehler);
     // The encoding read encodes every character read and reads back as itself, so
     // equal text means equal bytes.
     if (zurueckGleich)
@@ -166,17 +173,4 @@ QByteArray Kodieren(const VokabelTabelle &tabelle, Kodierung kodierung, Kodierun
     if (geschrieben)
         *geschrieben = kodierung;
     return UnicodeKodieren(text, kodierung);
-}
-
-std::optional<int> ErsteVerloreneZeile(const VokabelTabelle &tabelle, QByteArrayView bytes)
-{
-    VokabelTabelle zurueck;
-    const bool gelesen = BytesLesen(bytes, zurueck);
-    for (int zeile = 0; zeile <= tabelle.PaarAnzahl(); ++zeile) {
-        const bool da = gelesen && (zeile == 0 || zeile <= zurueck.PaarAnzahl());
-        if (!da || zurueck.Zelle(0, zeile) != tabelle.Zelle(0, zeile) ||
-            zurueck.Zelle(1, zeile) != tabelle.Zelle(1, zeile))
-            return zeile;
-    }
-    return std::nullopt;
 }

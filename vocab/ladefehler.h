@@ -13,9 +13,10 @@ enum class Ladefehler {
     KeineVokabeldatei,      // binary: NUL bytes, and no UTF-16 mark
     Formatfehler,           // the bytes are no file of the format the name chooses
     ZuVielePaare,           // more pairs than the table holds
+    WortZuLang,             // a word longer than GroessteZelle, at the line named
 };
 
-// What a reader of another program's file says of a file it cannot read.
+// What a reader says of a file it cannot read.
 struct Lesefehler
 {
     Ladefehler ursache = Ladefehler::Formatfehler;

@@ -13,3 +13,14 @@ enum class Speicherfehler {
     KeinSpeicher,           // memory ran out
     PaarNichtSpeicherbar,   // the format cannot hold a pair: it would read back otherwise
 };
+
+// Why a pair, or a language name, would read back otherwise from the file, with
+// PaarNichtSpeicherbar.
+enum class Verlust {
+    Keiner,
+    Zeilenumbruch,      // the own format has no room for a line break in a cell
+    SeiteFehlt,         // the own format counts pairs only up to the last with two words
+    Steuerzeichen,      // NUL; in KVTML any control character but tab and line breaks
+    UngueltigesZeichen, // half a surrogate pair; in KVTML also U+FFFE and U+FFFF
+    Anderes,            // the bytes read back otherwise, for none of these reasons
+};

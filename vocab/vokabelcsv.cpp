@@ -20,7 +20,8 @@ bool IstZeilenende(QChar c)
 using Spalten = std::array<int, 2>;
 
 // Splits the text into records of fields by RFC 4180 and calls `beiDatensatz` with the
-// fields in `spalten` of each, empty where the record is shorter; the other fields are
+// fields in `spalten` of each, empty where the record is shorter, and the position where
+// the record begins; the other fields are
 // passed over, not copied, so that a record of a million fields costs no memory. Lines
 // without a character are no records. A line break inside quotes becomes one blank, as
 // a cell holds one line. Stops when `beiDatensatz` returns false. Returns the position
@@ -46,11 +47,14 @@ std::optional<qsizetype> Zerlegen(QStringView text, QChar trenner, Spalten spalt
     };
     feldWaehlen();
     qsizetype anfuehrung = -1; // where the open quote began
+    qsizetype anfang = 0;      // where the record began
     bool feldBegonnen = false;
     bool datensatzBegonnen = false;
     const qsizetype n = text.size();
     for (qsizetype i = 0; i < n; ++i) {
         const QChar c = text[i];
+        if (!datensatzBegonnen && anfuehrung < 0)
+            anfang = i;
         if (anfuehrung >= 0) {
             if (c == u'"') {
                 if (i + 1 < n && text[i + 1] == u'"') {
@@ -81,7 +85,7 @@ std::optional<qsizetype> Zerlegen(QStringView text, QChar trenner, Spalten spalt
             if (c == u'\r' && i + 1 < n && text[i + 1] == u'\n')
                 ++i;
             if (datensatzBegonnen) {
-                if (!beiDatensatz(felder))
+                if (!beiDatensatz(felder, anfang))
                     return std::nullopt;
                 felder = {};
                 spalte = 0;
@@ -109,12 +113,31 @@ std::optional<qsizetype> Zerlegen(QStringView text, QChar trenner, Spalten spalt
     if (anfuehrung >= 0)
         return anfuehrung;
     if (datensatzBegonnen)
-        beiDatensatz(felder);
+        beiDatensatz(felder, anfang);
     return std::nullopt;
 }
 
+// The length of a character reference that begins at `i` ("&amp;", "&#228;", "&#xE4;"),
+// or 0 where none does. As for HtmlAlsText, its ';' lies within 10 characters.
+qsizetype ReferenzLaenge(QStringView text, qsizetype i)
+{
+    const QStringView rest = text.sliced(i + 1, std::min<qsizetype>(10, text.size() - i - 1));
+    const qsizetype semikolon = rest.indexOf(u';');
+    const bool zahl = rest.startsWith(u'#');
+    if (semikolon < (zahl ? 2 : 1))
+        return 0;
+    const QStringView name = rest.sliced(zahl ? 1 : 0, semikolon - (zahl ? 1 : 0));
+    if (!zahl && !name.front().isLetter())
+        return 0;
+    for (const QChar c : name)
+        if (c.unicode() > 127 || !c.isLetterOrNumber())
+            return 0;
+    return semikolon + 2;
+}
+
 // The separator a spreadsheet used: of tab, semicolon and comma the one found
-// outside quotes on most of the first lines; on a tie the earlier of the three.
+// outside quotes on most of the first lines; on a tie the earlier of the three. The ';'
+// that ends a character reference is text, not a separator.
 QChar TrennerErkennen(QStringView text, bool tabulatorVorgabe)
 {
     constexpr std::array<char16_t, 3> Kandidaten{u'\t', u';', u','};
@@ -148,6 +171,9 @@ QChar TrennerErkennen(QStringView text, bool tabulatorVorgabe)
             if (++zeilen >= 100)
                 break;
             feldAnfang = true;
+        } else if (const qsizetype referenz = c == u'&' ? ReferenzLaenge(text, i) : 0) {
+            feldAnfang = false;
+            i += referenz - 1;
         } else {
             feldAnfang = false;
             for (size_t k = 0; k < Kandidaten.size(); ++k) {
@@ -393,20 +419,32 @@ bool CsvLesen(QByteArrayView bytes, VokabelTabelle &tabelle, bool tabulatorVorga
         if (!kopf.sonderspalten.contains(i))
             spalten[k++] = i;
 
+    // The line of a word longer than a cell holds.
+    const auto zuLang = [](const std::array<QString, 2> &felder) {
+        return felder[0].size() > GroessteZelle || felder[1].size() > GroessteZelle;
+    };
     Wortliste liste;
     if (kopf.spalten) {
-        Zerlegen(*kopf.spalten, trenner, spalten, [&](std::array<QString, 2> &felder) {
+        Zerlegen(*kopf.spalten, trenner, spalten, [&](std::array<QString, 2> &felder, qsizetype) {
             liste.namen = std::move(felder);
             return false;
         });
+        if (zuLang(liste.namen))
+            return scheitern(
+                {Ladefehler::WortZuLang, ZeileBei(*text, kopf.spalten->data() - text->data())});
     }
     bool zuViele = false;
+    int langeZeile = 0;
     const std::optional<qsizetype> offen =
-        Zerlegen(rumpf, trenner, spalten, [&](std::array<QString, 2> &felder) {
+        Zerlegen(rumpf, trenner, spalten, [&](std::array<QString, 2> &felder, qsizetype anfang) {
             auto &[a, b] = felder;
             if (kopf.html) {
                 a = HtmlAlsText(a);
                 b = HtmlAlsText(b);
+            }
+            if (zuLang(felder)) {
+                langeZeile = ZeileBei(*text, kopf.rumpfAnfang + anfang);
+                return false;
             }
             if (IstLeeresPaar(a, b))
                 return true;
@@ -419,6 +457,8 @@ bool CsvLesen(QByteArrayView bytes, VokabelTabelle &tabelle, bool tabulatorVorga
         });
     if (offen)
         return scheitern({Ladefehler::Formatfehler, ZeileBei(*text, kopf.rumpfAnfang + *offen)});
+    if (langeZeile > 0)
+        return scheitern({Ladefehler::WortZuLang, langeZeile});
     if (zuViele)
         return scheitern({Ladefehler::ZuVielePaare});
     TabelleFuellen(tabelle, std::move(liste));

@@ -13,9 +13,10 @@
 
 // Fills the table from the bytes, or returns false and leaves it as it was (an
 // unclosed quote, an undecodable text, header lines naming more than four columns that
-// hold no field, more than 10000 pairs). `tabulatorVorgabe` picks tab over comma when
-// the content shows no separator at all. `fehler` receives why the read failed, and the
-// line of an unclosed quote or of the header line. Time and memory are linear in the
+// hold no field, a word longer than GroessteZelle, more than 10000 pairs).
+// `tabulatorVorgabe` picks tab over comma when the content shows no separator at all.
+// `fehler` receives why the read failed, and the line of an unclosed quote, of the header
+// line, or where the record with the long word begins. Time and memory are linear in the
 // bytes: of each record only the two fields read are kept.
 bool CsvLesen(QByteArrayView bytes, VokabelTabelle &tabelle, bool tabulatorVorgabe = false,
               Lesefehler *fehler = nullptr);

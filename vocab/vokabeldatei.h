@@ -23,15 +23,17 @@ Vokabelformat FormatNachName(QStringView name);
 // The list patterns of the other programs' files, beside the own "*.txt".
 QStringList FremdformatMuster();
 
-// The name with ".txt" added when its extension is none the program reads (.txt, .csv,
-// .tsv, .kvtml, in any case), so that the file list shows the file it names.
+// The name without the blanks and dots at its end, with ".txt" added when its extension
+// is none the program reads (.txt, .csv, .tsv, .kvtml, in any case), so that the file list
+// shows the file it names.
 QString MitVokabelEndung(const QString &name);
 
 // What a load found.
 struct Ladebericht
 {
     Ladefehler fehler = Ladefehler::Keiner;
-    // With Formatfehler: the line of the fault, 0 where the reader does not know it.
+    // With Formatfehler and WortZuLang: the line of the fault, 0 where the reader does not
+    // know it.
     int zeile = 0;
     // The encoding a save in the own format starts from: the file's own, or Windows-1252
     // for another program's file, whose text is Unicode now.
@@ -57,16 +59,22 @@ bool DateiLesen(const QString &name, VokabelTabelle &tabelle,
 struct Speicherbericht
 {
     Speicherfehler fehler = Speicherfehler::Keiner;
-    // With PaarNichtSpeicherbar: the first row that would be lost (0: the names).
+    // With PaarNichtSpeicherbar: the first row that would be lost (0: the names; -1 when no
+    // row can be named), the column of the cell that holds the cause (-1: the pair as a
+    // whole), and the cause.
     int zeile = 0;
+    int spalte = -1;
+    Verlust verlust = Verlust::Keiner;
 
     bool ok() const { return fehler == Speicherfehler::Keiner; }
 };
 
 // Writes the table in the format the name chooses, atomically: a failed save leaves an
 // existing file as it was, and the report says why. `kodierung` is the own format's
-// encoding (eigenesformat.h). A table the own format cannot hold, one that would read
-// back with fewer pairs or other words, is refused before anything is written.
+// encoding (eigenesformat.h). The bytes are read back before anything is written: a table
+// they would not give back, with every pair and word as the format keeps them, is refused.
+// The other programs' formats keep each cell as one line (a tab-separated file a tab as a
+// blank) and no pair that is empty on both sides.
 Speicherbericht DateiSpeichern(const QString &name, const VokabelTabelle &tabelle,
                                Kodierung kodierung = Kodierung::Windows1252);
 bool DateiSchreiben(const QString &name, const VokabelTabelle &tabelle,

@@ -41,12 +41,13 @@ std::optional<QString> ParserText(QByteArrayView bytes, QStringView deklariert)
 
 // One pass over the text before the parser meets it, for the markup the parser would
 // spend more than time and memory linear in the file on. Returns the line of the first:
-// - an entity declaration: each reference expands it, so that one of 4000 characters
-//   referenced 24000 times in 100 KB makes a word of 98 million, and one that names a
-//   file (SYSTEM or PUBLIC) vanishes from the word. KVTML's writers declare none; they
-//   name their DTD by a PUBLIC identifier only, which stays allowed.
-// - an attribute list declaration: the parser checks every element against each one and
-//   adds its default to the element.
+// - a markup declaration of any kind. An entity's is expanded by each reference, so that
+//   one of 4000 characters referenced 24000 times in 100 KB makes a word of 98 million,
+//   and one that names a file (SYSTEM or PUBLIC) vanishes from the word. The parser checks
+//   every element against each attribute list declaration and adds its default. It keeps
+//   each declaration of an element or a notation, which made a file of notations alone
+//   cost 9.7 times its size. KVTML's writers declare nothing; they name their DTD by a
+//   PUBLIC identifier only, which stays allowed.
 // - an element with more than MaxAttribute attributes: the parser compares each
 //   attribute with every other.
 // - an element nested deeper than MaxTiefe: the parser keeps every open element.
@@ -78,11 +79,11 @@ std::optional<int> Vorpruefen(QStringView text)
             i = hinter(i + 2, u"?>");
             continue;
         }
-        if (rest.startsWith(u"<!ENTITY") || rest.startsWith(u"<!ATTLIST"))
-            return ZeileBei(text, i);
-        // A tag, or a declaration up to its end or the '[' that opens a DOCTYPE's
-        // internal subset, whose declarations are then read one by one.
         const bool deklaration = rest.startsWith(u"<!");
+        if (deklaration && !rest.startsWith(u"<!DOCTYPE"))
+            return ZeileBei(text, i);
+        // A tag, or the DOCTYPE up to its end or the '[' that opens its internal subset,
+        // whose content is then read on.
         const bool endtag = rest.startsWith(u"</");
         int attribute = 0;
         char16_t anfuehrung = 0;
@@ -172,6 +173,8 @@ public:
     {
         if (m_vorpruefung)
             return {Ladefehler::Formatfehler, *m_vorpruefung};
+        if (m_langeZeile > 0)
+            return {Ladefehler::WortZuLang, m_langeZeile};
         if (!m_ok)
             return {Ladefehler::ZuVielePaare, 0};
         return {Ladefehler::Formatfehler, int(m_xml.lineNumber())};
@@ -185,11 +188,22 @@ private:
         return ok ? id : -1;
     }
 
+    // A word longer than a cell holds ends the read, at the line where it began.
+    QString einWort(QString wort, int zeile)
+    {
+        if (wort.size() <= GroessteZelle)
+            return wort;
+        m_langeZeile = zeile;
+        m_xml.raiseError(u"word too long"_s);
+        return {};
+    }
+
     // The element's text, child elements' text included. An entity the document does
     // not declare (a file with a DOCTYPE may use one) has no text the reader knows:
     // reading on would silently drop its characters from the word, so the file fails.
     QString text()
     {
+        const int zeile = int(m_xml.lineNumber());
         QString gesammelt;
         for (int tiefe = 1; tiefe > 0 && !m_xml.atEnd();) {
             switch (m_xml.readNext()) {
@@ -209,7 +223,7 @@ private:
                 break;
             }
         }
-        return Einzeilig(std::move(gesammelt));
+        return einWort(Einzeilig(std::move(gesammelt)), zeile);
     }
 
     void kennungen()
@@ -267,7 +281,8 @@ private:
                 continue;
             }
             if (!m_namen[k] && m_xml.attributes().hasAttribute(u"l"_s))
-                m_namen[k] = Einzeilig(m_xml.attributes().value(u"l"_s).toString());
+                m_namen[k] = einWort(Einzeilig(m_xml.attributes().value(u"l"_s).toString()),
+                                     int(m_xml.lineNumber()));
             paar[k] = text();
         }
         hinzufuegen(paar[0].value_or(QString()), paar[1].value_or(QString()));
@@ -288,6 +303,8 @@ private:
     QXmlStreamReader m_xml;
     // The line of markup Vorpruefen refuses, or 1 for an encoding it cannot read.
     std::optional<int> m_vorpruefung;
+    // The line where a word longer than a cell holds began.
+    int m_langeZeile = 0;
     Wortliste *m_liste = nullptr;
     std::array<std::optional<QString>, 2> m_namen;
     bool m_ok = true;

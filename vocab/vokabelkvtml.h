@@ -12,10 +12,12 @@
 
 // Fills the table from the bytes, or returns false and leaves it as it was (malformed
 // XML, an undecodable text, an entity in a text that the file does not declare, no
-// <kvtml> root, more than 10000 pairs); `fehler` receives why, and the line of the fault
-// where the parser or the check before it names one. Time and memory are linear in the
-// bytes: a file that declares an entity or attribute defaults, or has an element with
-// more than 64 attributes or nested deeper than 256, is refused before it is parsed.
+// <kvtml> root, a word longer than GroessteZelle, more than 10000 pairs); `fehler`
+// receives why, and the line of the fault where the parser or the check before it names
+// one, or where the long word began. Time and memory are linear in the
+// bytes: a file with a markup declaration (an entity, attribute defaults, an element, a
+// notation), or an element with more than 64 attributes or nested deeper than 256, is
+// refused before it is parsed.
 bool KvtmlLesen(QByteArrayView bytes, VokabelTabelle &tabelle, Lesefehler *fehler = nullptr);
 
 // Version 2.0: two identifiers named after the languages, one entry per pair and one

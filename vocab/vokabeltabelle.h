@@ -6,6 +6,10 @@
 #include <array>
 #include <vector>
 
+// The longest word a cell takes from a file, as a box takes it from typing: more than any
+// word or phrase, a whole paragraph. A file with a longer one is refused with its line.
+inline constexpr int GroessteZelle = 100'000;
+
 // The vocabulary in memory: two columns of 10001 rows. Row 0 holds the two
 // language names, rows 1..PaarAnzahl() the word pairs. The size never changes.
 class VokabelTabelle

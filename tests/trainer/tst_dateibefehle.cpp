@@ -184,6 +184,16 @@ private slots:
             << QStringList{u"Dateiname=abc.txt"_s, u"Name1=abc.txt"_s, u"Hinweise="_s,
                            u"Dateien=abc.txt,drei.txt,eins.txt,leer.txt,ohne_ende.txt,utf8.txt,"
                            u"zuviel.txt,zwei.txt"_s};
+        // Blanks and dots typed after the name go before the extension rule.
+        QTest::newRow("OK mit Blank nach der Endung")
+            << QStringList{u"laden=drei.txt"_s, u"Speichern"_s, u"Name1=k.csv "_s, u"Datei"_s}
+            << QStringList{u"Dateiname=k.csv"_s, u"Name1=k.csv"_s, u"Hinweise="_s,
+                           u"Geändert=k.csv"_s};
+        QTest::newRow("Enter mit Punkten und Blanks nach der Endung")
+            << QStringList{u"laden=drei.txt"_s, u"Speichern"_s, u"Name1=h.txt. ."_s,
+                           u"Name1_KeyPress=13"_s}
+            << QStringList{u"Dateiname=h.txt"_s, u"Name1=h.txt"_s, u"Hinweise="_s,
+                           u"Geändert=h.txt"_s};
         QTest::newRow("Platzhalter im Namen")
             << QStringList{u"laden=drei.txt"_s, u"Speichern"_s, u"Name1=*.txt"_s,
                            u"Name1_KeyPress=13"_s}
@@ -276,6 +286,31 @@ private slots:
             << QStringList{u"Hinweise=Bitte erst Datei auswählen!"_s, u"Dateiname="_s};
     }
     void speichern() { szenario(); }
+
+    // The file dialog's name follows the same rule: blanks and dots after it go first.
+    void speichernUnterOhneBlankUndPunkt_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("datei");
+        QTest::newRow("Blank nach .csv") << u"k.csv "_s << u"k.csv"_s;
+        QTest::newRow("Punkt nach .txt") << u"h.txt."_s << u"h.txt"_s;
+        QTest::newRow("Punkt nach .kvtml, Blanks") << u"v.kvtml. "_s << u"v.kvtml"_s;
+        QTest::newRow("ohne Endung, Blank") << u"neu "_s << u"neu.txt"_s;
+        QTest::newRow("Punkt in der Mitte bleibt") << u"Lektion 3.1"_s << u"Lektion 3.1.txt"_s;
+    }
+    void speichernUnterOhneBlankUndPunkt()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, datei);
+        Treiber t;
+        t.laden(u"drei.txt"_s);
+        t.fenster.dateien << t.ordner.filePath(name);
+        t.trainer.SpeichernUnter_Click();
+        t.pruefen({u"Hinweise="_s, u"Fragen="_s, u"Geändert="_s + datei});
+        VokabelTabelle zurueck;
+        QVERIFY(DateiLesen(t.ordner.filePath(datei), zurueck));
+        QCOMPARE(zurueck, t.trainer.Tabelle());
+    }
 
     // Entered, deleted or named pairs that are not saved are asked for before "Beenden"
     // or a load would lose them; nothing is asked when nothing would be lost.
@@ -389,6 +424,27 @@ private slots:
         t.pruefen({u"Hinweise=Dateifehler!\n„ordner.txt“ ist ein Ordner, keine Datei."_s,
                    u"PaarAnzahl=3"_s, u"LadeFrame.Visible=ja"_s});
         QVERIFY(QFileInfo(t.ordner.filePath(u"ordner.txt"_s)).isDir());
+    }
+
+    // A folder named on the command line is named in the message, also the root and one
+    // written with '/' at its end.
+    void ordnerAlsDatei_data()
+    {
+        QTest::addColumn<QString>("pfad"); // "ORDNER" stands for the vocabulary folder
+        QTest::addColumn<QString>("name");
+        QTest::newRow("Wurzel") << u"/"_s << u"/"_s;
+        QTest::newRow("Ordner mit /") << u"ORDNER/unter/"_s << u"unter"_s;
+        QTest::newRow("Ordner mit /.") << u"ORDNER/unter/."_s << u"unter"_s;
+        QTest::newRow("Ordner") << u"ORDNER/unter"_s << u"unter"_s;
+    }
+    void ordnerAlsDatei()
+    {
+        QFETCH(QString, pfad);
+        QFETCH(QString, name);
+        Treiber t;
+        QVERIFY(QDir(t.ordner.path()).mkdir(u"unter"_s));
+        t.trainer.DateiOeffnen(pfad.replace(u"ORDNER"_s, t.ordner.path()));
+        t.pruefen({u"Hinweise=Dateifehler!\n„"_s + name + u"“ ist ein Ordner, keine Datei."_s});
     }
 
     // Listed and typed names are bare: they are taken from the vocabulary folder, whatever

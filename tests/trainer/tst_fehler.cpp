@@ -10,6 +10,7 @@ namespace {
 
 const QString KeineFehler = u"Es gibt noch keine Fehler zum Wiederholen."_s;
 const QString AlleWiederholt = u"Alle Fehler sind wiederholt."_s;
+const QString KeineMehr = u"Es gibt keine Fehler mehr zum Wiederholen."_s;
 
 // Six pairs, so that four mistakes leave pairs that are none.
 const QByteArray Sechs = "Deutsch\r\nEnglisch\r\neins\r\none\r\nzwei\r\ntwo\r\ndrei\r\nthree\r\n"
@@ -295,8 +296,17 @@ private slots:
             << QStringList{u"Ja"_s, u"PaareEntfernen=6,1,4"_s} << u"1,3"_s << true << QString();
         QTest::newRow("mehrere, Nein") << QStringList{u"Nein"_s, u"PaareEntfernen=6,1,4"_s}
                                        << u"2,4,5,6"_s << true << QString();
-        QTest::newRow("alle Fehler entfernt") << QStringList{u"Ja"_s, u"PaareEntfernen=2,4,5,6"_s}
-                                              << QString() << false << AlleWiederholt;
+        // The last mistake gone, by deleting or editing, is no mistake repeated.
+        QTest::newRow("alle Fehler entfernt")
+            << QStringList{u"Ja"_s, u"PaareEntfernen=2,4,5,6"_s} << QString() << false << KeineMehr;
+        // Left: eins, drei and the mistake fuenf, now row 3.
+        QTest::newRow("letzter Fehler bearbeitet")
+            << QStringList{u"Ja"_s, u"PaareEntfernen=2,4,6"_s, u"ZelleAendern=3,1,fiv"_s}
+            << QString() << false << KeineMehr;
+        QTest::newRow("letzter Fehler beim Lernen gelöscht")
+            << QStringList{u"Ja"_s, u"PaareEntfernen=2,4,6"_s, u"zufall=0.9"_s, u"Automatik"_s,
+                           u"Löschen"_s}
+            << QString() << false << KeineMehr;
         QTest::newRow("beim Lernen gelöscht")
             << QStringList{u"zufall=0.55"_s, u"Automatik"_s, u"Löschen"_s} << u"2,4,5"_s << true
             << QString();

@@ -172,9 +172,11 @@ private slots:
         QTest::newRow("Bild") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x10", 20)
                               << u"datei"_s
                               << behalten(u"Die Datei „kaputt.txt“ ist keine Vokabeldatei."_s);
+        // One word of the whole file is longer than a box takes.
         QTest::newRow("an der Größengrenze ohne Zeilenende")
             << QByteArray(GroessteDatei, 'a') << u"datei"_s
-            << QStringList{u"Hinweise="_s, u"PaarAnzahl=0"_s, u"Anzahl= 0"_s, u"Sprache2="_s};
+            << behalten(u"Die Datei „kaputt.txt“ wird nicht geladen, Zeile 1: ein Wort ist länger "
+                        u"als 100000 Zeichen."_s);
         QByteArray binaer(64 * 1024, '\0');
         QRandomGenerator zufall(4711);
         zufall.fillRange(reinterpret_cast<quint32 *>(binaer.data()), binaer.size() / 4);

@@ -153,6 +153,51 @@ private slots:
         }
     }
 
+    // A word a format cannot hold refuses the save in that format with the true cause,
+    // naming the pair or name with the character made visible; nothing is written.
+    void speichernNenntDenGrund_data()
+    {
+        szenarioSpalten();
+        const QString nul(QChar(0));
+        const QString halb(QChar(0xD800));
+        const QString fehler = u"Hinweise=Dateifehler!\n"_s;
+        QTest::newRow("NUL im Wort, CSV")
+            << QStringList{u"laden=drei.txt"_s, u"ZelleAendern=2,0,Ba"_s + nul + u"um"_s,
+                           u"Speichern"_s, u"Name1=neu.csv"_s, u"Datei"_s}
+            << QStringList{fehler + u"Das Wortpaar 2 („Ba\u2400um“ – „tree“) enthält ein "
+                                    u"Steuerzeichen, das die CSV-Datei „neu.csv“ nicht "
+                                    u"aufnehmen kann."_s,
+                           u"Geändert="_s};
+        QTest::newRow("NUL im Wort, eigenes Format")
+            << QStringList{u"laden=drei.txt"_s, u"ZelleAendern=2,0,Ba"_s + nul + u"um"_s,
+                           u"Speichern"_s, u"Name1=neu.txt"_s, u"Datei"_s}
+            << QStringList{fehler + u"Das Wortpaar 2 („Ba\u2400um“ – „tree“) enthält ein "
+                                    u"Steuerzeichen, das die Vokabeldatei „neu.txt“ nicht "
+                                    u"aufnehmen kann."_s,
+                           u"Geändert="_s};
+        QTest::newRow("halbes Surrogatpaar, KVTML")
+            << QStringList{u"laden=drei.txt"_s, u"ZelleAendern=1,1,hou"_s + halb + u"se"_s,
+                           u"Speichern"_s, u"Name1=neu.kvtml"_s, u"Datei"_s}
+            << QStringList{fehler + u"Das Wortpaar 1 („Haus“ – „hou\uFFFDse“) enthält ein "
+                                    u"ungültiges Zeichen, das die KVTML-Datei „neu.kvtml“ nicht "
+                                    u"aufnehmen kann."_s,
+                           u"Geändert="_s};
+        QTest::newRow("NUL im Namen, TSV")
+            << QStringList{u"Ja"_s,
+                           u"Neu"_s,
+                           u"Sprachenname1=Deu"_s + nul + u"tsch"_s,
+                           u"Sprachenname2=Englisch"_s,
+                           u"OK2"_s,
+                           u"Speichern"_s,
+                           u"Name1=neu.tsv"_s,
+                           u"Name1_KeyPress=13"_s}
+            << QStringList{fehler + u"Der Name der Sprache „Deu\u2400tsch“ enthält ein "
+                                    u"Steuerzeichen, das die TSV-Datei „neu.tsv“ nicht "
+                                    u"aufnehmen kann."_s,
+                           u"Geändert="_s};
+    }
+    void speichernNenntDenGrund() { szenario(); }
+
     void speichernImFremdformat()
     {
         Treiber t;

@@ -395,12 +395,21 @@ private slots:
         QCOMPARE(a.trainer.Dateiname(), u"neu.tx"_s);
     }
 
-    // Lines pasted into a word keep the text after the cursor, and the cursor stays after
-    // what was pasted.
+    // Lines pasted into a word keep the text after the cursor, a pasted NUL is dropped,
+    // and the cursor stays after what was pasted.
+    void einfuegenMitZeilenumbruch_data()
+    {
+        QTest::addColumn<QString>("eingefuegt");
+        QTest::addColumn<QString>("ergebnis");
+        const QString nul(QChar(0));
+        QTest::newRow("Zeilenumbrüche") << u"x\r\ny\n\nz"_s << u"houx y  zse"_s;
+        QTest::newRow("NUL") << nul + u"x"_s + nul + nul + u"y"_s + nul << u"houxyse"_s;
+        QTest::newRow("NUL und Zeilenumbrüche") << u"x\r"_s + nul + u"\ny"_s + nul << u"houx yse"_s;
+    }
     void einfuegenMitZeilenumbruch()
     {
-        const QString eingefuegt = u"x\r\ny\n\nz"_s;
-        const QString ergebnis = u"houx y  zse"_s;
+        QFETCH(QString, eingefuegt);
+        QFETCH(QString, ergebnis);
         Fenstertreiber a;
         a.laden(u"drei.txt"_s);
         a.klick(u"Abfragen"_s);
@@ -411,6 +420,23 @@ private slots:
         QTest::keyClick(text2, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(text2->text(), ergebnis);
         QCOMPARE(text2->cursorPosition(), int(ergebnis.size()) - 2);
+    }
+
+    // A word that holds a NUL, from a file in UTF-16, is shown and asked as it is.
+    void nulAusDerDateiBleibt()
+    {
+        Fenstertreiber a({0.0f});
+        QString text = u"Deutsch\r\nEnglisch\r\nHa"_s + QChar(0) + u"us\r\nhouse\r\n"_s;
+        QByteArray bytes = "\xFF\xFE";
+        for (const QChar c : text)
+            bytes += char(c.unicode() & 0xFF) + QByteArray(1, char(c.unicode() >> 8));
+        a.datei(u"nul.txt"_s, bytes);
+        a.laden(u"nul.txt"_s);
+        a.klick(u"Abfragen"_s);
+        QCOMPARE(a.text(u"Text1"_s), u"Ha"_s + QChar(0) + u"us"_s);
+        a.schritte({u"tippe=house"_s, u"Return"_s});
+        QCOMPARE(a.trainer.AktuelleUebung().Richtig(), 1);
+        QVERIFY(a.meldungen.hinweise.isEmpty());
     }
 
     // Every box takes a whole paragraph, and a pasted book stops at its limit at once.

@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -50,6 +51,46 @@ class TestProgramm : public QObject
 
 private slots:
     void init() { QVERIFY(QDir::setCurrent(m_ordner.path())); }
+
+    // The rules as the settings file holds them: "false" turns one off, and so does 0;
+    // a value that cannot be read means the default, on.
+    void regelnAusDenEinstellungen_data()
+    {
+        QTest::addColumn<QByteArray>("wert"); // the line's value; null: no line
+        QTest::addColumn<bool>("an");
+        QTest::newRow("fehlt") << QByteArray() << true;
+        QTest::newRow("true") << "true"_ba << true;
+        QTest::newRow("false") << "false"_ba << false;
+        QTest::newRow("FALSE mit Blank") << " FALSE"_ba << false;
+        QTest::newRow("0") << "0"_ba << false;
+        QTest::newRow("1") << "1"_ba << true;
+        QTest::newRow("leer") << ""_ba << true;
+        QTest::newRow("unlesbar") << "vielleicht"_ba << true;
+        QTest::newRow("Liste") << "false, false"_ba << true;
+        QTest::newRow("ungültig") << "@Invalid()"_ba << true;
+        QTest::newRow("Bytes") << "@ByteArray(\\0)"_ba << true;
+    }
+    void regelnAusDenEinstellungen()
+    {
+        QFETCH(QByteArray, wert);
+        QFETCH(bool, an);
+        // A file of its own for each row: QSettings keeps what it read of a path.
+        const QString datei =
+            m_ordner.filePath(QString::fromUtf8(QTest::currentDataTag()) + u".conf"_s);
+        QFile f(datei);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write("[Abfrage]\n");
+        if (!wert.isNull())
+            f.write("GrossKleinschreibungBeachten=" + wert + "\nLeerzeichenBeachten=" + wert +
+                    "\n");
+        f.close();
+        QSettings einstellungen(datei, QSettings::IniFormat);
+        MeldungsProtokoll meldungen;
+        Programm p(m_ordner.path(), &meldungen, nullptr, &einstellungen);
+        QCOMPARE(p.trainer().Zustand().Schreibung.Checked, an);
+        QCOMPARE(p.trainer().Zustand().Leerzeichen.Checked, an);
+        QCOMPARE(p.trainer().AktuelleUebung().Regeln(), (Vergleichsregeln{an, an}));
+    }
 
     void startMitSplash()
     {

@@ -221,6 +221,9 @@ private slots:
         QTest::newRow("Zeilenumbruch eingefügt")
             << 1 << QStringList{u"F2"_s, u"einfügen=big\r\ntree"_s, u"Return"_s}
             << u"Baum|big tree"_s << QString();
+        QTest::newRow("NUL eingefügt")
+            << 1 << QStringList{u"F2"_s, u"einfügen=big"_s + QChar(0) + u"tree"_s, u"Return"_s}
+            << u"Baum|bigtree"_s << QString();
     }
     void zelleBearbeiten()
     {
@@ -280,22 +283,22 @@ private slots:
         QVERIFY(!a.trainer.Geaendert());
     }
 
-    // A cell takes what the main window's boxes take, and one longer from a file opens
-    // whole, so that Enter does not shorten it.
+    // A cell takes what the main window's boxes take, and the longest word a file may hold
+    // opens whole, so that Enter does not shorten it.
     void zellenLaenge()
     {
         Fenstertreiber a;
-        const QByteArray lang(100'005, 'x');
+        const QByteArray lang(100'000, 'x');
         a.datei(u"lang.txt"_s, "Deutsch\r\nEnglisch\r\nHaus\r\n" + lang + "\r\n");
         a.laden(u"lang.txt"_s);
         Liste l(a);
         l.klick(0, 1);
         l.schritte({u"F2"_s});
         QVERIFY(l.editor());
-        QCOMPARE(l.editor()->text().size(), 100'005);
+        QCOMPARE(l.editor()->text().size(), 100'000);
         l.schritte({u"Return"_s});
         QVERIFY(l.editorZu());
-        QCOMPARE(a.trainer.Tabelle().Zelle(1, 1).size(), 100'005);
+        QCOMPARE(a.trainer.Tabelle().Zelle(1, 1).size(), 100'000);
         QVERIFY(!a.trainer.Geaendert());
 
         l.klick(0, 0);

@@ -7,9 +7,9 @@
 #include "bench/formen.h"
 #include "kindprozess.h"
 #include "tabellentext.h"
+#include "wecker.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QStringEncoder>
 #include <QTemporaryDir>
@@ -90,12 +90,14 @@ QByteArray utf16(const QString &text, QStringConverter::Encoding kodierung)
 
 constexpr qsizetype MiB = 1024 * 1024;
 
-// The time a reader has for a file made to be costly, in seconds: far below what one
-// quadratic in it takes. AddressSanitizer slows the readers' own loops tenfold.
+// Seconds after which a read that has not ended counts as hanging: five times what a
+// file made to be costly takes in a Debug build on a busy machine, and far below what a
+// reader quadratic in it takes. AddressSanitizer slows the readers' own loops tenfold.
+// How fast each ends is `make bench`'s to say (bench_quelvarn, Form/…).
 #if defined(__SANITIZE_ADDRESS__)
-constexpr int ZeitGrenze = 20;
+constexpr unsigned Alarm = 100;
 #else
-constexpr int ZeitGrenze = 2;
+constexpr unsigned Alarm = 10;
 #endif
 
 using formen::wiederholt;
@@ -138,6 +140,11 @@ class TestFremdformate : public QObject
     Q_OBJECT
 
 private slots:
+    // A reader that hangs fails its row within seconds, not at CTest's timeout. A row of
+    // pathologischeDateien reads its file twice, first in a child with its own alarm.
+    void init() { WeckerStellen(3 * Alarm); }
+    void cleanup() { WeckerAus(); }
+
     void formatNachName_data()
     {
         QTest::addColumn<QString>("name");
@@ -456,6 +463,20 @@ private slots:
         QTest::newRow("Semikolon, Komma in Anführung, verdoppelte Anführung")
             << u"z.csv"_s << "\"a, \"\"b\"\", c\";d\n\"e,f\";g\n"_ba
             << QStringList{u"Sprache 1|Sprache 2"_s, u"a, \"b\", c|d"_s, u"e,f|g"_s};
+        // The ';' of a character reference is text: it never counts when the separator is
+        // guessed, with or without HTML. An '&' that begins none leaves its ';' counted.
+        QTest::newRow("Komma, Zeichenreferenz im Wort")
+            << u"r.csv"_s << "Tom &amp; Jerry,Tom und Jerry\n"_ba
+            << QStringList{u"Sprache 1|Sprache 2"_s, u"Tom &amp; Jerry|Tom und Jerry"_s};
+        QTest::newRow("Komma, Zeichenreferenz als HTML")
+            << u"r.csv"_s << "#html:true\nTom &amp; Jerry,Tom und Jerry\n"_ba
+            << QStringList{u"Sprache 1|Sprache 2"_s, u"Tom & Jerry|Tom und Jerry"_s};
+        QTest::newRow("Komma, Zahlreferenzen")
+            << u"r.csv"_s << "M&#228;dchen,girl\nB&#xE4;r,bear\n"_ba
+            << QStringList{u"Sprache 1|Sprache 2"_s, u"M&#228;dchen|girl"_s, u"B&#xE4;r|bear"_s};
+        QTest::newRow("keine Zeichenreferenz: & vor Blank, #, Ziffer")
+            << u"r.csv"_s << "a & b;c,d\ne &#; f;g,h\ni &1; j;k,l\n"_ba
+            << QStringList{u"Sprache 1|Sprache 2"_s, u"a & b|c,d"_s, u"e &#| f"_s, u"i &1| j"_s};
         QTest::newRow("leere Datei")
             << u"t.csv"_s << QByteArray() << QStringList{u"Sprache 1|Sprache 2"_s};
     }
@@ -716,14 +737,23 @@ private slots:
                    QByteArray("</a>").repeated(256) + eintrag + "</kvtml>"
             << 257 << QStringList();
 
-        // The DTD: declarations of elements and notations stay; entities and attribute
-        // defaults fail.
-        QTest::newRow("KVTML, DTD mit Element und Notation")
+        // The DTD: every markup declaration fails, with its line; comments and processing
+        // instructions in it do not, nor a quoted identifier's '>' and '['.
+        QTest::newRow("KVTML, DTD nur mit Kommentar und Anweisung")
             << u"v.kvtml"_s
-            << "<!DOCTYPE kvtml [<!ELEMENT kvtml ANY><!-- <!ENTITY --><!NOTATION n SYSTEM "
-               "\"a>b[c\">]><kvtml>" +
+            << "<!DOCTYPE kvtml SYSTEM \"a>b[c\" [<!-- <!ENTITY --><?pi <!NOTATION?>]>"
+               "<kvtml>" +
                    eintrag + "</kvtml>"
             << 0 << ab;
+        QTest::newRow("KVTML, DTD mit Element")
+            << u"v.kvtml"_s
+            << "<!DOCTYPE kvtml [\n<!ELEMENT kvtml ANY>]><kvtml>" + eintrag + "</kvtml>" << 2
+            << QStringList();
+        QTest::newRow("KVTML, DTD mit Notation")
+            << u"v.kvtml"_s
+            << "<!DOCTYPE kvtml [<!-- a -->\n\n<!NOTATION n SYSTEM \"a>b[c\">]><kvtml>" + eintrag +
+                   "</kvtml>"
+            << 3 << QStringList();
         QTest::newRow("KVTML, Entität nach > und [ in Anführung")
             << u"v.kvtml"_s
             << "<!DOCTYPE kvtml SYSTEM \"a[b>\" [<!ENTITY x \"y\">]><kvtml>" + eintrag + "</kvtml>"
@@ -765,10 +795,9 @@ private slots:
     }
 
     // Files made to cost a reader time or memory out of proportion to their size: each
-    // loads or fails within 2 s (ZeitGrenze), where a reader quadratic in them takes far
-    // longer, and needs at most seven times the file and 4 MiB besides the bytes it is
-    // given (GroessteDatei). Each row: the file, the cause of its failure or Keiner, the
-    // line named, the rows it loads.
+    // loads or fails before the Alarm, and needs at most seven times the file and 4 MiB
+    // besides the bytes it is given (GroessteDatei). Each row: the file, the cause of its
+    // failure or Keiner, the line named, the rows it loads.
     void pathologischeDateien_data()
     {
         QTest::addColumn<QString>("name");
@@ -778,21 +807,30 @@ private slots:
         QTest::addColumn<QStringList>("erwartet");
         const auto laedt = Ladefehler::Keiner;
         const auto format = Ladefehler::Formatfehler;
+        const auto zuLang = Ladefehler::WortZuLang;
         const QString namen = u"Sprache 1|Sprache 2"_s;
+        constexpr qsizetype KiB = 1024;
 
-        // An '&' opens a reference only with a ';' within 10 characters.
-        QByteArray b = FormMachen("csv_html_und", MiB);
-        QTest::newRow("CSV, HTML, ein Feld aus &, 1 MiB")
+        // An '&' opens a reference only with a ';' within 10 characters. Words longer than
+        // a cell holds are read as far as the reader's rules go, then refused.
+        QByteArray b = FormMachen("csv_html_und", 64 * KiB);
+        QTest::newRow("CSV, HTML, ein Feld aus &, 64 KiB")
             << u"a.csv"_s << b << laedt << 0
             << QStringList{namen, u"a|"_s + QString(b.count('&'), u'&')};
-        b = FormMachen("csv_html_crlf", 4 * MiB);
-        QTest::newRow("CSV, HTML, a&#13;&#10; wiederholt, 4 MiB")
+        QTest::newRow("CSV, HTML, ein Feld aus &, 1 MiB")
+            << u"a.csv"_s << FormMachen("csv_html_und", MiB) << zuLang << 2 << QStringList();
+        b = FormMachen("csv_html_crlf", 256 * KiB);
+        QTest::newRow("CSV, HTML, a&#13;&#10; wiederholt, 256 KiB")
             << u"a.csv"_s << b << laedt << 0
             << QStringList{namen, u"x|"_s + u"a "_s.repeated(b.count("&#10;")).chopped(1)};
-        b = FormMachen("kvtml_crlf", 4 * MiB);
-        QTest::newRow("KVTML, a&#13;&#10; wiederholt, 4 MiB")
+        QTest::newRow("CSV, HTML, a&#13;&#10; wiederholt, 4 MiB")
+            << u"a.csv"_s << FormMachen("csv_html_crlf", 4 * MiB) << zuLang << 3 << QStringList();
+        b = FormMachen("kvtml_crlf", 256 * KiB);
+        QTest::newRow("KVTML, a&#13;&#10; wiederholt, 256 KiB")
             << u"v.kvtml"_s << b << laedt << 0
             << QStringList{namen, u"a "_s.repeated(b.count("&#10;")) + u"|x"_s};
+        QTest::newRow("KVTML, a&#13;&#10; wiederholt, 4 MiB")
+            << u"v.kvtml"_s << FormMachen("kvtml_crlf", 4 * MiB) << zuLang << 1 << QStringList();
         // 24000 references to 4000 characters were a word of 98 million from 100 KB.
         QTest::newRow("KVTML, Entität von 4000 Zeichen, Verweise bis 1 MiB")
             << u"v.kvtml"_s << FormMachen("kvtml_entitaet", MiB) << format << 3 << QStringList();
@@ -835,6 +873,11 @@ private slots:
         QByteArray dtd = "<?xml version=\"1.0\"?>\n<!DOCTYPE kvtml [\n";
         for (int i = 0; i < 16000; ++i)
             dtd += "<!ATTLIST e a" + QByteArray::number(i) + " CDATA \"x\">\n";
+        // The parser keeps each declaration of a notation: 9.7 times the file.
+        for (const qsizetype groesse : {MiB, 16 * MiB})
+            QTest::addRow("KVTML, Notationen, %lld MiB", qlonglong(groesse / MiB))
+                << u"v.kvtml"_s << FormMachen("kvtml_notationen", groesse) << format << 3
+                << QStringList();
         QTest::newRow("KVTML, 16000 Attributvorgaben, 1 MiB")
             << u"v.kvtml"_s << wiederholt(dtd + "]>\n<kvtml>", "<e/>", "</kvtml>\n", MiB) << format
             << 3 << QStringList();
@@ -856,14 +899,18 @@ private slots:
         QTest::newRow("CSV, 16 MiB Kommas") << u"a.csv"_s << FormMachen("csv_kommas", 16 * MiB)
                                             << laedt << 0 << QStringList{namen, u"a|b"_s, u"c|d"_s};
         // A word as long as the file, with a line break: the one-line rule works in place.
-        b = FormMachen("kvtml_wort", 16 * MiB);
-        QTest::newRow("KVTML, ein Wort von 16 MiB mit Zeilenumbruch")
+        b = FormMachen("kvtml_wort", 64 * KiB);
+        QTest::newRow("KVTML, ein Wort von 64 KiB mit Zeilenumbruch")
             << u"v.kvtml"_s << b << laedt << 0
             << QStringList{namen, QString(b.count('w'), u'w') + u" |x"_s};
-        b = FormMachen("csv_html_wort", 16 * MiB);
-        QTest::newRow("CSV, HTML, ein Wort von 16 MiB mit Zeilenumbruch")
+        QTest::newRow("KVTML, ein Wort von 16 MiB mit Zeilenumbruch")
+            << u"v.kvtml"_s << FormMachen("kvtml_wort", 16 * MiB) << zuLang << 1 << QStringList();
+        b = FormMachen("csv_html_wort", 64 * KiB);
+        QTest::newRow("CSV, HTML, ein Wort von 64 KiB mit Zeilenumbruch")
             << u"a.csv"_s << b << laedt << 0
             << QStringList{namen, u"a|"_s + QString(b.count('w'), u'w')};
+        QTest::newRow("CSV, HTML, ein Wort von 16 MiB mit Zeilenumbruch")
+            << u"a.csv"_s << FormMachen("csv_html_wort", 16 * MiB) << zuLang << 3 << QStringList();
     }
     void pathologischeDateien()
     {
@@ -873,11 +920,10 @@ private slots:
         QFETCH(int, zeile);
         QFETCH(QStringList, erwartet);
 
-        // Timed in a child, whose peak memory is its own, and which a reader that hangs
+        // Measured in a child, whose peak memory is its own, and which a reader that hangs
         // or expands without end cannot keep from ending.
         struct Messung
         {
-            qint64 ms = -1;
             qint64 kib = -1;
         };
         void *geteilt = ::mmap(nullptr, sizeof(Messung), PROT_READ | PROT_WRITE,
@@ -885,7 +931,7 @@ private slots:
         QVERIFY(geteilt != MAP_FAILED);
         auto *messung = new (geteilt) Messung;
         const auto begrenzen = [] {
-            alarm(5 * ZeitGrenze);
+            alarm(Alarm);
             QFile statm(u"/proc/self/statm"_s);
             if (!statm.open(QIODevice::ReadOnly))
                 _exit(2);
@@ -906,20 +952,16 @@ private slots:
             const qint64 vorher = statusKib("VmHWM");
             if (vorher < 0)
                 return false;
-            QElapsedTimer uhr;
-            uhr.start();
             VokabelTabelle t;
             Lesefehler fehler;
             fremdLesen(name, bytes, t, fehler);
-            messung->ms = uhr.elapsed();
             messung->kib = statusKib("VmHWM") - vorher;
             return true;
         });
         const Messung gemessen = *messung;
         ::munmap(geteilt, sizeof(Messung));
-        QVERIFY2(ende == 0, "no end within five times the time allowed, more than 2 GiB, or no "
-                            "/proc/self to measure in");
-        QVERIFY2(gemessen.ms < 1000 * ZeitGrenze, qPrintable(u"%1 ms"_s.arg(gemessen.ms)));
+        QVERIFY2(ende == 0, qPrintable(u"no end within %1 s, more than 2 GiB, or no /proc/self "
+                                       u"to measure in"_s.arg(Alarm)));
 #if !defined(__SANITIZE_ADDRESS__)
         // AddressSanitizer keeps freed blocks in quarantine, and a shadow of each byte.
         const qint64 grenzeKib = (7 * bytes.size() + 4 * MiB) / 1024;

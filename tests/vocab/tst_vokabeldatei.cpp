@@ -31,6 +31,7 @@ using namespace Qt::StringLiterals;
 Q_DECLARE_METATYPE(Kodierung)
 Q_DECLARE_METATYPE(Ladefehler)
 Q_DECLARE_METATYPE(Speicherfehler)
+Q_DECLARE_METATYPE(Verlust)
 
 namespace {
 
@@ -950,6 +951,93 @@ private slots:
         QVERIFY(zurueck == bytes || zurueck == bytes + "\r\n");
     }
 
+    // A name for saving: blanks and dots typed at its end go, then a name whose extension
+    // is none the program reads gets ".txt".
+    void mitVokabelEndung_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("ergebnis");
+        QTest::newRow("ohne Endung") << u"französisch"_s << u"französisch.txt"_s;
+        QTest::newRow("Punkt in der Mitte") << u"Lektion 3.1"_s << u"Lektion 3.1.txt"_s;
+        QTest::newRow(".csv") << u"k.csv"_s << u"k.csv"_s;
+        QTest::newRow("Blank nach .csv") << u"k.csv "_s << u"k.csv"_s;
+        QTest::newRow("Punkt nach .txt") << u"h.txt."_s << u"h.txt"_s;
+        QTest::newRow("Punkte und Blanks nach .tsv") << u"t.tsv . ."_s << u"t.tsv"_s;
+        QTest::newRow("Blank nach dem Namen") << u"neu "_s << u"neu.txt"_s;
+        QTest::newRow("Blank am Anfang bleibt") << u" a.kvtml"_s << u" a.kvtml"_s;
+        QTest::newRow("mit Ordner") << u"ordner.csv/w. "_s << u"ordner.csv/w.txt"_s;
+    }
+    void mitVokabelEndung()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, ergebnis);
+        QCOMPARE(MitVokabelEndung(name), ergebnis);
+    }
+
+    // A word longer than a box takes is refused on load in every format, with the line
+    // where it begins, and the table stays as it was; one at the limit loads. Only the
+    // characters a cell would hold count: not an LF the own format drops, not a field the
+    // reader passes over, and HTML as its text.
+    void wortZuLang_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("zeile"); // 0: loads
+        const QByteArray w(GroessteZelle, 'w');
+        const QByteArray lang(GroessteZelle + 1, 'w');
+        QTest::newRow("eigen, an der Grenze") << u"v.txt"_s << "D\r\nE\r\na\r\n" + w + "\r\n" << 0;
+        QTest::newRow("eigen, Paar 2") << u"v.txt"_s << "D\r\nE\r\na\r\nb\r\nc\r\n" + lang + "\r\n"
+                                       << 6;
+        QTest::newRow("eigen, erster Name") << u"v.txt"_s << lang + "\r\nE\r\n" << 1;
+        QTest::newRow("eigen, LF im Wort zählt nicht")
+            << u"v.txt"_s << "D\r\nE\r\n" + w.left(5) + "\n" + w.mid(5) + "\r\nx\r\n"
+            << 0;
+        QTest::newRow("eigen, UTF-16")
+            << u"v.txt"_s
+            << utf16(u"D\r\nE\r\n"_s + QString::fromLatin1(lang) + u"\r\nx\r\n"_s, true) << 3;
+        QTest::newRow("CSV, Zeile 3") << u"v.csv"_s << "#separator:comma\na,b\nc," + lang + "\n"
+                                      << 3;
+        QTest::newRow("CSV, Feld über zwei Zeilen") << u"v.csv"_s << "a,b\n\"" + w + "\nx\",y\n"
+                                                    << 2;
+        QTest::newRow("CSV, HTML als Text an der Grenze")
+            << u"v.csv"_s << "#html:true\na," + QByteArray("&amp;").repeated(GroessteZelle) + "\n"
+            << 0;
+        QTest::newRow("CSV, Name in #columns") << u"v.csv"_s << "#columns:" + lang + ",E\na,b\n"
+                                               << 1;
+        QTest::newRow("TSV, ungelesene Spalte") << u"v.tsv"_s << "a\tb\t" + lang + "\n" << 0;
+        QTest::newRow("KVTML 2, Text")
+            << u"v.kvtml"_s
+            << "<kvtml version=\"2.0\">\n<entries>\n<entry><translation id=\"0\"><text>" + lang +
+                   "</text></translation></entry></entries></kvtml>"
+            << 3;
+        QTest::newRow("KVTML 2, Name")
+            << u"v.kvtml"_s
+            << "<kvtml version=\"2.0\">\n<identifiers>\n<identifier id=\"1\"><name>" + lang +
+                   "</name></identifier></identifiers></kvtml>"
+            << 3;
+        QTest::newRow("KVTML 1, Sprache im Attribut")
+            << u"v.kvtml"_s << "<kvtml>\n<e><o l=\"" + lang + "\">a</o><t>b</t></e></kvtml>" << 2;
+    }
+    void wortZuLang()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, zeile);
+        VokabelTabelle t = TabelleAusZeilen({u"Alt|alt"_s, u"bleibt|stays"_s});
+        const Ladebericht bericht = NachFormatLesen(name, bytes, t);
+        if (zeile == 0) {
+            QCOMPARE(bericht.fehler, Ladefehler::Keiner);
+            QVERIFY(t.PaarAnzahl() >= 1);
+            return;
+        }
+        QCOMPARE(bericht.fehler, Ladefehler::WortZuLang);
+        QCOMPARE(bericht.zeile, zeile);
+        // Another program's reader leaves the table; the own format's load is into a fresh
+        // one (DateiLaden, Vokabeldokument::Laden).
+        if (FormatNachName(name) != Vokabelformat::Eigenes)
+            QCOMPARE(Zeilen(t), (QStringList{u"Alt|alt"_s, u"bleibt|stays"_s}));
+    }
+
     // A save says why it failed, and leaves what was there. A table the own format
     // cannot hold is refused before anything is written, naming its first lost row.
     void speicherbericht_data()
@@ -1047,6 +1135,93 @@ private slots:
         QCOMPARE(eintraegeIn(dir.path()), vorher);
         if (art.isEmpty() && !name.contains(u'/'))
             QCOMPARE(lesenDatei(pfad), alt);
+    }
+
+    // Every format reads its bytes back before writing them: a word it would not give back
+    // refuses the save, naming the first such row (0: the names), the cell and the cause,
+    // and nothing is written. What a format changes on purpose (a line as one, a tab in a
+    // tab-separated file, a pair empty on both sides) is no loss.
+    void speichernLiestZurueck_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<Kodierung>("kodierung");
+        QTest::addColumn<QStringList>("zeilen");
+        QTest::addColumn<int>("zeile"); // -1: saved
+        QTest::addColumn<int>("spalte");
+        QTest::addColumn<Verlust>("verlust");
+        const QString nul(QChar(0));
+        const QString halb(QChar(0xD800));
+        const auto w1252 = Kodierung::Windows1252;
+        const auto steuer = Verlust::Steuerzeichen;
+        const auto ungueltig = Verlust::UngueltigesZeichen;
+        const auto keiner = Verlust::Keiner;
+        for (const QString &name : {u"v.txt"_s, u"v.csv"_s, u"v.tsv"_s, u"v.kvtml"_s}) {
+            const QByteArray n = name.toUtf8();
+            QTest::addRow("%s, NUL in Paar 2", n.constData())
+                << name << w1252 << QStringList{u"D|E"_s, u"a|b"_s, u"c"_s + nul + u"d|e"_s} << 2
+                << 0 << steuer;
+            QTest::addRow("%s, halbes Surrogatpaar", n.constData())
+                << name << w1252 << QStringList{u"D|E"_s, u"a|b"_s + halb} << 1 << 1 << ungueltig;
+            QTest::addRow("%s, NUL im zweiten Namen", n.constData())
+                << name << w1252 << QStringList{u"D|E"_s + nul, u"a|b"_s} << 0 << 1 << steuer;
+            QTest::addRow("%s, ganzes Surrogatpaar", n.constData())
+                << name << w1252 << QStringList{u"D|E"_s, u"\U0001F600|b"_s} << -1 << -1 << keiner;
+        }
+        // UTF-16 holds every code unit.
+        QTest::newRow("v.txt in UTF-16, NUL und halbes Surrogatpaar")
+            << u"v.txt"_s << Kodierung::Utf16LeMitBom
+            << QStringList{u"D|E"_s + nul, u"a"_s + halb + u"|b"_s} << -1 << -1 << keiner;
+        QTest::newRow("v.txt in UTF-8, NUL")
+            << u"v.txt"_s << Kodierung::Utf8 << QStringList{u"D|E"_s, u"a|b"_s + nul} << 1 << 1
+            << steuer;
+        // XML holds no other control character, and no U+FFFE or U+FFFF.
+        QTest::newRow("v.kvtml, U+0001")
+            << u"v.kvtml"_s << w1252 << QStringList{u"D|E"_s, u"a|b\x01"_s} << 1 << 1 << steuer;
+        QTest::newRow("v.kvtml, U+FFFF")
+            << u"v.kvtml"_s << w1252 << QStringList{u"D|E"_s, u"a|b"_s, u"\uFFFF|b"_s} << 2 << 0
+            << ungueltig;
+        QTest::newRow("v.kvtml, Tab bleibt")
+            << u"v.kvtml"_s << w1252 << QStringList{u"D|E"_s, u"a\tb|c"_s} << -1 << -1 << keiner;
+        QTest::newRow("v.csv, U+0001 und Tab bleiben")
+            << u"v.csv"_s << w1252 << QStringList{u"D|E"_s, u"a\x01|b\tc"_s} << -1 << -1 << keiner;
+        // What the formats change on purpose.
+        QTest::newRow("v.tsv, Tab wird Blank")
+            << u"v.tsv"_s << w1252 << QStringList{u"D\tX|E"_s, u"a\tb|c"_s} << -1 << -1 << keiner;
+        QTest::newRow("v.csv, Zeilenumbruch wird Blank, leeres Paar fällt weg")
+            << u"v.csv"_s << w1252 << QStringList{u"D\r\nX|E"_s, u" | "_s, u"a\nb|c"_s} << -1 << -1
+            << keiner;
+        QTest::newRow("v.kvtml, leere Namen")
+            << u"v.kvtml"_s << w1252 << QStringList{u"|"_s, u"a|b"_s} << -1 << -1 << keiner;
+        QTest::newRow("v.txt, Zeilenumbruch")
+            << u"v.txt"_s << w1252 << QStringList{u"D|E"_s, u"a|b\rc"_s} << 1 << 1
+            << Verlust::Zeilenumbruch;
+        QTest::newRow("v.txt, letztes Paar halb")
+            << u"v.txt"_s << w1252 << QStringList{u"D|E"_s, u"a|"_s} << 1 << -1
+            << Verlust::SeiteFehlt;
+    }
+    void speichernLiestZurueck()
+    {
+        QFETCH(QString, name);
+        QFETCH(Kodierung, kodierung);
+        QFETCH(QStringList, zeilen);
+        QFETCH(int, zeile);
+        QFETCH(int, spalte);
+        QFETCH(Verlust, verlust);
+        QTemporaryDir dir;
+        const QString pfad = dir.filePath(name);
+        const VokabelTabelle t = TabelleAusZeilen(zeilen);
+        const Speicherbericht bericht = DateiSpeichern(pfad, t, kodierung);
+        if (zeile < 0) {
+            QCOMPARE(bericht.fehler, Speicherfehler::Keiner);
+            VokabelTabelle zurueck;
+            QVERIFY(DateiLesen(pfad, zurueck));
+            return;
+        }
+        QCOMPARE(bericht.fehler, Speicherfehler::PaarNichtSpeicherbar);
+        QCOMPARE(bericht.zeile, zeile);
+        QCOMPARE(bericht.spalte, spalte);
+        QCOMPARE(bericht.verlust, verlust);
+        QVERIFY(!QFile::exists(pfad));
     }
 
     // The size limit holds both ways: a file at the limit loads and a table at the
