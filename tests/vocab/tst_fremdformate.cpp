@@ -958,7 +958,7 @@ private slots:
             messung->kib = statusKib("VmHWM") - vorher;
             return true;
         });
-        const Messung gemessen = *messung;
+        [[maybe_unused]] const Messung gemessen = *messung; // not measured under ASan
         ::munmap(geteilt, sizeof(Messung));
         QVERIFY2(ende == 0, qPrintable(u"no end within %1 s, more than 2 GiB, or no /proc/self "
                                        u"to measure in"_s.arg(Alarm)));
