@@ -167,6 +167,9 @@ QChar TrennerErkennen(QStringView text, bool tabulatorVorgabe)
             inAnfuehrung = true;
             feldAnfang = false;
         } else if (IstZeilenende(c)) {
+            // CR LF ends one line.
+            if (c == u'\r' && i + 1 < n && text[i + 1] == u'\n')
+                ++i;
             zeileZaehlen();
             if (++zeilen >= 100)
                 break;

@@ -125,8 +125,8 @@ public:
         m_xml.setNamespaceProcessing(false);
     }
 
-    // False on malformed XML, markup Vorpruefen refuses, another root, or more than
-    // 10000 pairs.
+    // False on malformed XML anywhere in the file, markup Vorpruefen refuses, another root,
+    // a word too long, or more than 10000 pairs.
     bool lesen(Wortliste &liste)
     {
         m_liste = &liste;
@@ -146,7 +146,7 @@ public:
         if (!m_xml.readNextStartElement() || m_xml.name() != u"kvtml")
             return false;
         // Both versions under one root: 2.0 has identifiers and entries, 1.x its <e>s.
-        while (m_ok && m_xml.readNextStartElement()) {
+        while (m_xml.readNextStartElement()) {
             if (m_xml.name() == u"identifiers")
                 kennungen();
             else if (m_xml.name() == u"entries")
@@ -156,12 +156,10 @@ public:
             else
                 m_xml.skipCurrentElement();
         }
-        if (!m_ok)
-            return false;
         // Whatever follows must still be well-formed, up to the end of the document.
         while (!m_xml.atEnd())
             m_xml.readNext();
-        if (m_xml.hasError())
+        if (m_xml.hasError() || m_zuViele)
             return false;
         for (int k = 0; k < 2; ++k)
             liste.namen[k] = m_namen[k].value_or(QString());
@@ -175,7 +173,8 @@ public:
             return {Ladefehler::Formatfehler, *m_vorpruefung};
         if (m_langeZeile > 0)
             return {Ladefehler::WortZuLang, m_langeZeile};
-        if (!m_ok)
+        // A fault in the file comes first: only a sound file has too many pairs.
+        if (m_zuViele && !m_xml.hasError())
             return {Ladefehler::ZuVielePaare, 0};
         return {Ladefehler::Formatfehler, int(m_xml.lineNumber())};
     }
@@ -245,7 +244,7 @@ private:
 
     void eintraege()
     {
-        while (m_ok && m_xml.readNextStartElement()) {
+        while (m_xml.readNextStartElement()) {
             if (m_xml.name() != u"entry") {
                 m_xml.skipCurrentElement();
                 continue;
@@ -292,8 +291,10 @@ private:
     {
         if (m_xml.hasError() || IstLeeresPaar(a, b))
             return;
+        // A pair more than the table holds fails the file, which is still read to its end
+        // for a fault, keeping no more pairs.
         if (m_liste->paare.size() >= VokabelTabelle::MaxPaare) {
-            m_ok = false;
+            m_zuViele = true;
             return;
         }
         m_liste->paare.push_back({std::move(a), std::move(b)});
@@ -307,7 +308,7 @@ private:
     int m_langeZeile = 0;
     Wortliste *m_liste = nullptr;
     std::array<std::optional<QString>, 2> m_namen;
-    bool m_ok = true;
+    bool m_zuViele = false;
 };
 
 // XML 1.0 allows no other control characters and no lone surrogates; such a

@@ -477,6 +477,28 @@ private slots:
         QTest::newRow("keine Zeichenreferenz: & vor Blank, #, Ziffer")
             << u"r.csv"_s << "a & b;c,d\ne &#; f;g,h\ni &1; j;k,l\n"_ba
             << QStringList{u"Sprache 1|Sprache 2"_s, u"a & b|c,d"_s, u"e &#| f"_s, u"i &1| j"_s};
+        // The separator comes from all of the first 100 lines, whatever ends them, and
+        // from no later line: 50 with a comma and 50 with a semicolon make a tie, which
+        // the semicolon wins; line 101 with a comma does not count.
+        for (const QByteArray &ende : {"\n"_ba, "\r\n"_ba, "\r"_ba}) {
+            QByteArray b;
+            QStringList zeilen{u"Sprache 1|Sprache 2"_s};
+            for (int i = 1; i <= 100; ++i) {
+                b += (i <= 50 ? "a,b" : "c;d") + ende;
+                zeilen << (i <= 50 ? u"a,b|"_s : u"c|d"_s);
+            }
+            QTest::addRow("Trenner aus 100 Zeilen, Zeilenende %s", ende.toHex().constData())
+                << u"h.csv"_s << b + "e,f" + ende << zeilen + QStringList{u"e,f|"_s};
+        }
+        // With no separator in them, a .tsv reads at tabs, a .csv at commas.
+        QByteArray ohneTrenner = QByteArray("x\r\n").repeated(100) + "a\tb,c\r\n";
+        QStringList xe{u"Sprache 1|Sprache 2"_s};
+        for (int i = 0; i < 100; ++i)
+            xe << u"x|"_s;
+        QTest::newRow("TSV ohne Tab in 100 Zeilen")
+            << u"o.tsv"_s << ohneTrenner << xe + QStringList{u"a|b,c"_s};
+        QTest::newRow("CSV ohne Trenner in 100 Zeilen")
+            << u"o.csv"_s << ohneTrenner << xe + QStringList{u"a\tb|c"_s};
         QTest::newRow("leere Datei")
             << u"t.csv"_s << QByteArray() << QStringList{u"Sprache 1|Sprache 2"_s};
     }
@@ -587,6 +609,9 @@ private slots:
         QVERIFY(xml.contains(u"<translation id=\"0\">\n    <text>Käse, alt</text>"_s));
         QVERIFY(xml.contains(u"<lessons>\n  <container>\n   <name>Lektion &lt;1&gt;</name>"_s));
         QVERIFY(xml.contains(u"<entry id=\"0\"/>\n   <entry id=\"1\"/>\n  </container>"_s));
+        // Lessons that are not in practice are not asked.
+        QVERIFY(
+            xml.contains(u"<name>Lektion &lt;1&gt;</name>\n   <inpractice>true</inpractice>"_s));
         QCOMPARE(xml.count(u"<entry "_s), 4);
     }
 
@@ -684,6 +709,32 @@ private slots:
             << "#separator:comma\n#guid column:1\n#notetype column:2\n#deck column:3\n"
                "#tags column:4\n\n#deck column:5\nG,T,D,X,Y,a,b\n"_ba
             << 7 << QStringList();
+
+        // Whatever follows the last entry is read too: broken markup, or anything after
+        // the root, fails the file with its line. So it does after 10000 pairs, where one
+        // more entry makes too many only in a file that is otherwise sound.
+        QTest::newRow("KVTML, Text nach </kvtml>")
+            << u"v.kvtml"_s << "<kvtml>\n" + eintrag + "\n</kvtml>\nRest\n"
+            << 4 << QStringList();
+        QTest::newRow("KVTML, Element nach </kvtml>")
+            << u"v.kvtml"_s << "<kvtml>\n" + eintrag + "\n</kvtml>\n\n<kvtml/>" << 5
+            << QStringList();
+        QTest::newRow("KVTML 1, kaputt nach dem letzten Eintrag")
+            << u"v.kvtml"_s << "<kvtml>\n" + eintrag + "\n<x>\n</kvtml>\n"
+            << 4 << QStringList();
+        QTest::newRow("KVTML 2, kaputt nach den Einträgen")
+            << u"v.kvtml"_s
+            << "<kvtml version=\"2.0\"><entries>\n<entry><translation id=\"0\"><text>a</text>"
+               "</translation><translation id=\"1\"><text>b</text></translation></entry>\n"
+               "</entries>\n<lessons><container></lessons>\n</kvtml>\n"_ba
+            << 4 << QStringList();
+        QTest::newRow("KVTML 1, 10000 Paare, kaputter 10001.")
+            << u"v.kvtml"_s << ohne(paareKvtml1(10001), "</e>") << 10004 << QStringList();
+        QTest::newRow("KVTML 2, 10000 Paare, kaputter 10001.")
+            << u"v.kvtml"_s << ohne(paareKvtml2(10001), "</entry>") << 10004 << QStringList();
+        QTest::newRow("KVTML 1, 10001 Paare, kaputt danach")
+            << u"v.kvtml"_s << ohne(paareKvtml1(10001), "</kvtml>") + "<e>" << 10005
+            << QStringList();
 
         // Attributes of an element: 64 at most.
         QTest::newRow("KVTML, 64 Attribute")
