@@ -67,7 +67,7 @@ std::optional<QByteArray> BisZumEndeLesen(int fd, qint64 groesse, Ladefehler &fe
                 break;
             bytes.resize(qMin(qMax<qint64>(2 * gelesen, 4096), GroessteDatei + 1));
         }
-        const ssize_t n = ::read(fd, bytes.data() + gelesen, size_t(bytes.size() - gelesen));
+        const ssize_t n = LeseAufruf(fd, bytes.data() + gelesen, size_t(bytes.size() - gelesen));
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0) {
@@ -211,6 +211,7 @@ Speicherfehler RegulaereDateiSchreiben(const QString &name, QByteArrayView bytes
 } // namespace
 
 int (*SyncAufruf)(int fd) = ::fdatasync;
+ssize_t (*LeseAufruf)(int fd, void *puffer, size_t anzahl) = ::read;
 
 bool IstDateiname(const QString &name)
 {

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <sys/types.h>
+
 #include "vocab/ladefehler.h"
 #include "vocab/speicherfehler.h"
 
@@ -47,3 +49,7 @@ bool DateiBytesSchreiben(const QString &name, QByteArrayView bytes,
 // The call that syncs a saved file's data, ::fdatasync unless a test points it
 // elsewhere: no file system at hand makes a real sync fail on demand. Only for tests.
 extern int (*SyncAufruf)(int fd);
+
+// The call that reads a file's bytes, ::read unless a test points it elsewhere: no file
+// system at hand makes a regular file grow on demand while it is read. Only for tests.
+extern ssize_t (*LeseAufruf)(int fd, void *puffer, size_t anzahl);

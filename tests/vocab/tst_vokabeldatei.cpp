@@ -113,6 +113,23 @@ int syncAttrappe(int fd)
     return -1;
 }
 
+// A file that grows while it is read: after its bytes on disk the faked read gives 'a's
+// until `wachsenBis` bytes have come in all.
+qint64 wachsenBis = 0;
+qint64 geliefert = 0;
+
+ssize_t wachsendLesen(int fd, void *puffer, size_t anzahl)
+{
+    ssize_t n = ::read(fd, puffer, anzahl);
+    if (n == 0) {
+        n = ssize_t(std::min<qint64>(qint64(anzahl), wachsenBis - geliefert));
+        std::memset(puffer, 'a', size_t(n));
+    }
+    if (n > 0)
+        geliefert += n;
+    return n;
+}
+
 mode_t dateiart(const QString &pfad)
 {
     struct stat info;
@@ -676,6 +693,42 @@ private slots:
         QCOMPARE(eintraegeIn(dir.path()), QStringList{u"v.txt"_s});
     }
 
+    // A file that grows past the size limit while it is read is refused, though its size
+    // was below the limit when it was opened; one that grows to the limit is read whole.
+    void dateiWaechstBeimLesen_data()
+    {
+        QTest::addColumn<qint64>("groesse");
+        QTest::addColumn<Ladefehler>("fehler");
+        QTest::newRow("bis zur Grenze") << GroessteDatei << Ladefehler::Keiner;
+        QTest::newRow("ein Byte darüber") << GroessteDatei + 1 << Ladefehler::ZuGross;
+        QTest::newRow("weit darüber") << 3 * GroessteDatei << Ladefehler::ZuGross;
+    }
+    void dateiWaechstBeimLesen()
+    {
+        QFETCH(qint64, groesse);
+        QFETCH(Ladefehler, fehler);
+        QTemporaryDir dir;
+        const QString pfad = dir.filePath(u"v.txt"_s);
+        QVERIFY(schreibeDatei(pfad, paarDatei(3)));
+        struct Zuruecksetzen
+        {
+            ~Zuruecksetzen() { LeseAufruf = ::read; }
+        } zuruecksetzen;
+        LeseAufruf = wachsendLesen;
+        wachsenBis = groesse;
+        geliefert = 0;
+        Ladefehler ursache = Ladefehler::Formatfehler;
+        const std::optional<QByteArray> bytes = DateiBytesLesen(pfad, &ursache);
+        QCOMPARE(ursache, fehler);
+        QCOMPARE(bytes.has_value(), fehler == Ladefehler::Keiner);
+        if (bytes) {
+            QCOMPARE(bytes->size(), groesse);
+            QVERIFY(bytes->startsWith(paarDatei(3)));
+        }
+        // What was read stops once it is known to be too large.
+        QVERIFY(geliefert <= GroessteDatei + 1);
+    }
+
     // The last step of a save, the rename over the old file, fails on a name that is a
     // mount point: the save says so, and only the old file is there.
     void umbenennenScheitert()
@@ -867,6 +920,18 @@ private slots:
             << false;
         QTest::newRow("Wort nach dem letzten Paar") << u"v.txt"_s << QString() << drei + "Rest\r\n"
                                                     << Ladefehler::Keiner << k1252 << false;
+        // Saving back would add the other name's line, or both lines; after one name and
+        // its line end only the line end of the empty last one.
+        QTest::newRow("ein Wort ohne Zeilenende") << u"v.txt"_s << QString() << QByteArray("Haus")
+                                                  << Ladefehler::Keiner << k1252 << false;
+        QTest::newRow("ein Wort mit Zeilenende")
+            << u"v.txt"_s << QString() << QByteArray("Haus\r\n") << Ladefehler::Keiner << k1252
+            << true;
+        QTest::newRow("nichts") << u"v.txt"_s << QString() << QByteArray() << Ladefehler::Keiner
+                                << k1252 << false;
+        QTest::newRow("nur die Namen ohne letztes Zeilenende")
+            << u"v.txt"_s << QString() << QByteArray("D\r\nE") << Ladefehler::Keiner << k1252
+            << true;
         QTest::newRow("UTF-16") << u"v.txt"_s << QString() << utf16(u"D\r\nE\r\na\r\nb\r\n"_s, true)
                                 << Ladefehler::Keiner << Kodierung::Utf16LeMitBom << true;
         QTest::newRow("CSV") << u"v.csv"_s << QString() << QByteArray("a,b\r\n")
@@ -901,6 +966,10 @@ private slots:
                                << Ladefehler::NichtGefunden << k1252 << false;
         QTest::newRow("Ordner fehlt") << u"fehlt/v.txt"_s << u"fehlt"_s << QByteArray()
                                       << Ladefehler::NichtGefunden << k1252 << false;
+        // ENOTDIR: a regular file where the path needs a folder.
+        QTest::newRow("Ordner ist eine Datei")
+            << u"datei.txt/v.txt"_s << u"datei als ordner"_s << QByteArray()
+            << Ladefehler::NichtGefunden << k1252 << false;
         QTest::newRow("Ordner") << u"v.txt"_s << u"ordner"_s << QByteArray()
                                 << Ladefehler::KeinDateiname << k1252 << false;
         QTest::newRow("FIFO") << u"v.txt"_s << u"fifo"_s << QByteArray()
@@ -936,6 +1005,8 @@ private slots:
             QVERIFY(f.open(QIODevice::WriteOnly));
             QVERIFY(f.resize(GroessteDatei + 1)); // sparse
         }
+        if (art == u"datei als ordner"_s)
+            QVERIFY(schreibeDatei(dir.filePath(name.section(u'/', 0, 0)), paarDatei(1)));
 
         VokabelTabelle t;
         const Ladebericht bericht = DateiLaden(pfad, t);
@@ -960,6 +1031,10 @@ private slots:
         QTest::newRow("ohne Endung") << u"französisch"_s << u"französisch.txt"_s;
         QTest::newRow("Punkt in der Mitte") << u"Lektion 3.1"_s << u"Lektion 3.1.txt"_s;
         QTest::newRow(".csv") << u"k.csv"_s << u"k.csv"_s;
+        // The extension in any case is one the program reads.
+        QTest::newRow(".TXT") << u"Vokabeln.TXT"_s << u"Vokabeln.TXT"_s;
+        QTest::newRow(".Txt") << u"w.Txt"_s << u"w.Txt"_s;
+        QTest::newRow(".Kvtml") << u"w.Kvtml"_s << u"w.Kvtml"_s;
         QTest::newRow("Blank nach .csv") << u"k.csv "_s << u"k.csv"_s;
         QTest::newRow("Punkt nach .txt") << u"h.txt."_s << u"h.txt"_s;
         QTest::newRow("Punkte und Blanks nach .tsv") << u"t.tsv . ."_s << u"t.tsv"_s;
@@ -1069,6 +1144,8 @@ private slots:
             << u"v.csv"_s << QString() << QStringList{u"D|E"_s, u"Katze|"_s} << ok << 0;
         QTest::newRow("Ordner fehlt")
             << u"fehlt/v.txt"_s << QString() << drei << Speicherfehler::OrdnerFehlt << 0;
+        QTest::newRow("Ordner ist eine Datei") << u"datei.txt/v.txt"_s << u"datei als ordner"_s
+                                               << drei << Speicherfehler::OrdnerFehlt << 0;
         QTest::newRow("Name eines Ordners")
             << u"v.txt"_s << u"ordner"_s << drei << Speicherfehler::KeinDateiname << 0;
         QTest::newRow("FIFO") << u"v.txt"_s << u"fifo"_s << drei
@@ -1092,6 +1169,8 @@ private slots:
             QVERIFY(QDir(dir.path()).mkdir(name));
         if (art == u"fifo"_s)
             QCOMPARE(::mkfifo(QFile::encodeName(pfad).constData(), 0600), 0);
+        if (art == u"datei als ordner"_s)
+            QVERIFY(schreibeDatei(dir.filePath(name.section(u'/', 0, 0)), alt));
         struct Aushaengen
         {
             QByteArray punkt;
