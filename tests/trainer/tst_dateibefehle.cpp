@@ -139,6 +139,9 @@ private slots:
             << QByteArray("Deutsch\r\nEnglisch\r\nHaus\r\nhouse\r\nBaum\r\n") << true;
         QTest::newRow("letztes Paar halb leer")
             << QByteArray("Deutsch\r\nEnglisch\r\nHaus\r\nhouse\r\nBaum\r\n\r\n") << true;
+        // Saving back would add a line for the missing name, or both.
+        QTest::newRow("ein Wort ohne Zeilenende") << QByteArray("Haus") << true;
+        QTest::newRow("nichts") << QByteArray() << true;
     }
     void zurueckInDieGeladeneDatei()
     {
@@ -184,6 +187,10 @@ private slots:
             << QStringList{u"Dateiname=abc.txt"_s, u"Name1=abc.txt"_s, u"Hinweise="_s,
                            u"Dateien=abc.txt,drei.txt,eins.txt,leer.txt,ohne_ende.txt,utf8.txt,"
                            u"zuviel.txt,zwei.txt"_s};
+        QTest::newRow("Endung in Großbuchstaben bleibt")
+            << QStringList{u"laden=drei.txt"_s, u"Speichern"_s, u"Name1=Vokabeln.TXT"_s, u"Datei"_s}
+            << QStringList{u"Dateiname=Vokabeln.TXT"_s, u"Name1=Vokabeln.TXT"_s, u"Hinweise="_s,
+                           u"Geändert=Vokabeln.TXT"_s};
         // Blanks and dots typed after the name go before the extension rule.
         QTest::newRow("OK mit Blank nach der Endung")
             << QStringList{u"laden=drei.txt"_s, u"Speichern"_s, u"Name1=k.csv "_s, u"Datei"_s}
@@ -424,6 +431,20 @@ private slots:
         t.pruefen({u"Hinweise=Dateifehler!\n„ordner.txt“ ist ein Ordner, keine Datei."_s,
                    u"PaarAnzahl=3"_s, u"LadeFrame.Visible=ja"_s});
         QVERIFY(QFileInfo(t.ordner.filePath(u"ordner.txt"_s)).isDir());
+    }
+
+    // A regular file where a path needs a folder (ENOTDIR) is a folder that is not there,
+    // for a load as for a save.
+    void dateiAlsOrdner()
+    {
+        Treiber t;
+        const QString fehlt = u"Dateifehler!\nDer Ordner „ORDNER/drei.txt“ ist nicht vorhanden."_s;
+        t.trainer.DateiOeffnen(t.ordner.filePath(u"drei.txt/x.txt"_s));
+        t.pruefen({u"Hinweise="_s + fehlt, u"PaarAnzahl=0"_s});
+        t.meldungen.hinweise.clear();
+        t.schritte({u"laden=eins.txt"_s, u"Speichern"_s, u"Name1=drei.txt/x.txt"_s,
+                    u"Name1_KeyPress=13"_s});
+        t.pruefen({u"Hinweise="_s + fehlt, u"Geändert="_s});
     }
 
     // A folder named on the command line is named in the message, also the root and one

@@ -311,6 +311,41 @@ private slots:
 #endif
     }
 
+    // The limit to the byte: a typed pair that makes the file exactly 16 MiB goes in, one
+    // byte more is refused and leaves the vocabulary as it was.
+    void uebernehmenAufsByte_data()
+    {
+        QTest::addColumn<int>("ueber"); // bytes over the limit, 0 at it
+        QTest::newRow("genau an der Grenze") << 0;
+        QTest::newRow("ein Byte darüber") << 1;
+    }
+    void uebernehmenAufsByte()
+    {
+        QFETCH(int, ueber);
+        Treiber t;
+        // The names and 83 pairs of the longest words: 16600338 bytes.
+        QByteArray datei = "D\r\nE\r\n";
+        for (int r = 1; r <= 83; ++r)
+            datei +=
+                QByteArray(GroessteZelle, 'w') + "\r\n" + QByteArray(GroessteZelle, 't') + "\r\n";
+        QCOMPARE(datei.size(), 16600338);
+        t.datei(u"gross.txt"_s, datei);
+        // The new pair and its two line ends fill the rest, and `ueber` bytes more.
+        const qsizetype rest = GroessteDatei - datei.size() - 4 + ueber;
+        t.schritte({u"laden=gross.txt"_s, u"Eingeben"_s, u"Text1="_s + QString(GroessteZelle, u'k'),
+                    u"Text2="_s + QString(rest - GroessteZelle, u'c'), u"Übernehmen"_s});
+        if (ueber > 0) {
+            t.pruefen({u"PaarAnzahl=83"_s, u"Ungespeichert=nein"_s,
+                       u"Hinweise=Mit diesem Wortpaar würde die Vokabeldatei größer als 16 MiB. "
+                       u"Das Wortpaar wurde nicht übernommen."_s});
+            return;
+        }
+        t.pruefen({u"PaarAnzahl=84"_s, u"Hinweise="_s});
+        t.schritte({u"Speichern"_s, u"Name1=gross.txt"_s, u"Datei"_s});
+        t.pruefen({u"Hinweise="_s, u"Ungespeichert=nein"_s});
+        QCOMPARE(QFileInfo(t.ordner.filePath(u"gross.txt"_s)).size(), GroessteDatei);
+    }
+
     // "Übernehmen" refuses a pair after which the vocabulary's file would pass the size
     // limit, and keeps the vocabulary; a pair that fits still goes in.
     void uebernehmenBisZurDateigrenze()

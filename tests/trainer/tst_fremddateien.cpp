@@ -198,6 +198,29 @@ private slots:
     }
     void speichernNenntDenGrund() { szenario(); }
 
+    // Another program's file saved once is still another program's file: saving to it a
+    // second time asks again, with the warning, and "Nein" writes nothing.
+    void zweitesSpeichernFragtWieder_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const QString &name : {u"neu.csv"_s, u"neu.tsv"_s, u"neu.kvtml"_s})
+            QTest::newRow(qPrintable(name)) << name;
+    }
+    void zweitesSpeichernFragtWieder()
+    {
+        QFETCH(QString, name);
+        Treiber t;
+        t.schritte(
+            {u"laden=drei.txt"_s, u"Speichern"_s, u"Name1="_s + name, u"Name1_KeyPress=13"_s});
+        QCOMPARE(t.meldungen.fragen, QStringList());
+        const QByteArray erstes = t.inhalt(name);
+        t.schritte({u"Eingeben"_s, u"Text1=Katze"_s, u"Text2=cat"_s, u"Übernehmen"_s,
+                    u"Speichern"_s, u"Name1="_s + name, u"Name1_KeyPress=13"_s});
+        QCOMPARE(t.meldungen.fragen, QStringList{Frage.arg(name)});
+        QCOMPARE(t.inhalt(name), erstes);
+        t.pruefen({u"Hinweise="_s, u"PaarAnzahl=4"_s});
+    }
+
     void speichernImFremdformat()
     {
         Treiber t;

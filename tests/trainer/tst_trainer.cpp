@@ -660,6 +660,40 @@ private slots:
     }
     void wortliste() { szenario(); }
 
+    // The word list's edits of rows that are no pairs (0 holds the names, 4 is past the
+    // last) are refused and change nothing: not the vocabulary, not the pair typed into
+    // the input panel, not the panel. Of rows given with pairs, only the pairs go.
+    void listeAusserhalbDerPaare_data()
+    {
+        QTest::addColumn<bool>("zelle"); // ZelleAendern, else PaareEntfernen
+        QTest::addColumn<QList<int>>("zeilen");
+        QTest::addColumn<bool>("ergebnis");
+        QTest::addColumn<int>("anzahl");
+        QTest::newRow("Zelle hinter der letzten Zeile") << true << QList<int>{4} << false << 3;
+        QTest::newRow("Zelle in Zeile 0") << true << QList<int>{0} << false << 3;
+        QTest::newRow("Zeile 0 entfernen") << false << QList<int>{0} << false << 3;
+        QTest::newRow("hinter der letzten entfernen") << false << QList<int>{4} << false << 3;
+        QTest::newRow("Zeile 0 und ein Paar entfernen") << false << QList<int>{0, 2} << true << 2;
+    }
+    void listeAusserhalbDerPaare()
+    {
+        QFETCH(bool, zelle);
+        QFETCH(QList<int>, zeilen);
+        QFETCH(bool, ergebnis);
+        QFETCH(int, anzahl);
+        Treiber t;
+        t.schritte({u"laden=drei.txt"_s, u"Eingeben"_s, u"Text1=Katze"_s});
+        QCOMPARE(zelle ? t.trainer.ZelleAendern(zeilen.first(), 0, u"x"_s)
+                       : t.trainer.PaareEntfernen(zeilen),
+                 ergebnis);
+        t.pruefen({u"PaarAnzahl=%1"_s.arg(anzahl), u"Zeile1=Haus|house"_s, u"Sprache1=Deutsch"_s,
+                   u"Ungespeichert="_s + (ergebnis ? u"ja"_s : u"nein"_s), u"Text1=Katze"_s,
+                   u"EingabeFrame.Visible=ja"_s, u"Ansicht=Eingabe"_s, u"Hinweise="_s,
+                   u"Fragen="_s});
+        QCOMPARE(t.trainer.Tabelle().Zelle(0, 0), u"Deutsch"_s);
+        QCOMPARE(t.trainer.Tabelle().Zelle(0, 4), QString());
+    }
+
     void fokus_data()
     {
         szenarioSpalten();
