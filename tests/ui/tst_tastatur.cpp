@@ -519,6 +519,53 @@ private slots:
         QVERIFY(t.trainer.Zustand().Option1.Value);
     }
 
+    // Ctrl with the keypad's Enter accepts the file, names and input panels as Ctrl+Return
+    // does, from a control of the panel that has no Enter of its own.
+    void strgEnterInDenTafeln_data()
+    {
+        QTest::addColumn<QString>("tafel");
+        QTest::addColumn<bool>("ziffernblock");
+        for (const char *tafel : {"Datei", "Namen", "Eingabe"})
+            for (const bool ziffernblock : {false, true})
+                QTest::addRow("%s, %s", tafel, ziffernblock ? "Ziffernblock" : "Return")
+                    << QString::fromLatin1(tafel) << ziffernblock;
+    }
+    void strgEnterInDenTafeln()
+    {
+        QFETCH(QString, tafel);
+        QFETCH(bool, ziffernblock);
+        Fenstertreiber t;
+        QVERIFY(t.aktiv);
+        const auto druecken = [&t, ziffernblock](const QString &feld) {
+            t.w(feld)->setFocus();
+            QCOMPARE(t.fokusName(), feld);
+            if (ziffernblock)
+                QTest::keyClick(t.fokus(), Qt::Key_Enter, Qt::ControlModifier | Qt::KeypadModifier);
+            else
+                QTest::keyClick(t.fokus(), Qt::Key_Return, Qt::ControlModifier);
+        };
+        if (tafel == u"Datei"_s) {
+            t.taste(u"Ctrl+O"_s);
+            t.dateiWaehlen(u"drei.txt"_s);
+            druecken(u"Abruch"_s);
+            QCOMPARE(caption(t, u"Anzahl"_s), u" 3"_s);
+            QVERIFY(!t.w(u"LadeFrame"_s)->isVisible());
+        } else if (tafel == u"Namen"_s) {
+            t.meldungen.antworten << Meldungsdienst::Antwort::Ja;
+            t.schritte({u"Ctrl+N"_s, u"tippe=Latein"_s, u"Tab"_s, u"tippe=Deutsch"_s});
+            druecken(u"Abbruch2"_s);
+            QCOMPARE(caption(t, u"Sprache1"_s), u"Latein"_s);
+            QVERIFY(!t.w(u"Sprachenframe"_s)->isVisible());
+        } else {
+            t.laden(u"drei.txt"_s);
+            t.schritte({u"Ctrl+I"_s, u"tippe=Katze"_s, u"Tab"_s, u"tippe=cat"_s});
+            druecken(u"Text1"_s);
+            QCOMPARE(t.trainer.Tabelle().PaarAnzahl(), 4);
+            QCOMPARE(t.trainer.Tabelle().Zelle(0, 4), u"Katze"_s);
+        }
+        QVERIFY(t.meldungen.hinweise.isEmpty());
+    }
+
     void infoUndBeenden()
     {
         Fenstertreiber t;

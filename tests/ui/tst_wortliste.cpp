@@ -190,6 +190,28 @@ private slots:
         }
     }
 
+    // The count below the table, for a vocabulary the list can edit.
+    void trefferzahl_data()
+    {
+        QTest::addColumn<int>("paare");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("keins") << 0 << u"0 Wortpaare"_s;
+        QTest::newRow("eins") << 1 << u"1 Wortpaar"_s;
+        QTest::newRow("zwei") << 2 << u"2 Wortpaare"_s;
+    }
+    void trefferzahl()
+    {
+        QFETCH(int, paare);
+        QFETCH(QString, text);
+        Fenstertreiber a;
+        a.datei(u"n.txt"_s, Paare(paare));
+        a.laden(u"n.txt"_s);
+        Liste l(a);
+        QVERIFY(l.tabelle()->isEnabled());
+        QVERIFY(!l.w(u"ListenHinweis"_s)->isVisible());
+        QCOMPARE(l.w<QLabel>(u"Trefferzahl"_s)->text(), text);
+    }
+
     // Each way into a cell and out of it, on pair 2; only Enter keeps the text.
     void zelleBearbeiten_data()
     {
