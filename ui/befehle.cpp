@@ -307,14 +307,6 @@ QAction *Befehle::Eintrag(Handler handler) const
     return nullptr;
 }
 
-QAction *Befehle::Eintrag(Fensterbefehl befehl) const
-{
-    for (const Bindung &b : m_bindungen)
-        if (befehl != Fensterbefehl::Keiner && b.befehl->fensterbefehl == befehl)
-            return b.eintrag;
-    return nullptr;
-}
-
 void Befehle::Aktualisieren(const Fensterzustand &z)
 {
     for (const Bindung &b : std::as_const(m_bindungen)) {

@@ -85,7 +85,6 @@ public:
 
     // The menu entry of a command; null when it has none.
     QAction *Eintrag(Handler handler) const;
-    QAction *Eintrag(Fensterbefehl befehl) const;
 
 private:
     struct Knopf

@@ -146,11 +146,6 @@ int Wortlistenmodell::ZeileVon(PaarId id) const
     return m_dokument.Zeile(id) - 1;
 }
 
-PaarId Wortlistenmodell::IdIn(int zeile) const
-{
-    return m_dokument.Id(zeile + 1);
-}
-
 Wortlistenfilter::Wortlistenfilter(Wortlistenmodell *modell, QObject *parent)
     : QSortFilterProxyModel(parent), m_modell(modell)
 {

@@ -48,7 +48,6 @@ public:
     PaarId Anfuegen();
     // The row of a pair, -1 when it is gone.
     int ZeileVon(PaarId id) const;
-    PaarId IdIn(int zeile) const;
 
 private:
     Trainer &m_trainer;
