@@ -27,6 +27,8 @@ Lernplan::Lernplan(const Vokabeldokument &dokument, Uebung &uebung, Lernspeicher
             m_schluessel.remove(id);
             for (auto &staende : m_staende)
                 staende.remove(id);
+            for (Faelligkeit &f : m_faellig)
+                f.ids.removeOne(id);
         }
     });
     connect(&dokument, &Vokabeldokument::zelleGeaendert, this,
@@ -62,6 +64,7 @@ Paarschluessel Lernplan::schluessel(int zeile) const
 
 void Lernplan::allesLesen()
 {
+    faelligVergessen();
     m_schluessel.clear();
     for (auto &staende : m_staende)
         staende.clear();
@@ -72,16 +75,16 @@ void Lernplan::allesLesen()
 
 void Lernplan::zeilenLesen(int erste, int letzte)
 {
+    faelligVergessen();
     if (!m_dokument.HatSprachen() || erste > letzte)
         return;
     const QString &s1 = m_dokument.Sprache(0);
     const QString &s2 = m_dokument.Sprache(1);
     // A few rows are looked up one by one; a whole vocabulary in one query per direction.
     const bool einzeln = letzte - erste < 16;
-    std::array<QHash<std::pair<QString, QString>, Lernstand>, 2> alle;
+    QHash<std::pair<QString, QString>, std::array<Lernstand, 2>> alle;
     if (m_speicher && !einzeln)
-        for (const Richtung r : {Richtung::Sprache1Gegeben, Richtung::Sprache2Gegeben})
-            alle[Index(r)] = m_speicher->Staende(s1, s2, r);
+        alle = m_speicher->Staende(s1, s2);
     for (int zeile = erste; zeile <= letzte; ++zeile) {
         const PaarId id = m_dokument.Id(zeile);
         const Paarschluessel paar = schluessel(zeile);
@@ -90,7 +93,7 @@ void Lernplan::zeilenLesen(int erste, int letzte)
             continue;
         for (const Richtung r : {Richtung::Sprache1Gegeben, Richtung::Sprache2Gegeben}) {
             const Lernstand stand = einzeln ? m_speicher->Stand(paar, r)
-                                            : alle[Index(r)].value({paar.wort1, paar.wort2});
+                                            : alle.value({paar.wort1, paar.wort2})[Index(r)];
             if (!stand.Neu())
                 m_staende[Index(r)].insert(id, stand);
         }
@@ -105,6 +108,7 @@ void Lernplan::zelleGeaendert(int zeile)
     if (alt == neu)
         return;
     m_schluessel.insert(id, neu);
+    faelligVergessen();
     if (m_speicher && m_speicher->Offen()) {
         m_speicher->Umbenennen(alt, neu);
         // Where the new words had a history of their own, that one is theirs now.
@@ -132,20 +136,37 @@ double Lernplan::Behalten(PaarId id, Richtung richtung) const
 
 QList<PaarId> Lernplan::Faellig(Richtung richtung) const
 {
-    const QDateTime jetzt = Jetzt();
-    const Planer planer(m_ziel);
-    QList<std::pair<double, PaarId>> faellig;
+    // In UTC, as the states are: moments compare without a conversion.
+    const QDateTime jetzt = Jetzt().toUTC();
+    Faelligkeit &faellig = m_faellig[Index(richtung)];
+    if (faellig.bis.isValid() && jetzt < faellig.bis)
+        return faellig.ids;
+    // Recall is counted in whole days: the order holds until midnight, or until another
+    // pair falls due.
+    const QDate heute = Planer::Datum(jetzt);
+    faellig.bis = heute.addDays(1).startOfDay(Planer::Zeitzone()).toUTC();
+    QList<std::pair<double, PaarId>> liste;
     const auto &staende = m_staende[Index(richtung)];
-    for (auto it = staende.cbegin(); it != staende.cend(); ++it)
-        if (it.value().faellig <= jetzt && m_dokument.Fragbar(m_dokument.Zeile(it.key())))
-            faellig.append({planer.Abrufwahrscheinlichkeit(it.value(), jetzt), it.key()});
+    for (auto it = staende.cbegin(); it != staende.cend(); ++it) {
+        if (it.value().faellig > jetzt) {
+            faellig.bis = std::min(faellig.bis, it.value().faellig);
+        } else if (m_dokument.Fragbar(m_dokument.Zeile(it.key()))) {
+            liste.append({Planer::Abrufwahrscheinlichkeit(it.value(), heute), it.key()});
+        }
+    }
     // Ties in the order of the rows, which the ids keep.
-    std::sort(faellig.begin(), faellig.end());
-    QList<PaarId> ids;
-    ids.reserve(faellig.size());
-    for (const auto &[r, id] : faellig)
-        ids << id;
-    return ids;
+    std::sort(liste.begin(), liste.end());
+    faellig.ids.clear();
+    faellig.ids.reserve(liste.size());
+    for (const auto &[r, id] : liste)
+        faellig.ids << id;
+    return faellig.ids;
+}
+
+void Lernplan::faelligVergessen()
+{
+    for (Faelligkeit &f : m_faellig)
+        f = {};
 }
 
 QList<PaarId> Lernplan::Neu(Richtung richtung) const
@@ -198,6 +219,11 @@ void Lernplan::Bewerten(PaarId id, Richtung richtung, Bewertung bewertung)
     HeuteNeu(); // counted from the log before this answer joins it
     const Lernstand nachher = Planer(m_ziel).Bewerten(vorher, bewertung, jetzt);
     m_staende[Index(richtung)].insert(id, nachher);
+    // Answered, it is due again a day or more from now.
+    Faelligkeit &faellig = m_faellig[Index(richtung)];
+    faellig.ids.removeOne(id);
+    if (faellig.bis.isValid())
+        faellig.bis = std::min(faellig.bis, nachher.faellig);
     if (neuesPaar)
         ++m_heuteNeu;
     if (m_speicher && m_speicher->Offen() &&

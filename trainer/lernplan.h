@@ -69,6 +69,17 @@ private:
     std::array<QHash<PaarId, Lernstand>, 2> m_staende;
     // Each pair's words as last seen, to find its history when they change.
     QHash<PaarId, Paarschluessel> m_schluessel;
+    // The due pairs per direction as last worked out, good until `bis`: the next pair
+    // falls due or the day ends, which changes every pair's recall. Empty `bis`: not yet
+    // worked out.
+    struct Faelligkeit
+    {
+        QDateTime bis;
+        QList<PaarId> ids;
+    };
+    mutable std::array<Faelligkeit, 2> m_faellig;
+    void faelligVergessen();
+
     // Pairs first answered today, counted from the log once a day.
     mutable int m_heuteNeu = 0;
     mutable QDate m_heute;

@@ -45,7 +45,8 @@ QVariant Zeit(const QDateTime &t)
 
 QDateTime Zeit(const QVariant &v)
 {
-    return v.isNull() ? QDateTime() : QDateTime::fromMSecsSinceEpoch(v.toLongLong());
+    // In UTC, which costs nothing to make and compare; days are counted in local time.
+    return v.isNull() ? QDateTime() : QDateTime::fromMSecsSinceEpoch(v.toLongLong(), Qt::UTC);
 }
 
 int Nummer(Richtung r)
@@ -147,7 +148,9 @@ Lernspeicher::Einrichtung Lernspeicher::einrichten()
     }
     // WAL: an answer is one append, and readers never wait for it; NORMAL syncs at each
     // checkpoint, which a killed program cannot tear.
-    if (!q.exec(u"PRAGMA journal_mode=WAL"_s) || !q.exec(u"PRAGMA synchronous=NORMAL"_s)) {
+    // The states of 10000 pairs stay in memory between reads.
+    if (!q.exec(u"PRAGMA journal_mode=WAL"_s) || !q.exec(u"PRAGMA synchronous=NORMAL"_s) ||
+        !q.exec(u"PRAGMA cache_size=-32768"_s)) {
         m_fehler = q.lastError().text();
         return Einrichtung::Beschaedigt;
     }
@@ -190,26 +193,36 @@ bool Lernspeicher::beiseiteLegen()
     return true;
 }
 
-QHash<std::pair<QString, QString>, Lernstand>
-Lernspeicher::Staende(const QString &sprache1, const QString &sprache2, Richtung richtung) const
+QHash<std::pair<QString, QString>, std::array<Lernstand, 2>>
+Lernspeicher::Staende(const QString &sprache1, const QString &sprache2) const
 {
-    QHash<std::pair<QString, QString>, Lernstand> staende;
+    QHash<std::pair<QString, QString>, std::array<Lernstand, 2>> staende;
     if (!m_offen)
         return staende;
+    // One row per pair, both directions in it: each pair's words are read once.
     QSqlQuery q(QSqlDatabase::database(m_verbindung, false));
     q.setForwardOnly(true);
-    q.prepare(u"SELECT p.wort1, p.wort2, s.stabilitaet, s.schwierigkeit, s.zuletzt, "
-              u"s.faellig, s.wiederholungen, s.vergessen FROM paar p JOIN stand s ON s.paar = "
-              u"p.id WHERE p.sprache1 = ? AND p.sprache2 = ? AND s.richtung = ?"_s);
+    const QString spalten = u"stabilitaet, %1.schwierigkeit, %1.zuletzt, %1.faellig, "
+                            u"%1.wiederholungen, %1.vergessen"_s;
+    q.prepare(u"SELECT p.wort1, p.wort2, s1.%1, s2.%2 FROM paar p "
+              u"LEFT JOIN stand s1 ON s1.paar = p.id AND s1.richtung = 1 "
+              u"LEFT JOIN stand s2 ON s2.paar = p.id AND s2.richtung = 2 "
+              u"WHERE p.sprache1 = ? AND p.sprache2 = ? "
+              u"AND (s1.paar IS NOT NULL OR s2.paar IS NOT NULL)"_s.arg(spalten.arg(u"s1"_s),
+                                                                        spalten.arg(u"s2"_s)));
     q.addBindValue(sprache1);
     q.addBindValue(sprache2);
-    q.addBindValue(Nummer(richtung));
     if (!q.exec())
         return staende;
+    const auto stand = [&q](int ab) {
+        if (q.isNull(ab))
+            return Lernstand();
+        return Lernstand{q.value(ab).toDouble(),  q.value(ab + 1).toDouble(),
+                         Zeit(q.value(ab + 2)),   Zeit(q.value(ab + 3)),
+                         q.value(ab + 4).toInt(), q.value(ab + 5).toInt()};
+    };
     while (q.next())
-        staende.insert({q.value(0).toString(), q.value(1).toString()},
-                       Lernstand{q.value(2).toDouble(), q.value(3).toDouble(), Zeit(q.value(4)),
-                                 Zeit(q.value(5)), q.value(6).toInt(), q.value(7).toInt()});
+        staende.insert({q.value(0).toString(), q.value(1).toString()}, {stand(2), stand(8)});
     return staende;
 }
 

@@ -8,6 +8,8 @@
 #include <QList>
 #include <QString>
 
+#include <array>
+
 // A pair as the learning state knows it: by its languages' names and its words as stored,
 // so that the same words in two files, or two formats, share one history.
 struct Paarschluessel
@@ -55,9 +57,10 @@ public:
     // Where a damaged file went; empty when none was moved.
     const QString &BeiseiteGelegt() const { return m_beiseite; }
 
-    // The state of every pair of these two languages in a direction, by its two words.
-    QHash<std::pair<QString, QString>, Lernstand>
-    Staende(const QString &sprache1, const QString &sprache2, Richtung richtung) const;
+    // The states of every pair of these two languages answered before, by its two words;
+    // one per direction, Sprache1Gegeben first.
+    QHash<std::pair<QString, QString>, std::array<Lernstand, 2>>
+    Staende(const QString &sprache1, const QString &sprache2) const;
     Lernstand Stand(const Paarschluessel &paar, Richtung richtung) const;
 
     // Logs an answer and keeps the state after it. False (with Fehler()) when it could not

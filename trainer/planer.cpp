@@ -67,9 +67,30 @@ double StabilitaetNachVergessen(double d, double s, double r)
 
 Planer::Planer(double zielBehalten) : m_zielBehalten(zielBehalten) {}
 
+const QTimeZone &Planer::Zeitzone()
+{
+    // Read once: QDateTime's own conversion to local time asks the system each time, which
+    // costs microseconds where tens of thousands of states are read.
+    static const QTimeZone zone = QTimeZone::systemTimeZone();
+    return zone;
+}
+
+QDate Planer::Datum(const QDateTime &t)
+{
+    switch (t.timeSpec()) {
+    case Qt::LocalTime:
+        return t.date();
+    case Qt::UTC:
+        // The stored times: shifted by the zone's offset then, without a conversion.
+        return t.addSecs(Zeitzone().offsetFromUtc(t)).date();
+    default:
+        return t.toTimeZone(Zeitzone()).date();
+    }
+}
+
 int Planer::Tage(const QDateTime &von, const QDateTime &bis)
 {
-    return std::max<qint64>(0, von.toLocalTime().date().daysTo(bis.toLocalTime().date()));
+    return std::max<qint64>(0, Datum(von).daysTo(Datum(bis)));
 }
 
 double Planer::Abrufwahrscheinlichkeit(const Lernstand &stand, const QDateTime &jetzt) const
@@ -77,6 +98,14 @@ double Planer::Abrufwahrscheinlichkeit(const Lernstand &stand, const QDateTime &
     if (stand.Neu() || stand.stabilitaet <= 0)
         return 0;
     return Vergessenskurve(Tage(stand.zuletzt, jetzt), stand.stabilitaet);
+}
+
+double Planer::Abrufwahrscheinlichkeit(const Lernstand &stand, const QDate &heute)
+{
+    if (stand.Neu() || stand.stabilitaet <= 0)
+        return 0;
+    return Vergessenskurve(std::max<qint64>(0, Datum(stand.zuletzt).daysTo(heute)),
+                           stand.stabilitaet);
 }
 
 Lernstand Planer::Bewerten(const Lernstand &stand, Bewertung bewertung,

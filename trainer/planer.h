@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QTimeZone>
 
 // How well an answer was known, from forgotten to easy.
 enum class Bewertung { Nochmal = 1, Schwer = 2, Gut = 3, Leicht = 4 };
@@ -30,11 +31,17 @@ public:
     Lernstand Bewerten(const Lernstand &stand, Bewertung bewertung, const QDateTime &jetzt) const;
     // The probability of recall at `jetzt`; 0 for a pair never answered.
     double Abrufwahrscheinlichkeit(const Lernstand &stand, const QDateTime &jetzt) const;
+    // The same on the local date `heute`, for many pairs at once.
+    static double Abrufwahrscheinlichkeit(const Lernstand &stand, const QDate &heute);
 
     static constexpr int GroessterAbstand = 36500;
 
     // Whole local calendar days from `von` to `bis`, never negative.
     static int Tage(const QDateTime &von, const QDateTime &bis);
+    // The local calendar date of a moment.
+    static QDate Datum(const QDateTime &t);
+    // The system's time zone, as the program found it at its start.
+    static const QTimeZone &Zeitzone();
 
 private:
     double m_zielBehalten;

@@ -97,9 +97,10 @@ private slots:
                            Richtung::Sprache1Gegeben)
                     .Neu());
 
-        const auto staende = speicher.Staende(u"Latein"_s, u"Deutsch"_s, Richtung::Sprache1Gegeben);
+        const auto staende = speicher.Staende(u"Latein"_s, u"Deutsch"_s);
         QCOMPARE(staende.size(), 1);
-        QCOMPARE(staende.value({u"amor"_s, u"Liebe"_s}).faellig, dann.faellig);
+        QCOMPARE(staende.value({u"amor"_s, u"Liebe"_s})[0].faellig, dann.faellig);
+        QCOMPARE(staende.value({u"amor"_s, u"Liebe"_s})[1].wiederholungen, 1);
 
         const QList<Lernantwort> log = speicher.Protokoll(u"Latein"_s, u"Deutsch"_s, Tag(-1));
         QCOMPARE(log.size(), 3);
