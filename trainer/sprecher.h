@@ -21,6 +21,7 @@ public:
         Fehlt,  // no engine is installed
         Fehler, // the engine reported an error or does not answer
     };
+    Q_ENUM(Zustand)
 
     // What Fehlertext() says when no engine is installed.
     static QString KeineSprachausgabe()

@@ -56,6 +56,11 @@ Vorleser::Vorleser(const Uebung &uebung, Sprecher *sprecher, QSettings *einstell
 
 Vorleser::~Vorleser() = default;
 
+const Vokabeldokument &Vorleser::Dokument() const
+{
+    return m_uebung.Dokument();
+}
+
 QString Vorleser::Hindernis() const
 {
     if (!m_sprecher)
@@ -124,24 +129,37 @@ void Vorleser::WahlSetzen(const QString &sprachname, const Stimmwahl &wahl)
     Q_EMIT zustandGeaendert();
 }
 
+namespace {
+
+// The engine's order may change between starts; the choice must not.
+QList<QLocale> Sortiert(QList<QLocale> sprachen)
+{
+    std::sort(sprachen.begin(), sprachen.end(),
+              [](const QLocale &a, const QLocale &b) { return a.name() < b.name(); });
+    return sprachen;
+}
+
+} // namespace
+
 std::optional<QLocale> Vorleser::Stimmsprache(const QString &sprachname) const
 {
     if (!m_sprecher)
         return std::nullopt;
-    QList<QLocale> sprachen = m_sprecher->Sprachen();
-    // The engine's order may change between starts; the choice must not.
-    std::sort(sprachen.begin(), sprachen.end(),
-              [](const QLocale &a, const QLocale &b) { return a.name() < b.name(); });
     const Stimmwahl wahl = Wahl(sprachname);
     if (!wahl.sprache.isEmpty())
-        for (const QLocale &s : std::as_const(sprachen))
+        for (const QLocale &s : m_sprecher->Sprachen())
             if (s.name() == wahl.sprache)
                 return s;
+    return NachDemNamen(sprachname);
+}
+
+std::optional<QLocale> Vorleser::NachDemNamen(const QString &sprachname) const
+{
     const std::optional<QLocale> gemeint = Sprachnamen::Sprache(sprachname);
-    if (!gemeint)
+    if (!m_sprecher || !gemeint)
         return std::nullopt;
     std::optional<QLocale> treffer;
-    for (const QLocale &s : std::as_const(sprachen)) {
+    for (const QLocale &s : Sortiert(m_sprecher->Sprachen())) {
         if (s.language() != gemeint->language())
             continue;
         if (s.territory() == gemeint->territory())

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "trainer/paarid.h"
+#include "trainer/sprecher.h"
 #include "trainer/uebung.h"
 
 #include <QHash>
@@ -14,7 +15,7 @@
 #include <optional>
 
 class QSettings;
-class Sprecher;
+class Vokabeldokument;
 
 // Reads words aloud in the language of their column, through a Sprecher: on request,
 // and, while "Fragen vorlesen" is on, each question as it appears in any mode. Which
@@ -61,6 +62,7 @@ public:
     ~Vorleser() override;
 
     Sprecher *AktuellerSprecher() const { return m_sprecher; }
+    const Vokabeldokument &Dokument() const;
 
     // Why nothing can be spoken at all now (no engine, an engine error, no voices, the
     // engine starting); empty when the engine takes words.
@@ -88,6 +90,8 @@ public:
     // where installed, else the installed one of the language the name means, in Qt's
     // likeliest territory where there is a voice for it; none when no voice speaks it.
     std::optional<QLocale> Stimmsprache(const QString &sprachname) const;
+    // The same without the choice: what the name alone gives.
+    std::optional<QLocale> NachDemNamen(const QString &sprachname) const;
 
     // The learner was asked once for a voice for this name: not again in this run.
     bool Gefragt(const QString &sprachname) const;

@@ -469,6 +469,13 @@ void Hauptfenster::ModellAnzeigen(bool mitFenster)
     if (m_befehle)
         m_befehle->Aktualisieren(z);
     m_zeigt = false;
+    Q_EMIT modellGezeigt();
+}
+
+void Hauptfenster::Ansagen(const QString &text)
+{
+    QWidget *ziel = QApplication::focusWidget() ? QApplication::focusWidget() : this;
+    m_zugang->Ansagen(text, ziel);
 }
 
 void Hauptfenster::Fensterbefehl(Befehle::Fensterbefehl befehl)
