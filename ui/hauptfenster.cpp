@@ -474,8 +474,9 @@ void Hauptfenster::ModellAnzeigen(bool mitFenster)
 
 void Hauptfenster::Ansagen(const QString &text)
 {
-    QWidget *ziel = QApplication::focusWidget() ? QApplication::focusWidget() : this;
-    m_zugang->Ansagen(text, ziel);
+    // Only through this window's controls, whose names the announcement goes back to.
+    if (QWidget *ziel = focusWidget(); ziel && ziel->window() == this)
+        m_zugang->Ansagen(text, ziel);
 }
 
 void Hauptfenster::Fensterbefehl(Befehle::Fensterbefehl befehl)

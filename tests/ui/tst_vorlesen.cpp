@@ -187,6 +187,13 @@ private Q_SLOTS:
         v.fenster->Ereignis(&Trainer::Prüfen_Click);
         QCOMPARE(v.programm->trainer().Zustand().Text1.Text, QString());
         QVERIFY(!v.vorlesen()->isEnabled());
+        // The file panel takes the question off the screen.
+        v.fragen();
+        QVERIFY(v.vorlesen()->isEnabled());
+        v.fenster->Ereignis(&Trainer::Laden_Click);
+        QVERIFY(!v.vorlesen()->isEnabled());
+        v.fenster->Ereignis(&Trainer::Abruch_Click);
+        QVERIFY(!v.vorlesen()->isEnabled());
     }
 
     // F5 reads the given word of the question, the solution after "Auflösen" and while
