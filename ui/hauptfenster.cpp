@@ -469,6 +469,14 @@ void Hauptfenster::ModellAnzeigen(bool mitFenster)
     if (m_befehle)
         m_befehle->Aktualisieren(z);
     m_zeigt = false;
+    Q_EMIT modellGezeigt();
+}
+
+void Hauptfenster::Ansagen(const QString &text)
+{
+    // Only through this window's controls, whose names the announcement goes back to.
+    if (QWidget *ziel = focusWidget(); ziel && ziel->window() == this)
+        m_zugang->Ansagen(text, ziel);
 }
 
 void Hauptfenster::Fensterbefehl(Befehle::Fensterbefehl befehl)

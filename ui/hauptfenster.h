@@ -44,6 +44,13 @@ public:
     // The word list, once it has been opened.
     Wortlistenfenster *Wortliste() const { return m_wortliste; }
     const Steuerelemente &Elemente() const { return m_elemente; }
+    // Says `text` to a screen reader through the control with the focus, while it is
+    // one of this window's.
+    void Ansagen(const QString &text);
+
+Q_SIGNALS:
+    // The window has shown the model again.
+    void modellGezeigt();
 
 protected:
     bool eventFilter(QObject *objekt, QEvent *ereignis) override;

@@ -343,6 +343,10 @@ Wortlistenfenster::Wortlistenfenster(QWidget &haupt, Trainer &trainer)
     connect(m_loeschen, &QPushButton::clicked, this, &Wortlistenfenster::loeschen);
     connect(m_tabelle->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &Wortlistenfenster::zustandAnzeigen);
+    connect(m_tabelle->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            &Wortlistenfenster::aktuellesWortGeaendert);
+    connect(m_filter, &QAbstractItemModel::dataChanged, this,
+            &Wortlistenfenster::aktuellesWortGeaendert);
     // The rows follow the vocabulary; the count, the names and whether the list takes
     // edits are shown again after each change.
     for (const auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
@@ -419,6 +423,14 @@ void Wortlistenfenster::nebenDasHauptfenster()
                 Fensterplatz::Daneben(size(), minimumSizeHint().width(), m_haupt.frameGeometry(),
                                       m_haupt.geometry().top(), schirm->availableGeometry()))
             setGeometry(*ziel);
+}
+
+std::optional<std::pair<QString, int>> Wortlistenfenster::AktuellesWort() const
+{
+    const QModelIndex aktuell = m_tabelle->currentIndex();
+    if (!aktuell.isValid())
+        return std::nullopt;
+    return std::pair{aktuell.data(Qt::EditRole).toString(), aktuell.column()};
 }
 
 Wortlistenfenster::Stand Wortlistenfenster::merken() const

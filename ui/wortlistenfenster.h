@@ -6,6 +6,9 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <optional>
+#include <utility>
+
 class Paartabelle;
 class QLabel;
 class QLineEdit;
@@ -33,6 +36,11 @@ public:
     void Zeigen();
     // A word being typed into a cell goes into the vocabulary.
     void BearbeitungAbschliessen();
+    // The word of the current cell and its column (0 or 1); none without a current cell.
+    std::optional<std::pair<QString, int>> AktuellesWort() const;
+
+Q_SIGNALS:
+    void aktuellesWortGeaendert();
 
 protected:
     bool eventFilter(QObject *objekt, QEvent *ereignis) override;

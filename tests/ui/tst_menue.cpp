@@ -84,6 +84,9 @@ private slots:
             {"Abfrage/Sprache 2 gegeben", "Ctrl+2"},
             {"Abfrage/Groß- und Kleinschreibung beachten", ""},
             {"Abfrage/Leerzeichen beachten", ""},
+            {"Abfrage/Vorlesen", "F5"},
+            {"Abfrage/Fragen vorlesen", ""},
+            {"Abfrage/Sprachausgabe…", ""},
             {"Hilfe/Inhalt", "F1"},
             {"Hilfe/Über Quelvarn", ""},
         };
