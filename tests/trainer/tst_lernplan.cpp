@@ -1,5 +1,7 @@
 #include "trainer/lernplan.h"
 
+#include "trainer/faelligziehung.h"
+
 #include "attrappen.h"
 #include "trainer/vokabeldokument.h"
 
@@ -215,6 +217,46 @@ private Q_SLOTS:
             QVERIFY(s.plan->Behalten(faellig.at(i - 1), r) <= s.plan->Behalten(faellig.at(i), r));
         QVERIFY(s.plan->Behalten(id(3), r) < 0.9);
         QCOMPARE(s.plan->Behalten(id(4), r), 0.0);
+    }
+
+    // The due mode asks what is due, least likely recalled first, then up to the day's
+    // number of new pairs in the order of their rows, then nothing; a new day brings
+    // what fell due and new pairs again.
+    void faelligeZiehen()
+    {
+        Stand s;
+        s.woerter(Woerter);
+        const Richtung r = Richtung::Sprache1Gegeben;
+        s.uebung.ZiehungSetzen(std::make_unique<FaelligZiehung>(*s.plan, 2));
+        const auto antworten = [&s](const QString &antwort) {
+            if (!s.uebung.Fragen())
+                return QString();
+            const QString gefragt = s.dokument.Wort(s.uebung.Aktuell(), 0);
+            s.uebung.Pruefen(antwort.isEmpty() ? s.dokument.Wort(s.uebung.Aktuell(), 1) : antwort);
+            return gefragt;
+        };
+        QCOMPARE(FaelligZiehung::Anzahl(*s.plan, r, 2), 2);
+        QCOMPARE(antworten(u"falsch"_s), u"amor"_s);
+        QCOMPARE(antworten({}), u"mare"_s);
+        QCOMPARE(FaelligZiehung::Anzahl(*s.plan, r, 2), 0);
+        QVERIFY(!s.uebung.Fragen());
+
+        s.jetzt = s.jetzt.addDays(1);
+        QCOMPARE(FaelligZiehung::Anzahl(*s.plan, r, 2), 3);
+        QCOMPARE(antworten({}), u"amor"_s); // due after Nochmal
+        QCOMPARE(antworten({}), u"rosa"_s);
+        QCOMPARE(antworten({}), u"via"_s);
+        QVERIFY(!s.uebung.Fragen());
+        // The other direction has a schedule of its own.
+        s.uebung.RichtungSetzen(Richtung::Sprache2Gegeben);
+        QCOMPARE(FaelligZiehung::Anzahl(*s.plan, Richtung::Sprache2Gegeben, 2), 0);
+
+        // Two days on, both answered on day 0 and 1 with Gut are due; the one that had
+        // longer to fade comes first.
+        s.uebung.RichtungSetzen(r);
+        s.jetzt = s.jetzt.addDays(3);
+        QCOMPARE(s.plan->Faellig(r).size(), 4);
+        QCOMPARE(s.plan->Faellig(r).first(), s.dokument.Id(2));
     }
 
     // Without a store the schedule lives for the session.
