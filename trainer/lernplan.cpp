@@ -56,6 +56,13 @@ void Lernplan::ZielSetzen(double zielBehalten)
     m_ziel = std::clamp(zielBehalten, 0.7, 0.97);
 }
 
+QList<Lernantwort> Lernplan::Protokoll(const QDateTime &ab) const
+{
+    if (!m_speicher || !m_dokument.HatSprachen())
+        return {};
+    return m_speicher->Protokoll(m_dokument.Sprache(0), m_dokument.Sprache(1), ab);
+}
+
 Paarschluessel Lernplan::schluessel(int zeile) const
 {
     const VokabelTabelle &t = m_dokument.Tabelle();

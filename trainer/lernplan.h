@@ -30,6 +30,10 @@ public:
     Lernplan(const Vokabeldokument &dokument, Uebung &uebung, Lernspeicher *speicher, Uhr uhr = {},
              QObject *parent = nullptr);
 
+    const Vokabeldokument &Dokument() const { return m_dokument; }
+    // The answers to this vocabulary's pairs since `ab`, oldest first; none without a store.
+    QList<Lernantwort> Protokoll(const QDateTime &ab) const;
+
     void ZielSetzen(double zielBehalten);
     double Ziel() const { return m_ziel; }
     QDateTime Jetzt() const { return m_uhr(); }

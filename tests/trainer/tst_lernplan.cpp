@@ -1,6 +1,7 @@
 #include "trainer/lernplan.h"
 
 #include "trainer/faelligziehung.h"
+#include "trainer/lernstatistik.h"
 
 #include "attrappen.h"
 #include "trainer/vokabeldokument.h"
@@ -37,7 +38,11 @@ struct Stand
     // "Auflösen".
     void fragen(int zeile, const QStringList &schritte)
     {
-        zufall.setzen({(float(zeile) - 0.5f) / float(dokument.PaarAnzahl())});
+        // The draw picks among the rows that can be asked.
+        int vorher = 0;
+        for (int z = 1; z < zeile; ++z)
+            vorher += dokument.Fragbar(z);
+        zufall.setzen({(float(vorher) + 0.5f) / float(dokument.FragbareAnzahl())});
         if (!uebung.Fragen() || uebung.Aktuell() != dokument.Id(zeile))
             qFatal("pair %d not asked", zeile);
         for (const QString &s : schritte) {
@@ -257,6 +262,54 @@ private Q_SLOTS:
         s.jetzt = s.jetzt.addDays(3);
         QCOMPARE(s.plan->Faellig(r).size(), 4);
         QCOMPARE(s.plan->Faellig(r).first(), s.dokument.Id(2));
+    }
+
+    // The progress picture of a small log: answers per day, right and wrong; the share of
+    // answers given when due that were right; due pairs ahead; new, learning and known.
+    void statistik()
+    {
+        Stand s;
+        s.woerter(Woerter + QStringList{u"|leer"_s});
+        const Richtung r = Richtung::Sprache1Gegeben;
+        s.fragen(1, {u"x"_s});    // Nochmal, due on day 1
+        s.fragen(2, {u"Meer"_s}); // Gut, due on day 3
+        s.fragen(3, {u"Rose"_s}); // Gut, due on day 3
+        s.jetzt = s.jetzt.addDays(1);
+        s.fragen(1, {u"Liebe"_s}); // due: right
+        s.fragen(2, {u"Meer"_s});  // early: not counted as due
+        s.uebung.RichtungSetzen(Richtung::Sprache2Gegeben);
+        s.fragen(4, {u"via"_s}); // the other direction: not in this picture
+        s.plan->ZielSetzen(0.85);
+
+        const Lernstatistik st =
+            Lernstatistik::Berechnen(*s.plan, s.plan->Protokoll(s.jetzt.addDays(-40)), r);
+        QCOMPARE(st.vergangen.size(), Lernstatistik::Tage);
+        QCOMPARE(st.vergangen.last().datum, s.jetzt.date());
+        QCOMPARE(st.vergangen.last().richtig, 2);
+        QCOMPARE(st.vergangen.last().falsch, 0);
+        QCOMPARE(st.vergangen.at(Lernstatistik::Tage - 2).richtig, 2);
+        QCOMPARE(st.vergangen.at(Lernstatistik::Tage - 2).falsch, 1);
+        QCOMPARE(st.vergangen.first().richtig + st.vergangen.first().falsch, 0);
+        QCOMPARE(st.faelligeAntworten, 1);
+        QCOMPARE(st.trefferquote, 1.0);
+        QCOMPARE(st.ziel, 0.85);
+        QCOMPARE(st.neu, 1); // "via"; the half pair does not count
+        QCOMPARE(st.lernend, 3);
+        QCOMPARE(st.gefestigt, 0);
+        QCOMPARE(st.kommend.first().datum, s.jetzt.date());
+        // Pair 3 falls due on day 3, two days on.
+        QCOMPARE(st.kommend.at(2).faellig, 1 + (s.plan->Stand(s.dokument.Id(1), r).faellig.date() ==
+                                                s.jetzt.date().addDays(2)));
+        int summe = 0;
+        for (const Lernstatistik::Tag &t : st.kommend)
+            summe += t.faellig;
+        QCOMPARE(summe, 3);
+
+        // No answer given when due: no share.
+        Stand leer;
+        leer.woerter(Woerter);
+        QCOMPARE(Lernstatistik::Berechnen(*leer.plan, {}, r).trefferquote, -1.0);
+        QCOMPARE(Lernstatistik::Berechnen(*leer.plan, {}, r).neu, 4);
     }
 
     // Without a store the schedule lives for the session.
