@@ -15,9 +15,10 @@ int Index(Richtung r)
 
 Lernplan::Lernplan(const Vokabeldokument &dokument, Uebung &uebung, Lernspeicher *speicher, Uhr uhr,
                    QObject *parent)
-    : QObject(parent), m_dokument(dokument), m_speicher(speicher),
+    : QObject(parent), m_dokument(dokument), m_uebung(uebung), m_speicher(speicher),
       m_uhr(uhr ? std::move(uhr) : Uhr([] { return QDateTime::currentDateTime(); }))
 {
+    connect(&uebung, &Uebung::richtungGeaendert, this, &Lernplan::richtungGeaendert);
     connect(&dokument, &Vokabeldokument::zurueckgesetzt, this, &Lernplan::allesLesen);
     connect(&dokument, &Vokabeldokument::sprachenGeaendert, this, &Lernplan::allesLesen);
     connect(&dokument, &Vokabeldokument::paareEingefuegt, this, &Lernplan::zeilenLesen);
@@ -54,6 +55,11 @@ Lernplan::Lernplan(const Vokabeldokument &dokument, Uebung &uebung, Lernspeicher
 void Lernplan::ZielSetzen(double zielBehalten)
 {
     m_ziel = std::clamp(zielBehalten, 0.7, 0.97);
+}
+
+Richtung Lernplan::AktuelleRichtung() const
+{
+    return m_uebung.AktuelleRichtung();
 }
 
 QList<Lernantwort> Lernplan::Protokoll(const QDateTime &ab) const

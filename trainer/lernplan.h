@@ -31,6 +31,8 @@ public:
              QObject *parent = nullptr);
 
     const Vokabeldokument &Dokument() const { return m_dokument; }
+    // The direction the practice asks in now.
+    Richtung AktuelleRichtung() const;
     // The answers to this vocabulary's pairs since `ab`, oldest first; none without a store.
     QList<Lernantwort> Protokoll(const QDateTime &ab) const;
 
@@ -56,6 +58,7 @@ public:
 
 Q_SIGNALS:
     void standGeaendert(PaarId id, Richtung richtung);
+    void richtungGeaendert();
     // Logging failed; said once per failure, with the cause.
     void speicherFehler(const QString &ursache);
 
@@ -66,6 +69,7 @@ private:
     Paarschluessel schluessel(int zeile) const;
 
     const Vokabeldokument &m_dokument;
+    const Uebung &m_uebung;
     Lernspeicher *m_speicher;
     Uhr m_uhr;
     double m_ziel = 0.9;

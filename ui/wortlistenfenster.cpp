@@ -267,6 +267,11 @@ Wortlistenfenster::Wortlistenfenster(QWidget &haupt, Trainer &trainer)
     m_tabelle->verticalHeader()->setDefaultSectionSize(m_tabelle->fontMetrics().height() + 8);
     m_tabelle->verticalHeader()->setDefaultAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_tabelle->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    // A click on a column's header sorts by it, a third one goes back to the file's order.
+    m_filter->setSortRole(Qt::UserRole);
+    m_tabelle->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    m_tabelle->horizontalHeader()->setSortIndicatorClearable(true);
+    m_tabelle->setSortingEnabled(true);
     m_tabelle->setAccessibleDescription(
         u"F2 oder Tippen bearbeitet das Wort, Entf löscht die ausgewählten Wortpaare"_s);
     new Fokusrahmen(m_tabelle);
@@ -380,6 +385,15 @@ bool Wortlistenfenster::eventFilter(QObject *objekt, QEvent *ereignis)
     return QWidget::eventFilter(objekt, ereignis);
 }
 
+void Wortlistenfenster::LernplanSetzen(const Lernplan *plan)
+{
+    m_modell->LernplanSetzen(plan);
+    for (const int spalte : {Wortlistenmodell::SpalteFaellig, Wortlistenmodell::SpalteBehalten})
+        if (spalte < m_modell->columnCount())
+            m_tabelle->horizontalHeader()->setSectionResizeMode(spalte,
+                                                                QHeaderView::ResizeToContents);
+}
+
 void Wortlistenfenster::BearbeitungAbschliessen()
 {
     // Not from inside the cell's own edit, which reads the main window's boxes first.
@@ -475,7 +489,8 @@ void Wortlistenfenster::wiederherstellen(const Stand &stand)
         qsizetype j = i;
         while (j + 1 < zeilen.size() && zeilen.at(j + 1) == zeilen.at(j) + 1)
             ++j;
-        bereiche.select(m_filter->index(zeilen.at(i), 0), m_filter->index(zeilen.at(j), 1));
+        bereiche.select(m_filter->index(zeilen.at(i), 0),
+                        m_filter->index(zeilen.at(j), m_filter->columnCount() - 1));
         i = j + 1;
     }
     auswahl->select(bereiche, QItemSelectionModel::ClearAndSelect);

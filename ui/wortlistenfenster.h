@@ -9,6 +9,7 @@
 #include <optional>
 #include <utility>
 
+class Lernplan;
 class Paartabelle;
 class QLabel;
 class QLineEdit;
@@ -36,6 +37,8 @@ public:
     void Zeigen();
     // A word being typed into a cell goes into the vocabulary.
     void BearbeitungAbschliessen();
+    // Shows when each pair is due and how well it is kept, by this schedule.
+    void LernplanSetzen(const Lernplan *plan);
     // The word of the current cell and its column (0 or 1); none without a current cell.
     std::optional<std::pair<QString, int>> AktuellesWort() const;
 

@@ -1,10 +1,14 @@
 #include "ui/wortlistenmodell.h"
 
+#include "trainer/lernplan.h"
 #include "trainer/trainer.h"
 #include "vocab/wortliste.h"
 
 #include <QColor>
+#include <QLocale>
 #include <QScopedValueRollback>
+
+#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -44,7 +48,28 @@ int Wortlistenmodell::rowCount(const QModelIndex &parent) const
 
 int Wortlistenmodell::columnCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : 2;
+    return parent.isValid() ? 0 : (m_plan ? 4 : 2);
+}
+
+void Wortlistenmodell::LernplanSetzen(const Lernplan *plan)
+{
+    if (plan == m_plan)
+        return;
+    beginResetModel();
+    if (m_plan)
+        disconnect(m_plan, nullptr, this, nullptr);
+    m_plan = plan;
+    if (m_plan) {
+        connect(m_plan, &Lernplan::standGeaendert, this, [this](PaarId id) {
+            if (const int zeile = ZeileVon(id); zeile >= 0)
+                Q_EMIT dataChanged(index(zeile, SpalteFaellig), index(zeile, SpalteBehalten));
+        });
+        connect(m_plan, &Lernplan::richtungGeaendert, this, [this] {
+            if (m_zeilen > 0)
+                Q_EMIT dataChanged(index(0, SpalteFaellig), index(m_zeilen - 1, SpalteBehalten));
+        });
+    }
+    endResetModel();
 }
 
 const QString &Wortlistenmodell::Text(int zeile, int spalte) const
@@ -71,7 +96,9 @@ QVariant Wortlistenmodell::data(const QModelIndex &index, int role) const
 {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid))
         return {};
-    if (role == Qt::DisplayRole || role == Qt::EditRole)
+    if (index.column() >= SpalteFaellig)
+        return lernstand(index, role);
+    if (role == Qt::DisplayRole || role == Qt::EditRole || role == Qt::UserRole)
         return Text(index.row(), index.column());
     // A pair with a side empty is never asked: its empty side is marked, and both sides
     // say why.
@@ -90,19 +117,56 @@ QVariant Wortlistenmodell::data(const QModelIndex &index, int role) const
     }
 }
 
+QVariant Wortlistenmodell::lernstand(const QModelIndex &index, int role) const
+{
+    const PaarId id = m_dokument.Id(index.row() + 1);
+    const Richtung richtung = m_plan->AktuelleRichtung();
+    const Lernstand stand = m_plan->Stand(id, richtung);
+    const bool faellig = index.column() == SpalteFaellig;
+    switch (role) {
+    case Qt::DisplayRole:
+        if (stand.Neu())
+            return faellig ? u"neu"_s : QString();
+        if (faellig)
+            return QLocale().toString(Planer::Datum(stand.faellig), QLocale::ShortFormat);
+        return QString(QLocale().toString(qRound(m_plan->Behalten(id, richtung) * 100)) + u" %"_s);
+    case Qt::UserRole:
+        // New pairs after every date, and below every recall.
+        if (faellig)
+            return stand.Neu() ? std::numeric_limits<qint64>::max()
+                               : stand.faellig.toMSecsSinceEpoch();
+        return stand.Neu() ? -1.0 : m_plan->Behalten(id, richtung);
+    case Qt::TextAlignmentRole:
+        return int(Qt::AlignRight | Qt::AlignVCenter);
+    default:
+        return {};
+    }
+}
+
 QVariant Wortlistenmodell::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (role != Qt::DisplayRole)
         return {};
-    if (orientation == Qt::Horizontal)
-        return section == 0 || section == 1 ? QVariant(Sprache(section)) : QVariant();
+    if (orientation == Qt::Horizontal) {
+        switch (section) {
+        case 0:
+        case 1:
+            return Sprache(section);
+        case SpalteFaellig:
+            return u"Fällig"_s;
+        case SpalteBehalten:
+            return u"Behalten"_s;
+        default:
+            return {};
+        }
+    }
     return section + 1; // the pair's number in the file
 }
 
 Qt::ItemFlags Wortlistenmodell::flags(const QModelIndex &index) const
 {
     Qt::ItemFlags f = QAbstractTableModel::flags(index);
-    if (index.isValid() && Bearbeitbar())
+    if (index.isValid() && index.column() < SpalteFaellig && Bearbeitbar())
         f |= Qt::ItemIsEditable;
     return f;
 }
@@ -110,7 +174,7 @@ Qt::ItemFlags Wortlistenmodell::flags(const QModelIndex &index) const
 bool Wortlistenmodell::setData(const QModelIndex &index, const QVariant &value, int role)
 {
     if (role != Qt::EditRole || m_eigeneAenderung ||
-        !checkIndex(index, CheckIndexOption::IndexIsValid))
+        !checkIndex(index, CheckIndexOption::IndexIsValid) || index.column() >= SpalteFaellig)
         return false;
     const QString text = value.toString();
     // An editor left unchanged changes nothing, and asks nothing: an untouched new pair

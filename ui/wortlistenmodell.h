@@ -6,6 +6,7 @@
 #include <QSortFilterProxyModel>
 #include <QString>
 
+class Lernplan;
 class Trainer;
 class Vokabeldokument;
 
@@ -49,7 +50,17 @@ public:
     // The row of a pair, -1 when it is gone.
     int ZeileVon(PaarId id) const;
 
+    // With a schedule, two more columns for the practice's direction: when each pair is
+    // due („neu“ while never answered) and its recall now, in percent. Their sort role
+    // (Qt::UserRole) is the moment and the probability; the words sort by their text.
+    void LernplanSetzen(const Lernplan *plan);
+    static constexpr int SpalteFaellig = 2;
+    static constexpr int SpalteBehalten = 3;
+
 private:
+    QVariant lernstand(const QModelIndex &index, int role) const;
+
+    const Lernplan *m_plan = nullptr;
     Trainer &m_trainer;
     const Vokabeldokument &m_dokument;
     // The rows the views were told of: the document's count runs ahead of it between an

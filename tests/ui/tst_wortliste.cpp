@@ -1,4 +1,5 @@
 #include "fenstertreiber.h"
+#include "trainer/lernplan.h"
 #include "ui/fensterplatz.h"
 #include "ui/wortlistenfenster.h"
 
@@ -11,6 +12,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTimer>
 
 using namespace Qt::StringLiterals;
@@ -1053,6 +1055,77 @@ private slots:
         l.schritte({u"Left"_s});
         QCOMPARE(farbeLinks(0), rahmen);
         QVERIFY(farbeLinks(1) != rahmen);
+    }
+
+    // A click on a header sorts by that column, the next one the other way, a third goes
+    // back to the file's order; the numbers stay the pairs' own.
+    void sortieren()
+    {
+        Fenstertreiber a;
+        a.laden(u"drei.txt"_s);
+        Liste l(a);
+        QHeaderView *kopf = l.tabelle()->horizontalHeader();
+        const auto klicken = [&](int spalte) {
+            QTest::mouseClick(
+                kopf->viewport(), Qt::LeftButton, {},
+                QPoint(kopf->sectionViewportPosition(spalte) + 5, kopf->height() / 2));
+        };
+        const QStringList datei{u"1:Haus|house"_s, u"2:Baum|tree"_s, u"3:Hund|dog"_s};
+        QCOMPARE(l.zeilen(), datei);
+        klicken(1);
+        QCOMPARE(l.zeilen(), (QStringList{u"3:Hund|dog"_s, u"1:Haus|house"_s, u"2:Baum|tree"_s}));
+        klicken(1);
+        QCOMPARE(l.zeilen(), (QStringList{u"2:Baum|tree"_s, u"1:Haus|house"_s, u"3:Hund|dog"_s}));
+        klicken(1);
+        QCOMPARE(l.zeilen(), datei);
+        // Sorted, an edit and a deletion still hit the pair on screen.
+        klicken(0);
+        QCOMPARE(l.zeilen().first(), u"2:Baum|tree"_s);
+        l.klick(0, 0);
+        QTest::keyClick(l.tabelle(), Qt::Key_Delete);
+        QCOMPARE(l.zeilen(), (QStringList{u"1:Haus|house"_s, u"2:Hund|dog"_s}));
+    }
+
+    // With a schedule the list shows when each pair is due and how well it is kept, in the
+    // practice's direction, and sorts by them: the weakest first, new pairs before all.
+    void lernstandSpalten()
+    {
+        Fenstertreiber a;
+        a.laden(u"drei.txt"_s);
+        QTemporaryDir ordner;
+        Lernspeicher speicher(ordner.filePath(u"l.sqlite"_s));
+        QVERIFY(speicher.Oeffnen());
+        QDateTime jetzt(QDate(2026, 12, 1), QTime(9, 0));
+        Lernplan plan(a.trainer.Dokument(), a.trainer.AktuelleUebung(), &speicher,
+                      [&jetzt] { return jetzt; });
+        Liste l(a);
+        l.fenster.LernplanSetzen(&plan);
+        const QAbstractItemModel *m = l.tabelle()->model();
+        QCOMPARE(m->columnCount(), 4);
+        QCOMPARE(m->headerData(2, Qt::Horizontal).toString(), u"Fällig"_s);
+        QCOMPARE(m->headerData(3, Qt::Horizontal).toString(), u"Behalten"_s);
+        QCOMPARE(m->index(0, 2).data().toString(), u"neu"_s);
+        QVERIFY(!(m->index(0, 2).flags() & Qt::ItemIsEditable));
+
+        const Vokabeldokument &d = a.trainer.Dokument();
+        plan.Bewerten(d.Id(1), Richtung::Sprache1Gegeben, Bewertung::Nochmal);
+        plan.Bewerten(d.Id(3), Richtung::Sprache1Gegeben, Bewertung::Gut);
+        QCOMPARE(m->index(2, 2).data().toString(),
+                 QLocale().toString(QDate(2026, 12, 4), QLocale::ShortFormat));
+        QCOMPARE(m->index(2, 3).data().toString(), u"100 %"_s);
+        jetzt = jetzt.addDays(3);
+        QCOMPARE(m->index(2, 3).data().toString(), u"88 %"_s);
+        QCOMPARE(m->index(1, 3).data().toString(), QString());
+
+        l.tabelle()->sortByColumn(3, Qt::AscendingOrder);
+        QCOMPARE(l.zeilen(), (QStringList{u"2:Baum|tree"_s, u"1:Haus|house"_s, u"3:Hund|dog"_s}));
+        l.tabelle()->sortByColumn(2, Qt::DescendingOrder);
+        QCOMPARE(l.zeilen().first(), u"2:Baum|tree"_s);
+
+        // The other direction has its own states: none yet.
+        a.trainer.AktuelleUebung().RichtungSetzen(Richtung::Sprache2Gegeben);
+        QCOMPARE(m->index(0, 2).data().toString(), u"neu"_s);
+        QCOMPARE(m->index(1, 2).data().toString(), u"neu"_s);
     }
 
     // 10000 pairs open and filter at once: the table lays out only the rows it shows.
