@@ -84,6 +84,10 @@ private slots:
             {"Abfrage/Sprache 2 gegeben", "Ctrl+2"},
             {"Abfrage/Groß- und Kleinschreibung beachten", ""},
             {"Abfrage/Leerzeichen beachten", ""},
+            {"Abfrage/Lösung nach falscher Antwort zeigen", ""},
+            {"Abfrage/Durchgang", "Ctrl+D"},
+            {"Abfrage/Karteikarten", ""},
+            {"Abfrage/Auswahlfragen", ""},
             {"Hilfe/Inhalt", "F1"},
             {"Hilfe/Über Quelvarn", ""},
         };
