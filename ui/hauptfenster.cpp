@@ -257,8 +257,14 @@ void Hauptfenster::aufbauen()
     m_rahmen.emplace_back(&F::WertungsFrame, wertung);
     m_rahmen.emplace_back(&F::EingabeFrame, eingabe);
     // The quiz's other ways lie over the answer box and its label while they show.
-    m_tafel =
-        new Uebungstafel(frage, [this](const std::function<void(Trainer &)> &h) { Ereignis(h); });
+    m_tafel = new Uebungstafel(
+        frage, [this](const std::function<void(Trainer &)> &h) { Ereignis(h); },
+        [this](QWidget *w, const QString &name) {
+            if (m_zugang)
+                m_zugang->Benennen(w, name);
+            else
+                w->setAccessibleName(name);
+        });
     m_tafel->setGeometry(T_(120, 2160, 6495, 975));
 
     // Score panel.
@@ -393,6 +399,20 @@ void Hauptfenster::ZusammenfassungZeigen(const Durchgangsbericht &bericht)
         m_zusammenfassung->close();
     m_zusammenfassung = new Zusammenfassungsfenster(this, bericht, m_trainer.Zahlen(),
                                                     !m_trainer.AktuelleUebung().Fehler().empty());
+    // Closed, it gives the focus back to "Abfrage", which begins the next round; its
+    // "Fehler wiederholen" moves it on to the first question.
+    connect(m_zusammenfassung, &QDialog::finished, this, [this] {
+        activateWindow();
+        if (QWidget *abfrage = m_elemente[Steuerelement::Abfragen]; abfrage->isVisibleTo(this))
+            abfrage->setFocus(Qt::OtherFocusReason);
+    });
+    // Closed, it gives the focus back to "Abfrage", which begins the next round; its
+    // "Fehler wiederholen" moves it on to the first question.
+    connect(m_zusammenfassung, &QDialog::finished, this, [this] {
+        activateWindow();
+        if (QWidget *abfrage = m_elemente[Steuerelement::Abfragen]; abfrage->isVisibleTo(this))
+            abfrage->setFocus(Qt::OtherFocusReason);
+    });
     connect(m_zusammenfassung, &Zusammenfassungsfenster::fehlerWiederholen, this,
             [this] { Ereignis(&Trainer::DurchgangFehlerWiederholen_Click); });
     m_zusammenfassung->open();

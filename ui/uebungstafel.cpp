@@ -1,6 +1,7 @@
 #include "ui/uebungstafel.h"
 
 #include "ui/kontrast.h"
+#include "ui/schriften.h"
 
 #include <QEvent>
 #include <QKeyEvent>
@@ -26,14 +27,14 @@ QString Escaped(const QString &text)
 
 } // namespace
 
-Uebungstafel::Uebungstafel(QWidget *eltern, Ereignis ereignis)
-    : QFrame(eltern), m_ereignis(std::move(ereignis))
+Uebungstafel::Uebungstafel(QWidget *eltern, Ereignis ereignis, Benennen benennen)
+    : QFrame(eltern), m_ereignis(std::move(ereignis)), m_benennen(std::move(benennen))
 {
     setObjectName(u"Uebungstafel"_s);
     // It covers the answer box and its label.
     setAutoFillBackground(true);
     setFocusPolicy(Qt::StrongFocus);
-    setAccessibleName(u"Abfrage"_s);
+    m_benennen(this, u"Abfrage"_s);
     installEventFilter(this);
     m_antwort = new QLabel(this);
     m_antwort->setObjectName(u"Antwortzeile"_s);
@@ -42,6 +43,8 @@ Uebungstafel::Uebungstafel(QWidget *eltern, Ereignis ereignis)
     m_karte = new QLabel(this);
     m_karte->setObjectName(u"Kartentext"_s);
     for (QLabel *l : {m_antwort, m_loesung, m_karte}) {
+        // The words are what the learner reads: larger than the labels around.
+        l->setFont(Schriften::Arial(11));
         l->setTextFormat(Qt::RichText);
         l->setFocusPolicy(Qt::NoFocus);
     }
@@ -65,7 +68,7 @@ Uebungstafel::Uebungstafel(QWidget *eltern, Ereignis ereignis)
     for (int i = 0; i < 4; ++i) {
         auto *k = knopf("Antwort", QString());
         k->setObjectName(u"Antwort%1"_s.arg(i + 1));
-        k->setAccessibleName(u"Antwort %1"_s.arg(i + 1));
+        m_benennen(k, u"Antwort %1"_s.arg(i + 1));
         k->setAccessibleDescription(u"Taste %1"_s.arg(i + 1));
         k->setToolTip(u"Antwort %1 wählen (%1)"_s.arg(i + 1));
         connect(k, &QPushButton::clicked, this,
@@ -128,9 +131,9 @@ void Uebungstafel::Zeigen(const Uebungsfeld &feld)
         m_antwort->setText(u"Ihre Antwort: "_s +
                            Markiert(k.antwort, k.antwortMarken, FarbeFalsch()));
         m_loesung->setText(u"Richtig: "_s + Markiert(k.loesung, k.loesungsMarken, FarbeRichtig()));
-        m_antwort->setAccessibleName(u"Ihre Antwort: "_s + k.antwort);
-        m_loesung->setAccessibleName(u"Richtig: "_s + k.loesung);
-        setAccessibleName(u"Falsch. Ihre Antwort: %1. Richtig: %2."_s.arg(k.antwort, k.loesung));
+        m_benennen(m_antwort, u"Ihre Antwort: "_s + k.antwort);
+        m_benennen(m_loesung, u"Richtig: "_s + k.loesung);
+        m_benennen(this, u"Falsch. Ihre Antwort: %1. Richtig: %2."_s.arg(k.antwort, k.loesung));
         setAccessibleDescription(u"Eingabetaste fragt das nächste Wortpaar ab"_s);
     } else if (karte) {
         m_karte->setGeometry(4, 2, b, h / 2 - 2);
@@ -140,14 +143,16 @@ void Uebungstafel::Zeigen(const Uebungsfeld &feld)
         const QString text = feld.gewendet ? u"Lösung: <b>%1</b>"_s.arg(Escaped(feld.loesung))
                                            : u"Leertaste oder Eingabetaste dreht die Karte um."_s;
         m_karte->setText(text);
-        m_karte->setAccessibleName(feld.gewendet ? u"Lösung: "_s + feld.loesung : u"Karteikarte"_s);
-        setAccessibleName(feld.gewendet ? u"Karteikarte, Lösung: "_s + feld.loesung
-                                        : u"Karteikarte"_s);
+        m_benennen(m_karte, feld.gewendet ? u"Lösung: "_s + feld.loesung : u"Karteikarte"_s);
+        m_benennen(this,
+                   feld.gewendet ? u"Karteikarte, Lösung: "_s + feld.loesung : u"Karteikarte"_s);
         setAccessibleDescription(feld.gewendet
                                      ? u"Gewusst: Eingabetaste oder 1, Nicht gewusst: 2"_s
                                      : u"Leertaste oder Eingabetaste dreht die Karte um"_s);
+    } else if (feld.art == A::Keines) {
+        m_benennen(this, u"Abfrage"_s);
     } else if (auswahl) {
-        setAccessibleName(u"Auswahlfragen"_s);
+        m_benennen(this, u"Auswahlfragen"_s);
         setAccessibleDescription(u"Tasten 1 bis 4 oder Pfeiltasten und Eingabetaste"_s);
     }
     // Two rows of two; the right one and the one chosen are marked by a sign too.
@@ -157,8 +162,10 @@ void Uebungstafel::Zeigen(const Uebungsfeld &feld)
         QPushButton *k = m_antworten[size_t(i)];
         const bool da = auswahl && i < feld.woerter.size();
         k->setVisible(da);
-        if (!da)
+        if (!da) {
+            m_benennen(k, u"Antwort %1"_s.arg(i + 1));
             continue;
+        }
         k->setGeometry(4 + (i % 2) * (kb + 8), 2 + (i / 2) * (kh + 4), kb, kh);
         // Decided, the right answer and a wrong one chosen say so in words, in bold and
         // in colour.
@@ -174,9 +181,9 @@ void Uebungstafel::Zeigen(const Uebungsfeld &feld)
         }
         const QString text = u"%1  %2"_s.arg(i + 1).arg(wort.replace(u'&', u"&&"_s));
         k->setText(zusatz.isEmpty() ? text : text + u"  ("_s + zusatz + u')');
-        k->setAccessibleName(zusatz.isEmpty()
-                                 ? u"%1: %2"_s.arg(i + 1).arg(feld.woerter.at(i))
-                                 : u"%1: %2, %3"_s.arg(i + 1).arg(feld.woerter.at(i), zusatz));
+        m_benennen(k, zusatz.isEmpty()
+                          ? u"%1: %2"_s.arg(i + 1).arg(feld.woerter.at(i))
+                          : u"%1: %2, %3"_s.arg(i + 1).arg(feld.woerter.at(i), zusatz));
         QFont f = font();
         f.setBold(!zusatz.isEmpty());
         k->setFont(f);

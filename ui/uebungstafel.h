@@ -22,8 +22,10 @@ class Uebungstafel : public QFrame
 
 public:
     using Ereignis = std::function<void(const std::function<void(Trainer &)> &)>;
+    // Gives a control its accessible name, which an announcement goes in front of.
+    using Benennen = std::function<void(QWidget *, const QString &)>;
 
-    Uebungstafel(QWidget *eltern, Ereignis ereignis);
+    Uebungstafel(QWidget *eltern, Ereignis ereignis, Benennen benennen);
 
     void Zeigen(const Uebungsfeld &feld);
     // The focus goes where the work is: the panel, the first grade, or the first answer.
@@ -51,6 +53,7 @@ private:
     bool taste(int key, QObject *objekt);
 
     Ereignis m_ereignis;
+    Benennen m_benennen;
     Uebungsfeld m_feld;
     QLabel *m_antwort = nullptr;
     QLabel *m_loesung = nullptr;
