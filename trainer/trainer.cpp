@@ -1140,12 +1140,8 @@ void Trainer::DurchgangFehlerWiederholen_Click()
         m_meldungen.Hinweis(u"Es gibt noch keine Fehler zum Wiederholen."_s);
         return;
     }
+    // A new round, over the mistakes, while rounds are on; the mistakes alone otherwise.
     m_uebung.FehlerModusSetzen(true);
-    if (!m_optionen.durchgang) {
-        Abfrageoptionen o = m_optionen;
-        o.durchgang = true;
-        OptionenSetzen(o);
-    }
     m_durchgang.Beenden();
     Abfragen_Click();
 }

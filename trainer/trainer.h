@@ -169,7 +169,8 @@ public:
     void Gewusst_Click();
     void NichtGewusst_Click();
     void Waehlen(int nummer);
-    // "Fehler wiederholen" in the summary of a round: a round of the mistakes begins.
+    // "Fehler wiederholen" in the summary of a round: a round of the mistakes begins (the
+    // mistakes alone, should rounds have been turned off meanwhile).
     void DurchgangFehlerWiederholen_Click();
 
     // False when a click on the button would change nothing now ("Löschen" with no pair on

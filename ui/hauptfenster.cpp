@@ -256,16 +256,6 @@ void Hauptfenster::aufbauen()
     m_textfelder.emplace_back(&F::Text2, m_text2);
     m_rahmen.emplace_back(&F::WertungsFrame, wertung);
     m_rahmen.emplace_back(&F::EingabeFrame, eingabe);
-    // The quiz's other ways lie over the answer box and its label while they show.
-    m_tafel = new Uebungstafel(
-        frage, [this](const std::function<void(Trainer &)> &h) { Ereignis(h); },
-        [this](QWidget *w, const QString &name) {
-            if (m_zugang)
-                m_zugang->Benennen(w, name);
-            else
-                w->setAccessibleName(name);
-        });
-    m_tafel->setGeometry(T_(120, 2160, 6495, 975));
 
     // Score panel.
     const QColor gruen(0, 128, 0), rot(255, 0, 0), blau(0, 0, 255);
@@ -356,6 +346,20 @@ void Hauptfenster::aufbauen()
     m_rahmen.emplace_back(&F::NamenFrame, namen);
 }
 
+Uebungstafel *Hauptfenster::tafel()
+{
+    // Made when a way of asking first needs it, so that the quiz as it always was costs
+    // nothing more. It lies over the answer box and its label while it shows.
+    if (!m_tafel) {
+        m_tafel = new Uebungstafel(
+            m_text2->parentWidget(),
+            [this](const std::function<void(Trainer &)> &h) { Ereignis(h); },
+            [this](QWidget *w, const QString &name) { m_zugang->Benennen(w, name); });
+        m_tafel->setGeometry(TwipsRechteck(120, 2160, 6495, 975));
+    }
+    return m_tafel;
+}
+
 void Hauptfenster::tabFolgeSetzen()
 {
     using S = Steuerelement;
@@ -422,7 +426,7 @@ void Hauptfenster::FokusSetzen(std::optional<Steuerelement> element, const QStri
                                bool tafel)
 {
     QWidget *ziel = element ? m_elemente[*element] : nullptr;
-    if (tafel && m_tafel->isVisibleTo(this)) {
+    if (tafel && m_tafel && m_tafel->isVisibleTo(this)) {
         m_tafel->FokusNehmen();
         m_zugang->Ansagen(ansage, focusWidget() ? focusWidget() : m_tafel);
         return;
@@ -464,7 +468,8 @@ void Hauptfenster::ModellAnzeigen(bool mitFenster)
         }
         w->setEnabled((z.*feld).Enabled);
     }
-    m_tafel->Zeigen(z.Feld);
+    if (m_tafel || z.Feld.art != Uebungsfeld::Art::Keines)
+        tafel()->Zeigen(z.Feld);
     // Under the panel the answer box takes no focus.
     m_text2->setVisible(z.Feld.art == Uebungsfeld::Art::Keines);
     for (const auto &[feld, w] : m_bezeichnungen)

@@ -47,8 +47,8 @@ public:
     // The word list, once it has been opened.
     Wortlistenfenster *Wortliste() const { return m_wortliste; }
     const Steuerelemente &Elemente() const { return m_elemente; }
-    // The panel of the quiz's other ways over the answer box, and the summary of the
-    // round that ended last while it is open.
+    // The panel of the quiz's other ways over the answer box, once one has shown; and
+    // the summary of the round that ended last while it is open.
     Uebungstafel *Tafel() const { return m_tafel; }
     Zusammenfassungsfenster *Zusammenfassung() const { return m_zusammenfassung; }
 
@@ -72,6 +72,7 @@ private:
     // Moves the focus to the control a handler asked for, and says `ansage` there.
     void FokusSetzen(std::optional<Steuerelement> element, const QString &ansage, bool tafel);
     void ZusammenfassungZeigen(const Durchgangsbericht &bericht);
+    Uebungstafel *tafel();
 
     Trainer &m_trainer;
     Steuerelemente m_elemente;

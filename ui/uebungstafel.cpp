@@ -102,7 +102,11 @@ QString Uebungstafel::Markiert(const QString &wort, const QList<Korrektur::Absch
         }
         // A marked blank would be a mark on nothing: it shows as a dot.
         teil.replace(u' ', u'·');
-        const QString linie = a.marke == Marke::Zuviel ? u"line-through"_s : u"underline"_s;
+        // Each kind has a line of its own: wrong underlined, extra struck through, missing
+        // overlined.
+        const QString linie = a.marke == Marke::Zuviel  ? u"line-through"_s
+                              : a.marke == Marke::Fehlt ? u"overline"_s
+                                                        : u"underline"_s;
         html += u"<span style=\"color:%1; font-weight:bold; text-decoration:%2\">%3</span>"_s.arg(
             farbe.name(), linie, Escaped(teil));
     }
@@ -134,6 +138,7 @@ void Uebungstafel::Zeigen(const Uebungsfeld &feld)
         m_benennen(m_antwort, u"Ihre Antwort: "_s + k.antwort);
         m_benennen(m_loesung, u"Richtig: "_s + k.loesung);
         m_benennen(this, u"Falsch. Ihre Antwort: %1. Richtig: %2."_s.arg(k.antwort, k.loesung));
+        setToolTip(u"Unterstrichen: falsch; durchgestrichen: zu viel; überstrichen: fehlt"_s);
         setAccessibleDescription(u"Eingabetaste fragt das nächste Wortpaar ab"_s);
     } else if (karte) {
         m_karte->setGeometry(4, 2, b, h / 2 - 2);
@@ -151,6 +156,7 @@ void Uebungstafel::Zeigen(const Uebungsfeld &feld)
                                      : u"Leertaste oder Eingabetaste dreht die Karte um"_s);
     } else if (feld.art == A::Keines) {
         m_benennen(this, u"Abfrage"_s);
+        setToolTip(QString());
     } else if (auswahl) {
         m_benennen(this, u"Auswahlfragen"_s);
         setAccessibleDescription(u"Tasten 1 bis 4 oder Pfeiltasten und Eingabetaste"_s);

@@ -34,8 +34,8 @@ public:
     // The marks' colours on the panel's ground: at least 4.5:1, else the text colour.
     QColor FarbeFalsch() const;
     QColor FarbeRichtig() const;
-    // A word as rich text, each run of characters marked as the correction says:
-    // missing and wrong ones underlined and bold, extra ones struck through.
+    // A word as rich text, each run of characters marked as the correction says, in bold
+    // and colour: wrong ones underlined, extra ones struck through, missing ones overlined.
     QString Markiert(const QString &wort, const QList<Korrektur::Abschnitt> &marken,
                      const QColor &farbe) const;
 

@@ -288,6 +288,38 @@ private Q_SLOTS:
         QVERIFY(!t.trainer.AktuellerDurchgang().Laeuft());
     }
 
+    // A question withdrawn without a verdict (the direction changed) leaves its pair in
+    // the round: it is not counted as asked and comes again.
+    void durchgangZurueckgezogeneFrage()
+    {
+        Treiber t({0.0f});
+        t.schritte({u"laden=drei.txt"_s, u"Durchgang"_s, u"Abfragen"_s});
+        t.pruefen({u"WertungsFrame.Titel=Frage 1 von 3"_s, u"Text1=Haus"_s});
+        t.schritte({u"Option1"_s, u"Abfragen"_s});
+        t.pruefen({u"WertungsFrame.Titel=Frage 1 von 3"_s});
+        QStringList gefragt{t.lesen(u"Text1"_s)};
+        t.schritte({u"Text2=x"_s, u"Text2_KeyDown=13"_s});
+        for (int i = 0; i < 2; ++i) {
+            t.schritte({u"Abfragen"_s, u"Text2=x"_s, u"Text2_KeyDown=13"_s});
+            gefragt << t.lesen(u"Text1"_s);
+        }
+        std::sort(gefragt.begin(), gefragt.end());
+        QCOMPARE(gefragt, (QStringList{u"Baum"_s, u"Haus"_s, u"Hund"_s}));
+        t.schritt(u"Abfragen"_s);
+        QVERIFY(t.lesen(u"Zusammenfassung"_s).startsWith(u"0 richtig, 3 falsch"_s));
+    }
+
+    // The summary's "Fehler wiederholen" after rounds were turned off: the mistakes
+    // alone, no round.
+    void fehlerWiederholenOhneDurchgang()
+    {
+        Treiber t({0.0f});
+        t.schritte({u"laden=eins.txt"_s, u"Durchgang"_s, u"Abfragen"_s, u"Command1"_s,
+                    u"Durchgang"_s, u"DurchgangFehlerWiederholen"_s});
+        t.pruefen({u"FehlerModus=ja"_s, u"DurchgangModus=nein"_s, u"Text1=Haus"_s,
+                   u"WertungsFrame.Titel=Fehler wiederholen – noch 1"_s});
+    }
+
     // The summary's time and how it is written.
     void dauer_data()
     {

@@ -43,7 +43,7 @@ private Q_SLOTS:
         Fenstertreiber t;
         t.laden(u"drei.txt"_s);
         t.schritte({u"Ctrl+F"_s, u"tippe=hous"_s, u"Return"_s});
-        QVERIFY(!t.fenster.Tafel()->isVisible());
+        QVERIFY(!t.fenster.Tafel() || !t.fenster.Tafel()->isVisible());
         QVERIFY(t.w(u"Text2"_s)->isVisible());
         QCOMPARE(t.fokusName(), u"Text2"_s);
         QCOMPARE(t.text(u"Text2"_s), u"hous"_s);
@@ -64,8 +64,8 @@ private Q_SLOTS:
         QCOMPARE(t.fokus(), tafel);
         QVERIFY(tafel->Antwortzeile()->isVisible());
         QVERIFY(tafel->Antwortzeile()->text().startsWith(u"Ihre Antwort: hous"_s));
-        // The missing "e" of house is underlined in the solution, not only coloured.
-        QVERIFY(tafel->Loesungszeile()->text().contains(u"text-decoration:underline\">e<"_s));
+        // The missing "e" of house is overlined in the solution, not only coloured.
+        QVERIFY(tafel->Loesungszeile()->text().contains(u"text-decoration:overline\">e<"_s));
         QVERIFY(t.fokus()->accessibleName().startsWith(u"Falsch. Richtig ist: house."_s));
         QCOMPARE(caption(t, u"Falsch"_s), u"1"_s);
         // The marks are readable on the panel's ground.
