@@ -585,8 +585,8 @@ void Trainer::Abfragen_Click()
     }
     const bool gezogen =
         art == Abfrageart::Karteikarten ? m_uebung.KarteZiehen() : m_uebung.Fragen();
-    if (!gezogen) {
-        // Only a round runs out: every pair of it was asked.
+    if (!gezogen && m_durchgang.Laeuft()) {
+        // Every pair of the round was asked.
         DurchgangAbschliessen();
         return;
     }
