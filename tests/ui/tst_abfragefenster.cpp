@@ -121,6 +121,23 @@ private Q_SLOTS:
         QTRY_COMPARE(t.fokusName(), u"Text2"_s);
     }
 
+    // Ctrl+D turns rounds on and off from anywhere in the window, the answer box too.
+    void durchgangTaste()
+    {
+        Fenstertreiber t;
+        QVERIFY(t.aktiv);
+        t.laden(u"drei.txt"_s);
+        t.taste(u"Ctrl+F"_s);
+        QCOMPARE(t.fokusName(), u"Text2"_s);
+        QAction *eintrag = t.fenster.Befehlstabelle()->Eintrag(&Trainer::Durchgang_Click);
+        t.taste(u"Ctrl+D"_s);
+        QVERIFY(eintrag->isChecked());
+        QVERIFY(t.trainer.Optionen().durchgang);
+        t.taste(u"Ctrl+D"_s);
+        QVERIFY(!eintrag->isChecked());
+        QVERIFY(!t.trainer.Optionen().durchgang);
+    }
+
     // Esc closes the summary and leaves the focus on "Abfrage", which begins a new round.
     void zusammenfassungSchliessen()
     {
