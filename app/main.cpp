@@ -1,4 +1,5 @@
 #include "ui/programm.h"
+#include "ui/sprachausgabe.h"
 
 #include <QApplication>
 #include <QDir>
@@ -7,6 +8,7 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QSettings>
+#include <QTimer>
 #include <QTranslator>
 
 using namespace Qt::StringLiterals;
@@ -31,7 +33,11 @@ int main(int argc, char *argv[])
     // Linux).
     QSettings einstellungen(QSettings::NativeFormat, QSettings::UserScope, u"Quelvarn"_s,
                             u"Quelvarn"_s);
-    Programm programm(QDir::currentPath(), nullptr, nullptr, &einstellungen);
+    // Reading aloud through the desktop's speech service, whose engine starts in a thread
+    // of its own once the window is up: the start never waits for it.
+    Sprachausgabe sprachausgabe;
+    QTimer::singleShot(0, &sprachausgabe, &Sprachausgabe::Starten);
+    Programm programm(QDir::currentPath(), nullptr, nullptr, &einstellungen, &sprachausgabe);
     const QStringList argumente = QApplication::arguments();
     if (argumente.size() > 1)
         programm.NachDemStartLaden(QFileInfo(argumente.at(1)).absoluteFilePath());

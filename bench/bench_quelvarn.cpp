@@ -3,6 +3,8 @@
 #include "trainer/durchgang.h"
 #include "trainer/kongruenzgenerator.h"
 #include "trainer/korrektur.h"
+#include "trainer/lernplan.h"
+#include "trainer/lernspeicher.h"
 #include "trainer/meldungsdienst.h"
 #include "trainer/trainer.h"
 #include "vocab/dateizugriff.h"
@@ -13,6 +15,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -313,6 +317,103 @@ void Laden(benchmark::State &state)
 }
 BENCHMARK(Laden)->Unit(benchmark::kMicrosecond);
 
+// A learning store of 10000 pairs in both directions and 500000 logged answers, made
+// once: the states through the store, the log in one statement (an answer a minute).
+const QString &lernstandPfad()
+{
+    static QString pfad;
+    if (pfad.isEmpty()) {
+        pfad = ordner().filePath(u"lernstand.sqlite"_s);
+        {
+            Lernspeicher speicher(pfad);
+            speicher.Oeffnen();
+            const QDateTime tag0(QDate(2026, 11, 1), QTime(12, 0));
+            const Planer planer;
+            for (int r = 1; r <= Voll; ++r)
+                for (const Richtung richtung :
+                     {Richtung::Sprache1Gegeben, Richtung::Sprache2Gegeben}) {
+                    const Lernstand stand =
+                        planer.Bewerten({}, Bewertung(1 + r % 4), tag0.addDays(r % 30));
+                    speicher.Eintragen({u"Deutsch"_s, u"Englisch"_s,
+                                        u"Wörterbuch-Eintrag %1"_s.arg(r),
+                                        u"dictionary entry %1"_s.arg(r)},
+                                       richtung, Bewertung(1 + r % 4), {}, stand);
+                }
+        }
+        QSqlDatabase db = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"bench"_s);
+        db.setDatabaseName(pfad);
+        db.open();
+        QSqlQuery(db).exec(
+            u"WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 479999) "
+            u"INSERT INTO antwort (paar, richtung, zeit, bewertung, tage, vorher_stabilitaet, "
+            u"vorher_schwierigkeit, vorher_wiederholungen, vorher_vergessen, "
+            u"nachher_stabilitaet, nachher_schwierigkeit, nachher_faellig, "
+            u"nachher_wiederholungen, nachher_vergessen) SELECT i % 10000 + 1, 1 + i % 2, "
+            u"1700000000000 + i * 60000, 3, 1, 2.0, 5.0, 1, 0, 3.0, 5.0, 1800000000000, 2, 0 "
+            u"FROM n"_s);
+        db.close();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(u"bench"_s);
+    }
+    return pfad;
+}
+
+// A trainer with 10000 pairs and a schedule over the full store, on a clock a month on.
+struct LernSitzung
+{
+    LernSitzung() : s(Voll), speicher(lernstandPfad()) { speicher.Oeffnen(); }
+    std::unique_ptr<Lernplan> plan()
+    {
+        return std::make_unique<Lernplan>(
+            s.trainer.Dokument(), s.trainer.AktuelleUebung(), &speicher,
+            [] { return QDateTime(QDate(2026, 12, 13), QTime(9, 0)); });
+    }
+    Sitzung s;
+    Lernspeicher speicher;
+};
+
+// What a load adds to find the states of all pairs, for the due count.
+void LernstandLesen(benchmark::State &state)
+{
+    LernSitzung l;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(l.plan());
+}
+BENCHMARK(LernstandLesen)->Unit(benchmark::kMicrosecond);
+
+// Of that, the query alone.
+void LernstandAbfragen(benchmark::State &state)
+{
+    LernSitzung l;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(l.speicher.Staende(u"Deutsch"_s, u"Englisch"_s));
+}
+BENCHMARK(LernstandAbfragen)->Unit(benchmark::kMicrosecond);
+
+// The next due pair of 10000 in the current direction.
+void FaelligZiehen(benchmark::State &state)
+{
+    LernSitzung l;
+    const auto plan = l.plan();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(plan->Faellig(Richtung::Sprache1Gegeben).value(0));
+}
+BENCHMARK(FaelligZiehen)->Unit(benchmark::kMicrosecond);
+
+// One answer logged: its state and its line in the log, one transaction.
+void AntwortEintragen(benchmark::State &state)
+{
+    LernSitzung l;
+    const auto plan = l.plan();
+    const Vokabeldokument &dokument = l.s.trainer.Dokument();
+    int zeile = 0;
+    for (auto _ : state) {
+        zeile = zeile % Voll + 1;
+        plan->Bewerten(dokument.Id(zeile), Richtung::Sprache1Gegeben, Bewertung::Gut);
+    }
+}
+BENCHMARK(AntwortEintragen)->Unit(benchmark::kMicrosecond);
+
 // The files of formen.h at the size limit, each made once, when first loaded.
 const QByteArray &formBytes(size_t form)
 {
@@ -422,6 +523,20 @@ int main(int argc, char **argv)
     verhaeltnis("marks of two 100-character words vs checking one answer", "Korrektur100/1",
                 "AntwortPruefen", "report");
     verhaeltnis("the same, case not counted", "Korrektur100/0", "AntwortPruefen", "report");
+    verhaeltnis("learning states of 10000 pairs vs their load", "LernstandLesen", "Laden", "<= 10",
+                10);
+    const auto bis = [&](const char *was, const char *a, double ms, const char *neben = nullptr) {
+        const auto ia = berichter.zeiten.find(a);
+        const auto ib = neben ? berichter.zeiten.find(neben) : berichter.zeiten.end();
+        if (ia == berichter.zeiten.end() || (neben && ib == berichter.zeiten.end()))
+            return;
+        const double grenze = ms / 1e3 + (neben ? ib->second : 0);
+        std::printf("ratio: %-44s %9.1f us  (target <= %.1f us%s)%s\n", was, ia->second * 1e6,
+                    grenze * 1e6, neben ? ": a quiz turn + 1 ms" : "",
+                    ia->second <= grenze ? "  met" : "  NOT met");
+    };
+    bis("next due pair of 10000", "FaelligZiehen", 1, "Abfrage/10000");
+    bis("one answer logged (median)", "AntwortEintragen", 2);
     // Each file at the size limit beside the plain 10000 pairs of its format, at the same
     // size (their words long), and with short words.
     std::printf("\nFiles of 16 MiB made to be costly, beside 10000 plain pairs of the format\n");

@@ -1097,7 +1097,7 @@ void Trainer::Gewusst_Click()
 {
     if (m_uebung.AktuelleAnsicht() != Ansicht::KarteGewendet)
         return;
-    m_uebung.Bewerten(Bewertung::Gewusst);
+    m_uebung.Bewerten(Bewertung::Gut);
     NaechsteFrageNach(u"Gewusst. "_s + Punktestand());
 }
 
@@ -1105,7 +1105,7 @@ void Trainer::NichtGewusst_Click()
 {
     if (m_uebung.AktuelleAnsicht() != Ansicht::KarteGewendet)
         return;
-    m_uebung.Bewerten(Bewertung::NichtGewusst);
+    m_uebung.Bewerten(Bewertung::Nochmal);
     NaechsteFrageNach(u"Nicht gewusst. "_s + Punktestand());
 }
 

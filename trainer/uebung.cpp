@@ -152,7 +152,7 @@ void Uebung::KarteWenden()
 
 void Uebung::Bewerten(Bewertung bewertung)
 {
-    const bool gewusst = bewertung != Bewertung::NichtGewusst;
+    const bool gewusst = bewertung != Bewertung::Nochmal;
     m_ansicht = Ansicht::ZwischenFragen;
     werten(gewusst);
     Q_EMIT karteBewertet(m_aktuell, m_richtung, bewertung);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "trainer/paarid.h"
+#include "trainer/planer.h"
 #include "trainer/ziehung.h"
 
 #include <QList>
@@ -29,10 +30,6 @@ struct Vergleichsregeln
     bool Stimmt(QString antwort, QString loesung) const;
     friend bool operator==(const Vergleichsregeln &, const Vergleichsregeln &) = default;
 };
-
-// How well a flashcard was known. The order runs from worst to best, so that grades in
-// between or beyond can join; every grade but NichtGewusst counts as right.
-enum class Bewertung { NichtGewusst, Gewusst };
 
 Q_DECLARE_METATYPE(Richtung)
 Q_DECLARE_METATYPE(Bewertung)
@@ -97,7 +94,9 @@ public:
     bool KarteZiehen();
     // The flashcard on screen shows its solution.
     void KarteWenden();
-    // Grades the flashcard, which then leaves the screen; scored like an answer.
+    // Grades the flashcard, which then leaves the screen; scored like an answer, right for
+    // every grade but Nochmal. "Gewusst" is Gut and "Nicht gewusst" Nochmal, so that the
+    // schedule's other grades can join as buttons of their own.
     void Bewerten(Bewertung bewertung);
     // Shows a pair of the whole vocabulary to learn: false when there is none.
     bool Lernen();

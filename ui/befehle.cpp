@@ -173,6 +173,23 @@ const QList<Befehle::Befehl> &Befehle::Tabelle()
              .menue = M::Abfrage,
              .abhakbar = true,
              .zustand = [](const Z &z) { return z.Auswahlfragen; }},
+            // Reading aloud: enabled while there is a word and a voice for it.
+            {.fensterbefehl = Fensterbefehl::Vorlesen,
+             .taste = taste(Qt::Key_F5),
+             .beschreibung = u"Liest das Wort in seiner Sprache vor"_s,
+             .menue = M::Abfrage,
+             .eintrag = u"&Vorlesen"_s,
+             .trennerDavor = true,
+             .inDerWortliste = true},
+            {.fensterbefehl = Fensterbefehl::FragenVorlesen,
+             .beschreibung = u"Liest jede Frage vor, sobald sie erscheint"_s,
+             .menue = M::Abfrage,
+             .eintrag = u"F&ragen vorlesen"_s,
+             .abhakbar = true},
+            {.fensterbefehl = Fensterbefehl::Sprachausgabe,
+             .beschreibung = u"Wählt Stimme und Tempo für jede Sprache"_s,
+             .menue = M::Abfrage,
+             .eintrag = u"&Sprachausgabe…"_s},
             {.knopf = S::Help,
              .taste = taste(Qt::Key_F1),
              .beschreibung = u"Öffnet die Hilfe"_s,
@@ -332,9 +349,19 @@ QAction *Befehle::Eintrag(Handler handler) const
     return nullptr;
 }
 
+QAction *Befehle::Eintrag(Fensterbefehl befehl) const
+{
+    for (const Bindung &b : m_bindungen)
+        if (befehl != Fensterbefehl::Keiner && b.befehl->fensterbefehl == befehl)
+            return b.eintrag;
+    return nullptr;
+}
+
 void Befehle::Aktualisieren(const Fensterzustand &z)
 {
     for (const Bindung &b : std::as_const(m_bindungen)) {
+        if (b.befehl->fensterbefehl != Fensterbefehl::Keiner && !b.befehl->zustand)
+            continue;
         bool kann = b.knoepfe.isEmpty() || ziel(b) != nullptr;
         // A checkable entry checks itself when chosen; the model decides whether it stays.
         if (b.befehl->zustand) {

@@ -36,8 +36,9 @@ class Befehle : public QObject
 public:
     enum class Menue { Keines, Datei, Vokabeln, Abfrage, Hilfe };
     using Handler = void (Trainer::*)();
-    // The one command of the window itself, not of the trainer.
-    enum class Fensterbefehl { Keiner, Wortliste };
+    // The commands of the window itself, not of the trainer. Those without a state from
+    // the model keep their entry's state themselves.
+    enum class Fensterbefehl { Keiner, Wortliste, Vorlesen, FragenVorlesen, Sprachausgabe };
 
     // One row: what a command is, shows and does.
     struct Befehl
@@ -85,6 +86,7 @@ public:
 
     // The menu entry of a command; null when it has none.
     QAction *Eintrag(Handler handler) const;
+    QAction *Eintrag(Fensterbefehl befehl) const;
 
 private:
     struct Knopf

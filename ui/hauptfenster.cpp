@@ -410,13 +410,6 @@ void Hauptfenster::ZusammenfassungZeigen(const Durchgangsbericht &bericht)
         if (QWidget *abfrage = m_elemente[Steuerelement::Abfragen]; abfrage->isVisibleTo(this))
             abfrage->setFocus(Qt::OtherFocusReason);
     });
-    // Closed, it gives the focus back to "Abfrage", which begins the next round; its
-    // "Fehler wiederholen" moves it on to the first question.
-    connect(m_zusammenfassung, &QDialog::finished, this, [this] {
-        activateWindow();
-        if (QWidget *abfrage = m_elemente[Steuerelement::Abfragen]; abfrage->isVisibleTo(this))
-            abfrage->setFocus(Qt::OtherFocusReason);
-    });
     connect(m_zusammenfassung, &Zusammenfassungsfenster::fehlerWiederholen, this,
             [this] { Ereignis(&Trainer::DurchgangFehlerWiederholen_Click); });
     m_zusammenfassung->open();
@@ -526,6 +519,14 @@ void Hauptfenster::ModellAnzeigen(bool mitFenster)
     if (m_befehle)
         m_befehle->Aktualisieren(z);
     m_zeigt = false;
+    Q_EMIT modellGezeigt();
+}
+
+void Hauptfenster::Ansagen(const QString &text)
+{
+    // Only through this window's controls, whose names the announcement goes back to.
+    if (QWidget *ziel = focusWidget(); ziel && ziel->window() == this)
+        m_zugang->Ansagen(text, ziel);
 }
 
 void Hauptfenster::Fensterbefehl(Befehle::Fensterbefehl befehl)

@@ -51,6 +51,13 @@ public:
     // the summary of the round that ended last while it is open.
     Uebungstafel *Tafel() const { return m_tafel; }
     Zusammenfassungsfenster *Zusammenfassung() const { return m_zusammenfassung; }
+    // Says `text` to a screen reader through the control with the focus, while it is
+    // one of this window's.
+    void Ansagen(const QString &text);
+
+Q_SIGNALS:
+    // The window has shown the model again.
+    void modellGezeigt();
 
 protected:
     bool eventFilter(QObject *objekt, QEvent *ereignis) override;

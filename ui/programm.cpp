@@ -4,7 +4,11 @@
 #include "ui/hauptfenster.h"
 #include "ui/hilfefenster.h"
 #include "ui/splashfenster.h"
+#include "ui/vorlesesteuerung.h"
 
+#include "trainer/vorleser.h"
+
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QMessageBox>
 #include <QSettings>
@@ -26,11 +30,14 @@ const QString SchluesselAuswahl = u"Abfrage/Auswahlfragen"_s;
 } // namespace
 
 Programm::Programm(const QString &ordner, Meldungsdienst *meldungen, Zufallsquelle *zufall,
-                   QSettings *einstellungen)
+                   QSettings *einstellungen, Sprecher *sprecher)
     : m_meldungen(meldungen ? *meldungen : m_boxen),
       m_trainer(ordner, m_meldungen, zufall ? *zufall : m_zufall, this),
-      m_einstellungen(einstellungen)
+      m_einstellungen(einstellungen),
+      m_vorleser(std::make_unique<Vorleser>(m_trainer.AktuelleUebung(), sprecher, einstellungen))
 {
+    // A screen reader is running while Qt's accessibility is active.
+    m_vorleser->BildschirmleserPruefen([] { return QAccessible::isActive(); });
     if (!m_einstellungen)
         return;
     // A rule is written as "true" or "false". Only "false" (or 0) turns it off: anything else
@@ -80,6 +87,7 @@ void Programm::Starten()
     // request for it then finds it shown.
     SplashAnzeigen();
     m_haupt = std::make_unique<Hauptfenster>(m_trainer);
+    m_vorlesen = std::make_unique<Vorlesesteuerung>(*m_haupt, *m_vorleser, m_meldungen);
     m_boxen.setzeEltern(m_haupt.get());
     m_boxen.setzeVorAnzeige([this] { m_haupt->ModellAnzeigen(); });
     m_haupt->Ereignis(&Trainer::Form_Load);

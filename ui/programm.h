@@ -11,6 +11,9 @@ class Hauptfenster;
 class HilfeFenster;
 class QSettings;
 class SplashFenster;
+class Sprecher;
+class Vorlesesteuerung;
+class Vorleser;
 
 // The running program: the trainer, its windows, and what the trainer asks of them.
 class Programm final : public Fensterdienst
@@ -18,9 +21,11 @@ class Programm final : public Fensterdienst
 public:
     // `meldungen` replaces the real message boxes and `zufall` the draws' random source
     // (tests pass a recorder and a script). `einstellungen` keeps the quiz's options
-    // across starts; without it they start as the defaults and are not kept.
+    // across starts; without it they start as the defaults and are not kept. `sprecher`
+    // reads words aloud; without it there is no speech.
     explicit Programm(const QString &ordner, Meldungsdienst *meldungen = nullptr,
-                      Zufallsquelle *zufall = nullptr, QSettings *einstellungen = nullptr);
+                      Zufallsquelle *zufall = nullptr, QSettings *einstellungen = nullptr,
+                      Sprecher *sprecher = nullptr);
     ~Programm() override;
 
     // Creates the main window, hidden, and runs its load handler.
@@ -30,6 +35,9 @@ public:
     Hauptfenster *haupt() const { return m_haupt.get(); }
     SplashFenster *splash() const { return m_splash.get(); }
     HilfeFenster *hilfe() const { return m_hilfe.get(); }
+    Vorleser &vorleser() const { return *m_vorleser; }
+    // Once started.
+    Vorlesesteuerung *vorlesen() const { return m_vorlesen.get(); }
     // The folders the help file is looked for in, first match wins; by default
     // HilfeFenster::Suchorte() at the moment of the call.
     void setzeHilfeOrte(const QStringList &orte) { m_hilfeOrte = orte; }
@@ -58,4 +66,7 @@ private:
     QStringList m_hilfeOrte;
     QString m_startdatei;
     QSettings *m_einstellungen;
+    // They go before the windows and the trainer they use.
+    std::unique_ptr<Vorleser> m_vorleser;
+    std::unique_ptr<Vorlesesteuerung> m_vorlesen;
 };

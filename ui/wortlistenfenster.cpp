@@ -8,6 +8,7 @@
 #include "ui/schriften.h"
 #include "ui/wortlistenmodell.h"
 
+#include <QAbstractButton>
 #include <QBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -37,6 +38,13 @@ public:
     using QTableView::QTableView;
 
     bool Bearbeitet() const { return state() == EditingState; }
+
+    // Tells a screen reader of the current cell again, as the focus arriving on it.
+    void FokusMelden()
+    {
+        if (hasFocus() && currentIndex().isValid())
+            QTableView::currentChanged(currentIndex(), QModelIndex());
+    }
 
     // The word typed into an open cell goes into the vocabulary, and the cell closes.
     void Uebernehmen()
@@ -72,6 +80,15 @@ protected:
             QTableView::currentChanged(aktuell, vorher);
         else
             QAbstractItemView::currentChanged(aktuell, vorher);
+    }
+
+    // Qt tells a screen reader of the table itself once this handler is done, after any
+    // current cell: the cell is told again after that, so that the reader lands on it,
+    // also when the focus comes back from a question.
+    void focusInEvent(QFocusEvent *ereignis) override
+    {
+        QTableView::focusInEvent(ereignis);
+        QTimer::singleShot(0, this, &Paartabelle::FokusMelden);
     }
 
     void closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint) override
@@ -296,6 +313,17 @@ Wortlistenfenster::Wortlistenfenster(QWidget &haupt, Trainer &trainer)
     });
 
     connect(m_suche, &QLineEdit::textChanged, this, &Wortlistenfenster::suchen);
+    // The number of hits is said once the typing pauses, not after every letter.
+    m_trefferAnsage = new QTimer(this);
+    m_trefferAnsage->setSingleShot(true);
+    m_trefferAnsage->setInterval(700);
+    connect(m_trefferAnsage, &QTimer::timeout, this, [this] {
+        if (m_suche->hasFocus())
+            ansagen(treffertext() + u'.');
+    });
+    // An announcement at a cell goes when the current cell moves on.
+    connect(m_tabelle->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this] { m_filter->AnsageSetzen({}, {}); });
     m_suche->installEventFilter(this);
     // Esc and Ctrl+W close the list; in an open cell Esc first gives up the typing.
     for (const QKeySequence &taste :
@@ -315,6 +343,10 @@ Wortlistenfenster::Wortlistenfenster(QWidget &haupt, Trainer &trainer)
     connect(m_loeschen, &QPushButton::clicked, this, &Wortlistenfenster::loeschen);
     connect(m_tabelle->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &Wortlistenfenster::zustandAnzeigen);
+    connect(m_tabelle->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            &Wortlistenfenster::aktuellesWortGeaendert);
+    connect(m_filter, &QAbstractItemModel::dataChanged, this,
+            &Wortlistenfenster::aktuellesWortGeaendert);
     // The rows follow the vocabulary; the count, the names and whether the list takes
     // edits are shown again after each change.
     for (const auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
@@ -342,6 +374,9 @@ bool Wortlistenfenster::eventFilter(QObject *objekt, QEvent *ereignis)
     if (objekt == m_suche && ereignis->type() == QEvent::ShortcutOverride &&
         Befehle::VerlaufstasteVerteilen(m_suche, static_cast<QKeyEvent *>(ereignis)))
         return true;
+    // An announcement lasts while the control it was made at has the focus.
+    if (ereignis->type() == QEvent::FocusOut && objekt == m_angesagt)
+        ansageBeenden();
     return QWidget::eventFilter(objekt, ereignis);
 }
 
@@ -388,6 +423,14 @@ void Wortlistenfenster::nebenDasHauptfenster()
                 Fensterplatz::Daneben(size(), minimumSizeHint().width(), m_haupt.frameGeometry(),
                                       m_haupt.geometry().top(), schirm->availableGeometry()))
             setGeometry(*ziel);
+}
+
+std::optional<std::pair<QString, int>> Wortlistenfenster::AktuellesWort() const
+{
+    const QModelIndex aktuell = m_tabelle->currentIndex();
+    if (!aktuell.isValid())
+        return std::nullopt;
+    return std::pair{aktuell.data(Qt::EditRole).toString(), aktuell.column()};
 }
 
 Wortlistenfenster::Stand Wortlistenfenster::merken() const
@@ -446,6 +489,48 @@ void Wortlistenfenster::suchen(const QString &text)
     if (aktuell.isValid())
         m_tabelle->scrollTo(aktuell);
     zustandAnzeigen();
+    m_trefferAnsage->start();
+}
+
+void Wortlistenfenster::ansagen(const QString &text)
+{
+    ansageBeenden();
+    // The control that has the focus, or gets it back after a question.
+    QWidget *ziel = focusWidget();
+    if (ziel == m_tabelle && m_tabelle->currentIndex().isValid()) {
+        m_filter->AnsageSetzen(m_tabelle->currentIndex(), text);
+        m_tabelle->FokusMelden();
+        return;
+    }
+    if (!ziel)
+        return;
+    // A screen reader reads out a change of the focused control's name. Buttons have
+    // their caption as their name.
+    m_angesagt = ziel;
+    m_grundname = ziel->accessibleName();
+    ziel->installEventFilter(this);
+    const auto *knopf = qobject_cast<QAbstractButton *>(ziel);
+    const QString name = m_grundname.isEmpty() && knopf ? knopf->text() : m_grundname;
+    ziel->setAccessibleName(text + u' ' + name);
+}
+
+void Wortlistenfenster::ansageBeenden()
+{
+    m_filter->AnsageSetzen({}, {});
+    if (QWidget *ziel = m_angesagt) {
+        m_angesagt = nullptr;
+        if (ziel != m_suche)
+            ziel->removeEventFilter(this);
+        ziel->setAccessibleName(m_grundname);
+    }
+}
+
+QString Wortlistenfenster::treffertext() const
+{
+    const int alle = m_modell->rowCount();
+    if (m_filter->Suchtext().isEmpty())
+        return alle == 1 ? u"1 Wortpaar"_s : u"%1 Wortpaare"_s.arg(alle);
+    return u"%1 von %2 Wortpaaren"_s.arg(m_filter->rowCount()).arg(alle);
 }
 
 void Wortlistenfenster::loeschen()
@@ -463,6 +548,8 @@ void Wortlistenfenster::loeschen()
         zeilen << m_filter->mapToSource(aktuell).row();
         erste = aktuell.row();
     }
+    // The button loses the focus while the rows go and nothing is selected.
+    const bool mitKnopf = focusWidget() == m_loeschen;
     if (zeilen.isEmpty() || !m_modell->Entfernen(zeilen))
         return;
     // The rows after them have moved up: the one now in the first one's place is current.
@@ -474,6 +561,13 @@ void Wortlistenfenster::loeschen()
         m_tabelle->scrollTo(neu);
     }
     zustandAnzeigen();
+    if (mitKnopf && m_loeschen->isEnabled())
+        m_loeschen->setFocus(Qt::OtherFocusReason);
+    else if (mitKnopf)
+        m_tabelle->setFocus(Qt::OtherFocusReason);
+    ansagen((zeilen.size() == 1 ? u"1 Wortpaar gelöscht, "_s
+                                : u"%1 Wortpaare gelöscht, "_s.arg(zeilen.size())) +
+            u"noch "_s + treffertext() + u'.');
 }
 
 void Wortlistenfenster::neuesPaar()
@@ -531,10 +625,7 @@ void Wortlistenfenster::zustandAnzeigen()
     const QString name = u"Wortpaare: %1 und %2"_s.arg(m_modell->Sprache(0), m_modell->Sprache(1));
     if (m_tabelle->accessibleName() != name)
         m_tabelle->setAccessibleName(name);
-    const int gezeigt = m_filter->rowCount();
-    m_treffer->setText(m_filter->Suchtext().isEmpty()
-                           ? (alle == 1 ? u"1 Wortpaar"_s : u"%1 Wortpaare"_s.arg(alle))
-                           : u"%1 von %2 Wortpaaren"_s.arg(gezeigt).arg(alle));
+    m_treffer->setText(treffertext());
 }
 
 #include "wortlistenfenster.moc"

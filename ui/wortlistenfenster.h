@@ -3,12 +3,17 @@
 #include "trainer/paarid.h"
 
 #include <QList>
+#include <QPointer>
 #include <QWidget>
+
+#include <optional>
+#include <utility>
 
 class Paartabelle;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QTimer;
 class Trainer;
 class Wortlistenfilter;
 class Wortlistenmodell;
@@ -31,6 +36,11 @@ public:
     void Zeigen();
     // A word being typed into a cell goes into the vocabulary.
     void BearbeitungAbschliessen();
+    // The word of the current cell and its column (0 or 1); none without a current cell.
+    std::optional<std::pair<QString, int>> AktuellesWort() const;
+
+Q_SIGNALS:
+    void aktuellesWortGeaendert();
 
 protected:
     bool eventFilter(QObject *objekt, QEvent *ereignis) override;
@@ -55,6 +65,12 @@ private:
     // little, the window manager places it.
     void nebenDasHauptfenster();
     void suchen(const QString &text);
+    // Says `text` to a screen reader in front of the name of the control with the focus
+    // (the current cell in the table), until the focus leaves it.
+    void ansagen(const QString &text);
+    void ansageBeenden();
+    // How many pairs there are, or how many of them the search finds.
+    QString treffertext() const;
     void loeschen();
     void neuesPaar();
     // Removes the pair "Neues Paar" appended once its editor has closed with both cells
@@ -71,6 +87,9 @@ private:
     QPushButton *m_neu = nullptr;
     QPushButton *m_loeschen = nullptr;
     QLabel *m_treffer = nullptr;
+    QTimer *m_trefferAnsage = nullptr;
+    QPointer<QWidget> m_angesagt; // the control whose name carries an announcement
+    QString m_grundname;          // its name without it
     // The pair "Neues Paar" appended, while it may still be left empty.
     PaarId m_neuesPaar;
     bool m_platziert = false;

@@ -163,6 +163,20 @@ void Wortlistenfilter::SuchtextSetzen(const QString &text)
     invalidateFilter();
 }
 
+void Wortlistenfilter::AnsageSetzen(const QModelIndex &zelle, const QString &text)
+{
+    m_ansageZelle = text.isEmpty() ? QModelIndex() : zelle;
+    m_ansage = m_ansageZelle.isValid() ? text : QString();
+}
+
+QVariant Wortlistenfilter::data(const QModelIndex &index, int rolle) const
+{
+    // A cell's accessible name is its words unless this role gives another.
+    if (rolle == Qt::AccessibleTextRole && index.isValid() && index == m_ansageZelle)
+        return QString(m_ansage + u' ' + index.data(Qt::DisplayRole).toString());
+    return QSortFilterProxyModel::data(index, rolle);
+}
+
 bool Wortlistenfilter::filterAcceptsRow(int zeile, const QModelIndex &eltern) const
 {
     if (m_suchtext.isEmpty() || eltern.isValid())

@@ -72,10 +72,17 @@ public:
     void SuchtextSetzen(const QString &text);
     const QString &Suchtext() const { return m_suchtext; }
 
+    // A screen reader hears `text` before the words of `zelle` the next time that cell
+    // gets the focus; an invalid cell or an empty text ends the announcement.
+    void AnsageSetzen(const QModelIndex &zelle, const QString &text);
+    QVariant data(const QModelIndex &index, int rolle) const override;
+
 protected:
     bool filterAcceptsRow(int zeile, const QModelIndex &eltern) const override;
 
 private:
     const Wortlistenmodell *m_modell;
     QString m_suchtext;
+    QPersistentModelIndex m_ansageZelle;
+    QString m_ansage;
 };

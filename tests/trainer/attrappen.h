@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // Records every message box; answers questions from a queue ("Nein" when empty).
 class MeldungsProtokoll final : public Meldungsdienst
 {
@@ -16,12 +18,16 @@ public:
     Antwort FrageJaNein(const QString &text, const QString &titel) override
     {
         fragen << (titel + u" | " + text);
+        if (waehrendDerFrage)
+            waehrendDerFrage();
         return antworten.isEmpty() ? Antwort::Nein : antworten.takeFirst();
     }
 
     QStringList hinweise;
     QStringList fragen;
     QList<Antwort> antworten;
+    // What happens while a question is on screen, as a box takes the focus.
+    std::function<void()> waehrendDerFrage;
 };
 
 // Plays back a fixed list of numbers, over and over.

@@ -415,8 +415,8 @@ private Q_SLOTS:
         QCOMPARE(geprueft.at(1).at(0).value<PaarId>(), t.trainer.Dokument().Id(2));
         QCOMPARE(geprueft.at(1).at(2).toBool(), true);
         QCOMPARE(bewertet.size(), 2);
-        QCOMPARE(bewertet.at(0).at(2).value<Bewertung>(), Bewertung::NichtGewusst);
-        QCOMPARE(bewertet.at(1).at(2).value<Bewertung>(), Bewertung::Gewusst);
+        QCOMPARE(bewertet.at(0).at(2).value<Bewertung>(), Bewertung::Nochmal);
+        QCOMPARE(bewertet.at(1).at(2).value<Bewertung>(), Bewertung::Gut);
     }
 
     // A round of flashcards sums up after the last grade.

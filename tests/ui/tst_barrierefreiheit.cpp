@@ -1,9 +1,11 @@
 #include "fenstertreiber.h"
 #include "ui/barrierefreiheit.h"
 #include "ui/befehle.h"
+#include "ui/wortlistenfenster.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QTableView>
 #include <QTestAccessibility>
 #include <QtGui/private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
@@ -191,6 +193,52 @@ private slots:
         t.taste(u"Tab"_s);
         QCOMPARE(zugangsname(t.w(u"Abfragen"_s)), u"Abfrage"_s);
         QCOMPARE(zahlDerNamensaenderungen(t.w(u"Abfragen"_s)), 1);
+    }
+
+    // A screen reader lands on the word list's current cell, not on the table around it,
+    // each time the table gets the focus: by Tab, and back from a question after a
+    // deletion, with what the deletion left.
+    void wortlisteFokusAufDerZelle()
+    {
+        Fenstertreiber t;
+        t.laden(u"drei.txt"_s);
+        Wortlistenfenster liste(t.fenster, t.trainer);
+        liste.Zeigen();
+        QVERIFY(QTest::qWaitFor([&] { return QApplication::activeWindow() == &liste; }));
+        auto *tabelle = liste.findChild<QTableView *>(u"Wortpaare"_s);
+        auto *suche = liste.findChild<QWidget *>(u"Wortsuche"_s);
+        QVERIFY(tabelle && suche);
+        // The last focus event, by the name of what it is for.
+        const auto zuletztFokus = [] {
+            QString name;
+            for (const QAccessibleEvent *e : QTestAccessibility::events())
+                if (e->type() == QAccessible::Focus)
+                    if (QAccessibleInterface *iface = e->accessibleInterface())
+                        name = iface->text(QAccessible::Name);
+            return name;
+        };
+
+        suche->setFocus();
+        ereignisseLeeren();
+        QTest::keyClick(suche, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), tabelle);
+        QTRY_COMPARE(zuletztFokus(), u"Haus"_s);
+
+        // Two rows, with the question answered while the table is without the focus.
+        QTest::keyClick(tabelle, Qt::Key_Down, Qt::ShiftModifier);
+        t.meldungen.antworten = {Meldungsdienst::Antwort::Ja};
+        t.meldungen.waehrendDerFrage = [&] {
+            t.fenster.activateWindow();
+            QVERIFY(QTest::qWaitFor([&] { return QApplication::activeWindow() == &t.fenster; }));
+        };
+        ereignisseLeeren();
+        QTest::keyClick(tabelle, Qt::Key_Delete);
+        QCOMPARE(t.meldungen.fragen.size(), 1);
+        QVERIFY(!tabelle->hasFocus());
+        liste.activateWindow();
+        QVERIFY(QTest::qWaitFor([&] { return QApplication::activeWindow() == &liste; }));
+        QCOMPARE(QApplication::focusWidget(), tabelle);
+        QTRY_COMPARE(zuletztFokus(), u"2 Wortpaare gelöscht, noch 1 Wortpaar. Hund"_s);
     }
 
     void namenOhneFenster_data()

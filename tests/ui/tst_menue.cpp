@@ -88,6 +88,9 @@ private slots:
             {"Abfrage/Durchgang", "Ctrl+D"},
             {"Abfrage/Karteikarten", ""},
             {"Abfrage/Auswahlfragen", ""},
+            {"Abfrage/Vorlesen", "F5"},
+            {"Abfrage/Fragen vorlesen", ""},
+            {"Abfrage/Sprachausgabe…", ""},
             {"Hilfe/Inhalt", "F1"},
             {"Hilfe/Über Quelvarn", ""},
         };

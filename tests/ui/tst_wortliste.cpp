@@ -340,26 +340,33 @@ private slots:
         QTest::addColumn<QStringList>("danach");
         QTest::addColumn<QString>("frage"); // empty: none
         QTest::addColumn<QString>("aktuell");
+        // What a screen reader hears of the current cell then, or of the table without one.
+        QTest::addColumn<QString>("ansage");
         using A = Meldungsdienst::Antwort;
         const QString zwei = u"Quelvarn | Möchten Sie die 2 ausgewählten Wortpaare löschen?"_s;
         QTest::newRow("eins mit Entf")
             << QList<int>{0} << false << QList<A>{}
-            << QStringList{u"1:Baum|tree"_s, u"2:Hund|dog"_s} << QString() << u"1:Baum|tree"_s;
+            << QStringList{u"1:Baum|tree"_s, u"2:Hund|dog"_s} << QString() << u"1:Baum|tree"_s
+            << u"1 Wortpaar gelöscht, noch 2 Wortpaare. Baum"_s;
         QTest::newRow("eins mit dem Knopf")
             << QList<int>{1} << true << QList<A>{}
-            << QStringList{u"1:Haus|house"_s, u"2:Hund|dog"_s} << QString() << u"2:Hund|dog"_s;
+            << QStringList{u"1:Haus|house"_s, u"2:Hund|dog"_s} << QString() << u"2:Hund|dog"_s
+            << u"1 Wortpaar gelöscht, noch 2 Wortpaare. Löschen"_s;
         QTest::newRow("das letzte")
             << QList<int>{2} << false << QList<A>{}
-            << QStringList{u"1:Haus|house"_s, u"2:Baum|tree"_s} << QString() << u"2:Baum|tree"_s;
+            << QStringList{u"1:Haus|house"_s, u"2:Baum|tree"_s} << QString() << u"2:Baum|tree"_s
+            << u"1 Wortpaar gelöscht, noch 2 Wortpaare. Baum"_s;
         QTest::newRow("zwei, Nein")
             << QList<int>{0, 2} << false << QList<A>{A::Nein}
             << QStringList{u"1:Haus|house"_s, u"2:Baum|tree"_s, u"3:Hund|dog"_s} << zwei
-            << u"3:Hund|dog"_s;
+            << u"3:Hund|dog"_s << u"Hund"_s;
         QTest::newRow("zwei, Ja") << QList<int>{0, 2} << true << QList<A>{A::Ja}
-                                  << QStringList{u"1:Baum|tree"_s} << zwei << u"1:Baum|tree"_s;
+                                  << QStringList{u"1:Baum|tree"_s} << zwei << u"1:Baum|tree"_s
+                                  << u"2 Wortpaare gelöscht, noch 1 Wortpaar. Löschen"_s;
         QTest::newRow("alle, Ja")
             << QList<int>{0, 1, 2} << false << QList<A>{A::Ja} << QStringList{}
-            << u"Quelvarn | Möchten Sie die 3 ausgewählten Wortpaare löschen?"_s << QString();
+            << u"Quelvarn | Möchten Sie die 3 ausgewählten Wortpaare löschen?"_s << QString()
+            << u"3 Wortpaare gelöscht, noch 0 Wortpaare. Wortpaare: Deutsch und Englisch"_s;
     }
     void loeschen()
     {
@@ -369,6 +376,7 @@ private slots:
         QFETCH(QStringList, danach);
         QFETCH(QString, frage);
         QFETCH(QString, aktuell);
+        QFETCH(QString, ansage);
         Fenstertreiber a;
         a.laden(u"drei.txt"_s);
         Liste l(a);
@@ -391,6 +399,27 @@ private slots:
         QCOMPARE(l.aktuelleZeile(), aktuell);
         // No key opened an editor on the way.
         QVERIFY(!l.editor());
+
+        // The control with the focus says it: the current cell, or the table without one,
+        // or the button.
+        QAccessibleInterface *tabelle = QAccessible::queryAccessibleInterface(l.tabelle());
+        const QModelIndex i = l.tabelle()->currentIndex();
+        QAccessibleInterface *zelle =
+            QApplication::focusWidget() != l.tabelle()
+                ? QAccessible::queryAccessibleInterface(QApplication::focusWidget())
+            : i.isValid() ? tabelle->tableInterface()->cellAt(i.row(), i.column())
+                          : tabelle;
+        QCOMPARE(zelle->text(QAccessible::Name), ansage);
+        // At a cell the announcement goes with it: the next one says its words alone.
+        if (!mitKnopf && l.zeilen().size() > 1) {
+            l.schritte({i.row() == 0 ? u"Down"_s : u"Up"_s});
+            const QModelIndex j = l.tabelle()->currentIndex();
+            QCOMPARE(
+                tabelle->tableInterface()->cellAt(j.row(), j.column())->text(QAccessible::Name),
+                j.data().toString());
+            l.schritte({i.row() == 0 ? u"Up"_s : u"Down"_s});
+            QCOMPARE(zelle->text(QAccessible::Name), i.data().toString());
+        }
     }
 
     // The list opens beside the main window's frame inside a screen of 1280 × 776, with
@@ -662,6 +691,37 @@ private slots:
         // Emptied, the search shows all again.
         l.suche()->clear();
         QCOMPARE(l.zeilen().size(), 11);
+    }
+
+    // A screen reader hears the number of hits in the search box's name once the typing
+    // pauses; the name is its own again when the focus leaves.
+    void trefferAngesagt_data()
+    {
+        QTest::addColumn<QString>("suchtext");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("drei") << u"word1"_s << u"3 von 11 Wortpaaren. Wortpaare suchen"_s;
+        QTest::newRow("keiner") << u"xy"_s << u"0 von 11 Wortpaaren. Wortpaare suchen"_s;
+        QTest::newRow("geleert") << QString() << u"11 Wortpaare. Wortpaare suchen"_s;
+    }
+    void trefferAngesagt()
+    {
+        QFETCH(QString, suchtext);
+        QFETCH(QString, name);
+        Fenstertreiber a;
+        a.datei(u"elf.txt"_s, Paare(11));
+        a.laden(u"elf.txt"_s);
+        Liste l(a);
+        l.suche()->setFocus();
+        QTest::keyClicks(l.suche(), u"Wort"_s);
+        QTRY_COMPARE(l.suche()->accessibleName(), u"11 von 11 Wortpaaren. Wortpaare suchen"_s);
+        l.suche()->selectAll();
+        if (suchtext.isEmpty())
+            QTest::keyClick(l.suche(), Qt::Key_Backspace);
+        else
+            QTest::keyClicks(l.suche(), suchtext);
+        QTRY_COMPARE(l.suche()->accessibleName(), name);
+        l.schritte({u"Tab"_s});
+        QCOMPARE(l.suche()->accessibleName(), u"Wortpaare suchen"_s);
     }
 
     // Through a search, an edit and a delete hit the pair on screen, not the row of the

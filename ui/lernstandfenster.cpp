@@ -1,0 +1,233 @@
+#include "ui/lernstandfenster.h"
+
+#include "ui/fensterplatz.h"
+#include "ui/schriften.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLocale>
+#include <QScreen>
+#include <QShortcut>
+#include <QStackedBarSeries>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <QValueAxis>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Colours apart also for red-green blindness, and the wrong answers hatched as well.
+const QColor Blau(0x1f, 0x5f, 0xa8);
+const QColor Orange(0xc2, 0x5a, 0x00);
+
+QString Prozent(double anteil)
+{
+    return QLocale().toString(qRound(anteil * 100)) + u" %"_s;
+}
+
+QChartView *Diagramm(const QString &name, QWidget *eltern)
+{
+    auto *ansicht = new QChartView(eltern);
+    ansicht->setObjectName(name);
+    ansicht->setRenderHint(QPainter::Antialiasing);
+    ansicht->setMinimumHeight(220);
+    ansicht->setFocusPolicy(Qt::NoFocus);
+    return ansicht;
+}
+
+// A chart of bars per day, labelled with every fifth day.
+QChart *Balken(QAbstractBarSeries *reihe, const QList<Lernstatistik::Tag> &tage,
+               const QString &titel)
+{
+    auto *chart = new QChart;
+    chart->setTitle(titel);
+    chart->addSeries(reihe);
+    auto *achse = new QBarCategoryAxis;
+    for (qsizetype i = 0; i < tage.size(); ++i)
+        achse->append(i % 5 == 0 || i == tage.size() - 1 ? tage.at(i).datum.toString(u"d.M."_s)
+                                                         : QString(i, u' '));
+    chart->addAxis(achse, Qt::AlignBottom);
+    reihe->attachAxis(achse);
+    auto *werte = new QValueAxis;
+    werte->setLabelFormat(u"%d"_s);
+    werte->setMin(0);
+    chart->addAxis(werte, Qt::AlignLeft);
+    reihe->attachAxis(werte);
+    int hoechster = 1;
+    for (const QBarSet *satz : reihe->barSets())
+        for (int i = 0; i < satz->count(); ++i)
+            hoechster = std::max(hoechster, int(satz->at(i)));
+    if (qobject_cast<QStackedBarSeries *>(reihe)) {
+        hoechster = 1;
+        for (const Lernstatistik::Tag &t : tage)
+            hoechster = std::max(hoechster, t.richtig + t.falsch);
+    }
+    werte->setMax(hoechster);
+    werte->setTickCount(std::min(hoechster, 5) + 1);
+    chart->legend()->setAlignment(Qt::AlignBottom);
+    chart->setAnimationOptions(QChart::NoAnimation);
+    return chart;
+}
+
+} // namespace
+
+Lernstandfenster::Lernstandfenster(QWidget &haupt) : QWidget(&haupt, Qt::Window), m_haupt(haupt)
+{
+    setObjectName(u"Lernstand"_s);
+    setWindowTitle(u"Lernstand – Quelvarn"_s);
+    setWindowIcon(haupt.windowIcon());
+    setFont(Schriften::Standard());
+    resize(620, 600);
+
+    m_richtung = new QLabel(this);
+    m_richtung->setObjectName(u"LernstandRichtung"_s);
+    m_zusammenfassung = new QLabel(this);
+    m_zusammenfassung->setObjectName(u"LernstandZusammenfassung"_s);
+    m_zusammenfassung->setWordWrap(true);
+    // The summary takes the focus, so that a screen reader reads it first.
+    m_zusammenfassung->setTextInteractionFlags(Qt::TextSelectableByKeyboard |
+                                               Qt::TextSelectableByMouse);
+    m_zusammenfassung->setFocusPolicy(Qt::StrongFocus);
+
+    auto *reiter = new QTabWidget(this);
+    m_antworten = Diagramm(u"AntwortenJeTag"_s, reiter);
+    m_faellig = Diagramm(u"FaelligJeTag"_s, reiter);
+    reiter->addTab(m_antworten, u"&Antworten"_s);
+    reiter->addTab(m_faellig, u"&Fällig"_s);
+
+    m_tabelle = new QTableWidget(this);
+    m_tabelle->setObjectName(u"LernstandZahlen"_s);
+    m_tabelle->setAccessibleName(u"Zahlen je Tag"_s);
+    m_tabelle->setColumnCount(4);
+    m_tabelle->setHorizontalHeaderLabels({u"Tag"_s, u"Richtig"_s, u"Falsch"_s, u"Fällig"_s});
+    m_tabelle->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_tabelle->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_tabelle->setTabKeyNavigation(false);
+    m_tabelle->verticalHeader()->hide();
+    m_tabelle->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+
+    auto *spalte = new QVBoxLayout(this);
+    spalte->addWidget(m_richtung);
+    spalte->addWidget(m_zusammenfassung);
+    spalte->addWidget(reiter, 3);
+    spalte->addWidget(m_tabelle, 2);
+    setTabOrder(m_zusammenfassung, reiter);
+    setTabOrder(reiter, m_tabelle);
+
+    for (const QKeySequence &taste :
+         {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
+        auto *schliessen = new QShortcut(taste, this);
+        schliessen->setContext(Qt::WindowShortcut);
+        connect(schliessen, &QShortcut::activated, this, &QWidget::close);
+    }
+}
+
+void Lernstandfenster::Zeigen(const Lernstatistik &statistik, const QString &gegeben,
+                              const QString &gefragt)
+{
+    m_statistik = statistik;
+    m_richtung->setText(u"%1 → %2"_s.arg(gegeben, gefragt));
+    zeichnen();
+    if (!m_platziert) {
+        m_platziert = true;
+        if (const QScreen *schirm = m_haupt.screen())
+            if (const auto ziel = Fensterplatz::Daneben(
+                    size(), minimumSizeHint().width(), m_haupt.frameGeometry(),
+                    m_haupt.geometry().top(), schirm->availableGeometry()))
+                setGeometry(*ziel);
+    }
+    show();
+    raise();
+    activateWindow();
+    m_zusammenfassung->setFocus(Qt::OtherFocusReason);
+}
+
+void Lernstandfenster::zeichnen()
+{
+    const Lernstatistik &s = m_statistik;
+    int richtig = 0, falsch = 0, faellig = 0;
+    for (const Lernstatistik::Tag &t : s.vergangen) {
+        richtig += t.richtig;
+        falsch += t.falsch;
+    }
+    for (const Lernstatistik::Tag &t : s.kommend)
+        faellig += t.faellig;
+    const QString quote =
+        s.trefferquote < 0
+            ? u"Noch keine Antwort auf ein fälliges Wortpaar (Ziel %1)."_s.arg(Prozent(s.ziel))
+            : u"Richtig bei fälligen Wortpaaren: %1 von %2 Antworten, %3 (Ziel %4)."_s
+                  .arg(qRound(s.trefferquote * s.faelligeAntworten))
+                  .arg(s.faelligeAntworten)
+                  .arg(Prozent(s.trefferquote), Prozent(s.ziel));
+    m_zusammenfassung->setText(
+        u"Letzte %1 Tage: %2 richtig, %3 falsch. %4\nNächste %1 Tage: %5 Wortpaare fällig.\n"
+        u"Neu: %6, in Arbeit: %7, gefestigt: %8."_s.arg(Lernstatistik::Tage)
+            .arg(richtig)
+            .arg(falsch)
+            .arg(quote)
+            .arg(faellig)
+            .arg(s.neu)
+            .arg(s.lernend)
+            .arg(s.gefestigt));
+
+    auto *richtigSatz = new QBarSet(u"Richtig"_s);
+    auto *falschSatz = new QBarSet(u"Falsch"_s);
+    richtigSatz->setColor(Blau);
+    falschSatz->setColor(Orange);
+    falschSatz->setBrush(QBrush(Orange, Qt::BDiagPattern));
+    falschSatz->setBorderColor(Orange);
+    for (const Lernstatistik::Tag &t : s.vergangen) {
+        *richtigSatz << t.richtig;
+        *falschSatz << t.falsch;
+    }
+    auto *antworten = new QStackedBarSeries;
+    antworten->append(richtigSatz);
+    antworten->append(falschSatz);
+    QChart *alt = m_antworten->chart();
+    m_antworten->setChart(Balken(antworten, s.vergangen,
+                                 u"Antworten je Tag, letzte %1 Tage"_s.arg(Lernstatistik::Tage)));
+    delete alt;
+    m_antworten->setAccessibleName(
+        u"Antworten je Tag: %1 richtig, %2 falsch"_s.arg(richtig).arg(falsch));
+
+    auto *faelligSatz = new QBarSet(u"Fällig"_s);
+    faelligSatz->setColor(Blau);
+    for (const Lernstatistik::Tag &t : s.kommend)
+        *faelligSatz << t.faellig;
+    auto *faelligReihe = new QBarSeries;
+    faelligReihe->append(faelligSatz);
+    alt = m_faellig->chart();
+    m_faellig->setChart(
+        Balken(faelligReihe, s.kommend,
+               u"Fällige Wortpaare je Tag, nächste %1 Tage"_s.arg(Lernstatistik::Tage)));
+    delete alt;
+    m_faellig->setAccessibleName(
+        u"Fällige Wortpaare je Tag: %1 in %2 Tagen"_s.arg(faellig).arg(Lernstatistik::Tage));
+
+    // Past days with answers, then days ahead with pairs due.
+    m_tabelle->setRowCount(0);
+    const QLocale ort;
+    const auto zeile = [&](const QDate &datum, const QString &r, const QString &f,
+                           const QString &d) {
+        const int n = m_tabelle->rowCount();
+        m_tabelle->insertRow(n);
+        int spalte = 0;
+        for (const QString &text : {ort.toString(datum, QLocale::ShortFormat), r, f, d})
+            m_tabelle->setItem(n, spalte++, new QTableWidgetItem(text));
+    };
+    for (const Lernstatistik::Tag &t : s.vergangen)
+        if (t.richtig + t.falsch > 0)
+            zeile(t.datum, QString::number(t.richtig), QString::number(t.falsch), QString());
+    for (const Lernstatistik::Tag &t : s.kommend)
+        if (t.faellig > 0)
+            zeile(t.datum, QString(), QString(), QString::number(t.faellig));
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "trainer/vorleser.h"
+
+#include <QDialog>
+#include <QList>
+
+class QCheckBox;
+class QComboBox;
+class QSlider;
+
+// "Sprachausgabe…": for each language of the vocabulary the language of the voices that
+// read it, the voice and the rate, each with a sample; and whether "Fragen vorlesen"
+// speaks beside a screen reader. "OK" keeps the choices.
+class SprachausgabeDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // `sprachnamen`: the vocabulary's language names, each one row.
+    SprachausgabeDialog(Vorleser &vorleser, const QStringList &sprachnamen,
+                        QWidget *parent = nullptr);
+
+    void accept() override;
+
+private:
+    struct Zeile
+    {
+        QString name;
+        QComboBox *sprache;
+        QComboBox *stimme;
+        QSlider *tempo;
+    };
+    // The locale a row's choice of language stands for: chosen, or the name's own.
+    std::optional<QLocale> sprache(const Zeile &z) const;
+    void stimmenFuellen(const Zeile &z, const QString &gewaehlt);
+    void probe(const Zeile &z);
+
+    Vorleser &m_vorleser;
+    QList<Zeile> m_zeilen;
+    QCheckBox *m_neben = nullptr;
+};
