@@ -1,6 +1,8 @@
 // Speed of the file layer and the trainer, each beside a baseline measured in the
 // same run; the ratios at the end are what the targets are about.
+#include "trainer/durchgang.h"
 #include "trainer/kongruenzgenerator.h"
+#include "trainer/korrektur.h"
 #include "trainer/lernplan.h"
 #include "trainer/lernspeicher.h"
 #include "trainer/meldungsdienst.h"
@@ -245,6 +247,66 @@ void Loeschen(benchmark::State &state)
 }
 BENCHMARK(Loeschen)->Arg(10)->Arg(Voll)->Unit(benchmark::kNanosecond);
 
+// Checking one answer of 100 characters in the practice, with 10000 pairs: the measure
+// the drawing of a round and the marks of a correction stand beside.
+const QString &Wort100(bool falsch)
+{
+    static const QString richtig =
+        QString(u"Donaudampfschifffahrtsgesellschaft "_s).repeated(3).left(100);
+    // Ten letters wrong, spread over the word, and two swapped.
+    static const QString anders = [] {
+        QString w = richtig;
+        for (int i = 5; i < 100; i += 10)
+            w[i] = u'x';
+        std::swap(w[2], w[3]);
+        return w;
+    }();
+    return falsch ? anders : richtig;
+}
+
+void AntwortPruefen(benchmark::State &state)
+{
+    Sitzung s(Voll);
+    s.trainer.Dokument().ZelleSetzen(1, 1, Wort100(false));
+    Uebung &u = s.trainer.AktuelleUebung();
+    u.ZiehungSetzen(nullptr);
+    s.trainer.Abfragen_Click();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(u.Pruefen(Wort100(true)));
+}
+BENCHMARK(AntwortPruefen)->Unit(benchmark::kNanosecond);
+
+// The next pair of a round over 10000 pairs; a new round begins, untimed, when one ends.
+void DurchgangZiehen(benchmark::State &state)
+{
+    Sitzung s(Voll);
+    Durchgang &d = s.trainer.AktuellerDurchgang();
+    QList<PaarId> alle;
+    for (int z = 1; z <= Voll; ++z)
+        alle << s.trainer.Dokument().Id(z);
+    d.Beginnen(alle, true);
+    for (auto _ : state) {
+        PaarId id = d.Naechstes(s.zufall);
+        if (!id.Gueltig()) {
+            state.PauseTiming();
+            d.Beginnen(alle, true);
+            state.ResumeTiming();
+            id = d.Naechstes(s.zufall);
+        }
+        benchmark::DoNotOptimize(id);
+    }
+}
+BENCHMARK(DurchgangZiehen)->Unit(benchmark::kNanosecond);
+
+// The marks of a wrong answer of 100 characters against its solution.
+void Korrektur100(benchmark::State &state)
+{
+    const Vergleichsregeln regeln{bool(state.range(0)), true};
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Korrektur::Berechnen(Wort100(true), Wort100(false), regeln));
+}
+BENCHMARK(Korrektur100)->Arg(1)->Arg(0)->Unit(benchmark::kNanosecond);
+
 // What a user waits for after "OK" in the file panel: the trainer's load of a full file,
 // in its own format, with everything it works out about the file.
 void Laden(benchmark::State &state)
@@ -456,6 +518,11 @@ int main(int argc, char **argv)
                 "<= 1.5", 1.5);
     verhaeltnis("quiz turn, 10000 vs 10 pairs", "Abfrage/10000", "Abfrage/10", "<= 2");
     verhaeltnis("deletion, 10000 vs 10 pairs", "Loeschen/10000", "Loeschen/10", "report");
+    verhaeltnis("next pair of a round of 10000 vs checking one answer", "DurchgangZiehen",
+                "AntwortPruefen", "<= 2", 2);
+    verhaeltnis("marks of two 100-character words vs checking one answer", "Korrektur100/1",
+                "AntwortPruefen", "report");
+    verhaeltnis("the same, case not counted", "Korrektur100/0", "AntwortPruefen", "report");
     verhaeltnis("learning states of 10000 pairs vs their load", "LernstandLesen", "Laden", "<= 10",
                 10);
     const auto bis = [&](const char *was, const char *a, double ms, const char *neben = nullptr) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "trainer/durchgang.h"
+#include "trainer/korrektur.h"
 #include "trainer/steuerelement.h"
 
 #include <QString>
@@ -83,6 +85,28 @@ struct Hilfedialog
     int HelpCommand = 0;
 };
 
+// What the quiz's other ways lay over the answer box: the correction of a wrong answer,
+// a flashcard, or the answers to choose from. With none the window is as it always was.
+struct Uebungsfeld
+{
+    enum class Art { Keines, Korrektur, Karte, Auswahl };
+    Art art = Art::Keines;
+    // Korrektur: the answer and the solution, marked.
+    Korrektur korrektur;
+    // Karte: turned, it shows the solution and takes the grade.
+    bool gewendet = false;
+    QString loesung;
+    // Auswahl: the words numbered from 1 (index 0 is number 1). Once a wrong one is
+    // chosen, or the solution revealed, the question is decided: the right one and the one
+    // chosen are marked. -1: none.
+    QStringList woerter;
+    int richtig = -1;
+    int gewaehlt = -1;
+    bool entschieden = false;
+    // The focus goes into the panel after the handler.
+    bool fokus = false;
+};
+
 // Everything of the main window that the trainer reads or writes, in its start state.
 struct Fensterzustand
 {
@@ -128,6 +152,15 @@ struct Fensterzustand
     Menuepunkt FehlerWiederholen{QStringLiteral("&Fehler wiederholen"), false, false};
     Menuepunkt Schreibung{QStringLiteral("&Groß- und Kleinschreibung beachten"), true};
     Menuepunkt Leerzeichen{QStringLiteral("L&eerzeichen beachten"), true};
+    // The quiz's other ways, off at first: the correction shown at once after a wrong
+    // answer, rounds, and flashcards or multiple choice in place of typing.
+    Menuepunkt LoesungZeigen{QStringLiteral("Lösung nach falscher Antwort &zeigen")};
+    Menuepunkt DurchgangModus{QStringLiteral("&Durchgang")};
+    Menuepunkt Karteikarten{QStringLiteral("&Karteikarten")};
+    Menuepunkt Auswahlfragen{QStringLiteral("Aus&wahlfragen")};
+    Uebungsfeld Feld;
+    // A round has ended: the window sums it up and clears this.
+    std::optional<Durchgangsbericht> Zusammenfassung;
     // Undoing and doing again a change to the vocabulary: the caption names the step.
     Menuepunkt Rueckgaengig{QStringLiteral("&Rückgängig"), false, false};
     Menuepunkt Wiederherstellen{QStringLiteral("&Wiederherstellen"), false, false};

@@ -1,5 +1,6 @@
 #include "trainer/trainer.h"
 
+#include "trainer/auswahl.h"
 #include "trainer/fehlermeldung.h"
 #include "trainer/fensterdienst.h"
 #include "trainer/meldungsdienst.h"
@@ -31,9 +32,21 @@ const QString KeineFehlerMehr = u"Es gibt keine Fehler mehr zum Wiederholen."_s;
 
 Trainer::Trainer(const QString &ordner, Meldungsdienst &meldungen, Zufallsquelle &zufall,
                  Fensterdienst *fenster, const QLocale &locale)
-    : m_meldungen(meldungen), m_dienst(fenster), m_ordner(QDir(ordner).absolutePath()),
-      m_zahlen(locale), m_uebung(m_dokument, zufall)
+    : m_meldungen(meldungen), m_dienst(fenster), m_zufall(zufall),
+      m_ordner(QDir(ordner).absolutePath()), m_zahlen(locale), m_uebung(m_dokument, zufall),
+      m_durchgang(m_dokument)
 {
+    // Each verdict on a pair of a round counts in its summary, with the words as asked.
+    const auto werten = [this](PaarId id, Richtung richtung, bool richtig) {
+        const int gegeben = richtung == Richtung::Sprache1Gegeben ? 0 : 1;
+        m_durchgang.Werten(id, richtig, m_dokument.Wort(id, gegeben),
+                           m_dokument.Wort(id, 1 - gegeben));
+    };
+    QObject::connect(
+        &m_uebung, &Uebung::antwortGeprueft, &m_uebung,
+        [werten](PaarId id, Richtung richtung, bool richtig) { werten(id, richtung, richtig); });
+    QObject::connect(&m_uebung, &Uebung::aufgeloest, &m_uebung,
+                     [werten](PaarId id, Richtung richtung) { werten(id, richtung, false); });
     // The picture follows the core.
     QObject::connect(&m_uebung, &Uebung::punkteGeaendert, &m_uebung, [this] { PunkteZeigen(); });
     QObject::connect(&m_uebung, &Uebung::richtungGeaendert, &m_uebung,
@@ -70,6 +83,7 @@ Trainer::Trainer(const QString &ordner, Meldungsdienst &meldungen, Zufallsquelle
     m_fenster.File1.Path = m_ordner;
     m_fenster.File1.Refresh();
     FehlerEintragZeigen();
+    OptionenZeigen();
 }
 
 // --- Start and end -------------------------------------------------------------
@@ -388,6 +402,7 @@ void Trainer::Eingeben_Click()
         return;
     }
     m_uebung.Eingeben();
+    FeldSchliessen();
     m_fenster.Text1.Text.clear();
     m_fenster.Text2.Text.clear();
     // After "Auflösen" the translation box would otherwise take no input at all.
@@ -448,6 +463,7 @@ void Trainer::GezeigtesPaarSchliessen()
     f.Text1.Text.clear();
     f.Text2.Text.clear();
     AntwortfeldSperren(false);
+    FeldSchliessen();
     if (m_uebung.IstAbfrage()) {
         // The score panel closes as the input panel's "Abbruch" closes that.
         f.WertungsFrame.Visible = false;
@@ -545,15 +561,61 @@ void Trainer::Abfragen_Click()
         m_meldungen.Hinweis(u"Es sind leider noch keine Vokabeln vorhanden!"_s);
         return;
     }
-    m_fenster.Prüfen.Visible = true;
-    m_fenster.EingabeFrame.Visible = false;
+    auto &f = m_fenster;
+    const Abfrageart art = m_optionen.art;
+    FeldSchliessen();
+    // Only the typed answer is checked with "Prüfen".
+    f.Prüfen.Visible = art == Abfrageart::Eintippen;
+    f.EingabeFrame.Visible = false;
     AntwortfeldSperren(false);
-    m_fenster.Text2.Text.clear();
-    m_fenster.WertungsFrame.Visible = true;
-    m_uebung.Fragen();
-    m_fenster.Text1.Text = m_dokument.Wort(m_uebung.Aktuell(), m_uebung.GegebeneSpalte());
-    m_fenster.Fokus = Steuerelement::Text2;
-    m_fenster.Ansage = u"Gegeben: "_s + m_fenster.Text1.Text;
+    f.Text2.Text.clear();
+    f.WertungsFrame.Visible = true;
+    if (m_optionen.durchgang && !m_durchgang.Laeuft()) {
+        // What is practised: the mistakes while they are repeated, else every pair.
+        QList<PaarId> paare;
+        if (m_uebung.FehlerModus()) {
+            for (const PaarId id : m_uebung.Fehler())
+                paare << id;
+        } else {
+            paare.reserve(m_dokument.PaarAnzahl());
+            for (int z = 1; z <= m_dokument.PaarAnzahl(); ++z)
+                paare << m_dokument.Id(z);
+        }
+        m_durchgang.Beginnen(paare, !m_uebung.FehlerModus());
+    }
+    const bool gezogen =
+        art == Abfrageart::Karteikarten ? m_uebung.KarteZiehen() : m_uebung.Fragen();
+    if (!gezogen && m_durchgang.Laeuft()) {
+        // Every pair of the round was asked.
+        DurchgangAbschliessen();
+        return;
+    }
+    const PaarId id = m_uebung.Aktuell();
+    f.Text1.Text = m_dokument.Wort(id, m_uebung.GegebeneSpalte());
+    f.Fokus = Steuerelement::Text2;
+    f.Ansage = u"Gegeben: "_s + f.Text1.Text;
+    if (art == Abfrageart::Karteikarten) {
+        f.Feld.art = Uebungsfeld::Art::Karte;
+        f.Ansage += u". Leertaste dreht die Karte um."_s;
+    } else if (art == Abfrageart::Auswahlfragen) {
+        const Auswahl a =
+            Auswahl::Bilden(m_dokument, id, m_uebung.GefragteSpalte(), m_uebung.Regeln(), m_zufall);
+        f.Feld.art = Uebungsfeld::Art::Auswahl;
+        f.Feld.woerter = a.woerter;
+        f.Feld.richtig = a.richtig;
+        QStringList antworten;
+        for (qsizetype i = 0; i < a.woerter.size(); ++i)
+            antworten << u"%1: %2"_s.arg(i + 1).arg(a.woerter.at(i));
+        f.Ansage += u". "_s + antworten.join(u", "_s) + u'.';
+    }
+    if (f.Feld.art != Uebungsfeld::Art::Keines) {
+        f.Fokus.reset();
+        f.Feld.fokus = true;
+    }
+    if (m_durchgang.Laeuft())
+        f.Ansage =
+            u"Frage %1 von %2. "_s.arg(m_durchgang.Gefragt()).arg(m_durchgang.Gesamt()) + f.Ansage;
+    WertungsTitelZeigen();
 }
 
 void Trainer::Automatik_Click()
@@ -565,6 +627,7 @@ void Trainer::Automatik_Click()
     m_fenster.WertungsFrame.Visible = false;
     m_fenster.EingabeFrame.Visible = false;
     AntwortfeldSperren(false);
+    FeldSchliessen();
     m_uebung.Lernen();
     const PaarId id = m_uebung.Aktuell();
     m_fenster.Text1.Text = m_dokument.Wort(id, m_uebung.GegebeneSpalte());
@@ -593,6 +656,7 @@ void Trainer::RichtungWechseln(Richtung richtung)
     RichtungZeigen();
     m_fenster.Text1.Text.clear();
     m_fenster.Text2.Text.clear();
+    FeldSchliessen();
     PaarVerlassen();
 }
 
@@ -625,6 +689,8 @@ void Trainer::Text2_KeyDown(int KeyCode, int /*Shift*/)
         Abfragen_Click();
         break;
     case Ansicht::Loesung: // the answer box is closed until the next question
+    case Ansicht::Karte:   // a flashcard covers the answer box
+    case Ansicht::KarteGewendet:
     case Ansicht::Anfang:
     case Ansicht::Leer:
         break;
@@ -644,8 +710,22 @@ void Trainer::Prüfen_Click()
 void Trainer::Auswertung()
 {
     auto &f = m_fenster;
+    const bool abfrage = m_uebung.IstAbfrage();
     const bool korrekt = m_uebung.Pruefen(f.Text2.Text);
     f.Prüfen.Visible = false;
+    if (!korrekt && abfrage && m_optionen.loesungZeigen) {
+        // The correction at once: the answer above the solution, marked, and Enter asks
+        // the next pair. The pair is a mistake as after any wrong answer.
+        const QString loesung = m_dokument.Wort(m_uebung.Aktuell(), m_uebung.GefragteSpalte());
+        f.Feld.art = Uebungsfeld::Art::Korrektur;
+        f.Feld.korrektur = Korrektur::Berechnen(f.Text2.Text, loesung, m_uebung.Regeln());
+        f.Feld.fokus = true;
+        m_uebung.Aufloesen(false);
+        AntwortfeldSperren(true);
+        f.Ansage = u"Falsch. Richtig ist: %1."_s.arg(loesung);
+        FehlerModusPruefen(AlleWiederholt);
+        return;
+    }
     if (korrekt) {
         f.Text1.Text.clear();
         f.Text2.Text.clear();
@@ -664,6 +744,22 @@ void Trainer::Auswertung()
 void Trainer::Command1_Click()
 {
     auto &f = m_fenster;
+    // A flashcard is turned; the answers to choose from show the right one.
+    if (m_uebung.AktuelleAnsicht() == Ansicht::Karte) {
+        KarteWenden_Click();
+        return;
+    }
+    if (f.Feld.art == Uebungsfeld::Art::Auswahl) {
+        if (m_uebung.AktuelleAnsicht() != Ansicht::Frage)
+            return;
+        f.Prüfen.Visible = false;
+        m_uebung.Aufloesen(true);
+        f.Feld.entschieden = true;
+        f.Feld.fokus = true;
+        f.Ansage =
+            u"Lösung: %1: %2"_s.arg(f.Feld.richtig + 1).arg(f.Feld.woerter.value(f.Feld.richtig));
+        return;
+    }
     f.Prüfen.Visible = false;
     AntwortfeldSperren(true);
     // The solution is the other side of the given word the box shows.
@@ -697,6 +793,9 @@ void Trainer::FehlerWiederholen_Click()
         return;
     }
     m_uebung.FehlerModusSetzen(!m_uebung.FehlerModus());
+    // What a round practises has changed: the next question begins a new one.
+    m_durchgang.Beenden();
+    WertungsTitelZeigen();
     if (m_uebung.FehlerModus())
         m_fenster.Ansage =
             u"Fehler wiederholen: %1 Wortpaare."_s.arg(qsizetype(m_uebung.Fehler().size()));
@@ -721,9 +820,19 @@ void Trainer::FehlerEintragZeigen()
         e.Caption += u" (%1)"_s.arg(anzahl);
     e.Checked = m_uebung.FehlerModus();
     e.Enabled = m_dokument.PaarAnzahl() > 0;
-    // The score panel says while only mistakes are asked.
-    m_fenster.WertungsFrame.Titel =
-        m_uebung.FehlerModus() ? u"Fehler wiederholen – noch %1"_s.arg(anzahl) : QString();
+    WertungsTitelZeigen();
+}
+
+void Trainer::WertungsTitelZeigen()
+{
+    // The score panel says while only mistakes are asked, and which question of a round
+    // is on screen.
+    QStringList teile;
+    if (m_uebung.FehlerModus())
+        teile << u"Fehler wiederholen – noch %1"_s.arg(qsizetype(m_uebung.Fehler().size()));
+    if (m_durchgang.Laeuft() && m_durchgang.Gefragt() > 0)
+        teile << u"Frage %1 von %2"_s.arg(m_durchgang.Gefragt()).arg(m_durchgang.Gesamt());
+    m_fenster.WertungsFrame.Titel = teile.join(u" – "_s);
 }
 
 void Trainer::Schreibung_Click()
@@ -841,7 +950,8 @@ bool Trainer::KlickWirkt(Steuerelement knopf) const
         return LoeschenMoeglich();
     case Steuerelement::Command1:
         return m_uebung.AktuelleAnsicht() == Ansicht::Frage ||
-               m_uebung.AktuelleAnsicht() == Ansicht::FalscheAntwort;
+               m_uebung.AktuelleAnsicht() == Ansicht::FalscheAntwort ||
+               m_uebung.AktuelleAnsicht() == Ansicht::Karte;
     default:
         return true;
     }
@@ -869,4 +979,169 @@ bool Trainer::PaarPasst(int zeile, const QString &spalte0, const QString &spalte
         u"Mit diesem Wortpaar würde die Vokabeldatei größer als %1 MiB. "
         u"Das Wortpaar wurde nicht übernommen."_s.arg(GroessteDatei / (1024 * 1024)));
     return false;
+}
+
+// --- The quiz's other ways ---------------------------------------------------------
+
+void Trainer::LoesungZeigen_Click()
+{
+    Abfrageoptionen o = m_optionen;
+    o.loesungZeigen = !o.loesungZeigen;
+    OptionenSetzen(o);
+}
+
+void Trainer::Durchgang_Click()
+{
+    Abfrageoptionen o = m_optionen;
+    o.durchgang = !o.durchgang;
+    OptionenSetzen(o);
+    if (o.durchgang)
+        m_fenster.Ansage = u"Durchgang: jedes Wortpaar einmal, dann eine Zusammenfassung."_s;
+}
+
+void Trainer::Karteikarten_Click()
+{
+    Abfrageoptionen o = m_optionen;
+    o.art = o.art == Abfrageart::Karteikarten ? Abfrageart::Eintippen : Abfrageart::Karteikarten;
+    OptionenSetzen(o);
+}
+
+void Trainer::Auswahlfragen_Click()
+{
+    Abfrageoptionen o = m_optionen;
+    o.art = o.art == Abfrageart::Auswahlfragen ? Abfrageart::Eintippen : Abfrageart::Auswahlfragen;
+    OptionenSetzen(o);
+}
+
+void Trainer::OptionenSetzen(const Abfrageoptionen &optionen)
+{
+    const Abfrageoptionen alt = std::exchange(m_optionen, optionen);
+    // Another way of asking takes the question on screen away: it was asked another way.
+    if (alt.art != optionen.art && m_uebung.IstAbfrage())
+        GezeigtesPaarSchliessen();
+    if (alt.durchgang != optionen.durchgang) {
+        m_durchgang.Beenden();
+        m_uebung.ZiehungSetzen(optionen.durchgang ? std::make_unique<DurchgangsZiehung>(m_durchgang)
+                                                  : nullptr);
+        WertungsTitelZeigen();
+    }
+    OptionenZeigen();
+    if (alt != optionen && m_optionenBeobachter)
+        m_optionenBeobachter(m_optionen);
+}
+
+void Trainer::OptionenZeigen()
+{
+    auto &f = m_fenster;
+    f.LoesungZeigen.Checked = m_optionen.loesungZeigen;
+    f.DurchgangModus.Checked = m_optionen.durchgang;
+    f.Karteikarten.Checked = m_optionen.art == Abfrageart::Karteikarten;
+    f.Auswahlfragen.Checked = m_optionen.art == Abfrageart::Auswahlfragen;
+}
+
+void Trainer::FeldSchliessen()
+{
+    m_fenster.Feld = Uebungsfeld();
+}
+
+void Trainer::DurchgangAbschliessen()
+{
+    auto &f = m_fenster;
+    f.Zusammenfassung = m_durchgang.Bericht();
+    m_durchgang.Beenden();
+    f.Text1.Text.clear();
+    f.Text2.Text.clear();
+    f.Prüfen.Visible = false;
+    m_uebung.PaarSchliessen();
+    WertungsTitelZeigen();
+    const Durchgangsbericht &b = *f.Zusammenfassung;
+    f.Ansage = u"Durchgang beendet: %1 richtig, %2 falsch, %3 Prozent."_s.arg(
+        m_zahlen.AlsText(b.richtig), m_zahlen.AlsText(b.falsch), m_zahlen.AlsText(b.Prozent()));
+    f.Fokus = Steuerelement::Abfragen;
+}
+
+QString Trainer::Punktestand() const
+{
+    return u"%1 richtig, %2 falsch."_s.arg(m_zahlen.AlsText(m_uebung.Richtig()),
+                                           m_zahlen.AlsText(m_uebung.Falsch()));
+}
+
+void Trainer::NaechsteFrageNach(const QString &urteil)
+{
+    FehlerModusPruefen(AlleWiederholt);
+    Abfragen_Click();
+    m_fenster.Ansage = m_fenster.Ansage.isEmpty() ? urteil : urteil + u' ' + m_fenster.Ansage;
+}
+
+void Trainer::Weiter_Click()
+{
+    const Ansicht a = m_uebung.AktuelleAnsicht();
+    if (a == Ansicht::Loesung || a == Ansicht::ZwischenFragen)
+        Abfragen_Click();
+}
+
+void Trainer::KarteWenden_Click()
+{
+    auto &f = m_fenster;
+    if (m_uebung.AktuelleAnsicht() != Ansicht::Karte)
+        return;
+    m_uebung.KarteWenden();
+    f.Feld.art = Uebungsfeld::Art::Karte;
+    f.Feld.gewendet = true;
+    f.Feld.loesung = m_dokument.Wort(m_uebung.Aktuell(), m_uebung.GefragteSpalte());
+    f.Feld.fokus = true;
+    f.Ansage = u"Lösung: %1. Gewusst: Eingabetaste oder 1. Nicht gewusst: 2."_s.arg(f.Feld.loesung);
+}
+
+void Trainer::Gewusst_Click()
+{
+    if (m_uebung.AktuelleAnsicht() != Ansicht::KarteGewendet)
+        return;
+    m_uebung.Bewerten(Bewertung::Gut);
+    NaechsteFrageNach(u"Gewusst. "_s + Punktestand());
+}
+
+void Trainer::NichtGewusst_Click()
+{
+    if (m_uebung.AktuelleAnsicht() != Ansicht::KarteGewendet)
+        return;
+    m_uebung.Bewerten(Bewertung::Nochmal);
+    NaechsteFrageNach(u"Nicht gewusst. "_s + Punktestand());
+}
+
+void Trainer::Waehlen(int nummer)
+{
+    auto &f = m_fenster;
+    if (f.Feld.art != Uebungsfeld::Art::Auswahl)
+        return;
+    if (m_uebung.AktuelleAnsicht() != Ansicht::Frage) {
+        Weiter_Click();
+        return;
+    }
+    if (nummer < 1 || nummer > f.Feld.woerter.size())
+        return;
+    const bool korrekt = m_uebung.Pruefen(f.Feld.woerter.at(nummer - 1));
+    if (korrekt) {
+        NaechsteFrageNach(u"Richtig! "_s + Punktestand());
+        return;
+    }
+    // The right one is marked beside the one chosen; Enter asks the next pair.
+    m_uebung.Aufloesen(false);
+    f.Feld.gewaehlt = nummer - 1;
+    f.Feld.entschieden = true;
+    f.Feld.fokus = true;
+    f.Ansage = u"Falsch. Richtig ist: %1."_s.arg(f.Feld.woerter.value(f.Feld.richtig));
+    FehlerModusPruefen(AlleWiederholt);
+}
+
+void Trainer::DurchgangFehlerWiederholen_Click()
+{
+    if (m_uebung.Fehler().empty()) {
+        m_meldungen.Hinweis(u"Es gibt noch keine Fehler zum Wiederholen."_s);
+        return;
+    }
+    // A new round, over the mistakes, while rounds are on; the mistakes alone otherwise.
+    m_uebung.FehlerModusSetzen(true);
+    m_durchgang.Beenden();
+    Abfragen_Click();
 }

@@ -1,16 +1,32 @@
 #pragma once
 
+#include "trainer/durchgang.h"
 #include "trainer/fensterzustand.h"
 #include "trainer/uebung.h"
 #include "trainer/vokabeldokument.h"
 #include "trainer/zahlformat.h"
 #include "vocab/vokabeltabelle.h"
 
+#include <functional>
 #include <optional>
 
 class Fensterdienst;
 class Meldungsdienst;
 class Zufallsquelle;
+
+// How "Abfrage" asks: the answer typed, a flashcard graded, or one of up to four answers
+// chosen.
+enum class Abfrageart { Eintippen, Karteikarten, Auswahlfragen };
+
+// The quiz's options beyond the rules of the comparison; all off by default, which is the
+// quiz as it always was.
+struct Abfrageoptionen
+{
+    bool loesungZeigen = false;
+    bool durchgang = false;
+    Abfrageart art = Abfrageart::Eintippen;
+    friend bool operator==(const Abfrageoptionen &, const Abfrageoptionen &) = default;
+};
 
 // The main window's handlers, without the window. Each reads what the user typed from the
 // Fensterzustand, calls a command of the vocabulary (Vokabeldokument) or of the practice
@@ -129,6 +145,34 @@ public:
     void Leerzeichen_Click();
     void VergleichSetzen(bool schreibung, bool leerzeichen);
 
+    // The quiz's options, as the menu's entries toggle them and the window restores them
+    // at the start. "Karteikarten" and "Auswahlfragen" exclude each other.
+    void LoesungZeigen_Click();
+    void Durchgang_Click();
+    void Karteikarten_Click();
+    void Auswahlfragen_Click();
+    void OptionenSetzen(const Abfrageoptionen &optionen);
+    const Abfrageoptionen &Optionen() const { return m_optionen; }
+    // Called after every change of the options, to keep them.
+    void OptionenBeobachten(std::function<void(const Abfrageoptionen &)> beobachter)
+    {
+        m_optionenBeobachter = std::move(beobachter);
+    }
+    const Durchgang &AktuellerDurchgang() const { return m_durchgang; }
+    Durchgang &AktuellerDurchgang() { return m_durchgang; }
+
+    // The panel over the answer box: Enter on a correction or a marked choice asks the
+    // next pair; a flashcard is turned and graded; an answer is chosen by its number
+    // (1..4).
+    void Weiter_Click();
+    void KarteWenden_Click();
+    void Gewusst_Click();
+    void NichtGewusst_Click();
+    void Waehlen(int nummer);
+    // "Fehler wiederholen" in the summary of a round: a round of the mistakes begins (the
+    // mistakes alone, should rounds have been turned off meanwhile).
+    void DurchgangFehlerWiederholen_Click();
+
     // False when a click on the button would change nothing now ("Löschen" with no pair on
     // screen, "Auflösen" with no question open); its menu entry and key are then disabled.
     bool KlickWirkt(Steuerelement knopf) const;
@@ -169,6 +213,18 @@ private:
     void RegelnZeigen();
     void TafelnZeigen();
     void FehlerEintragZeigen();
+    // The score panel's title: repeating mistakes, and the question of a round.
+    void WertungsTitelZeigen();
+    void OptionenZeigen();
+    void OptionenGeaendert();
+    // The panel over the answer box goes.
+    void FeldSchliessen();
+    // The question of the round is taken from a new round when none runs; the summary
+    // when every pair of the round was asked.
+    void DurchgangAbschliessen();
+    // After a verdict in the panel: the next question, with the verdict said first.
+    void NaechsteFrageNach(const QString &urteil);
+    QString Punktestand() const;
     void AnzahlZeigen();
     void VerlaufZeigen();
     // Ends the mode with `meldung` once nothing is left to repeat.
@@ -198,11 +254,15 @@ private:
 
     Meldungsdienst &m_meldungen;
     Fensterdienst *m_dienst;
+    Zufallsquelle &m_zufall;
     QString m_ordner;
     Zahlformat m_zahlen;
 
     Vokabeldokument m_dokument;
     Uebung m_uebung;
+    Durchgang m_durchgang;
+    Abfrageoptionen m_optionen;
+    std::function<void(const Abfrageoptionen &)> m_optionenBeobachter;
     Fensterzustand m_fenster;
 
     QString m_dateiname;

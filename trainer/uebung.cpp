@@ -15,8 +15,7 @@ bool Vergleichsregeln::Stimmt(QString antwort, QString loesung) const
 }
 
 Uebung::Uebung(const Vokabeldokument &dokument, Zufallsquelle &zufall, QObject *parent)
-    : QObject(parent), m_dokument(dokument), m_zufall(zufall),
-      m_ziehung(std::make_unique<ZufallsZiehung>())
+    : QObject(parent), m_dokument(dokument), m_zufall(zufall)
 {
     // A pair removed or edited is no longer the question answered wrong; a vocabulary
     // loaded or begun anew has none.
@@ -62,7 +61,8 @@ Uebung::~Uebung() = default;
 bool Uebung::IstAbfrage() const
 {
     return m_ansicht == Ansicht::Frage || m_ansicht == Ansicht::FalscheAntwort ||
-           m_ansicht == Ansicht::Loesung || m_ansicht == Ansicht::ZwischenFragen;
+           m_ansicht == Ansicht::Loesung || m_ansicht == Ansicht::ZwischenFragen ||
+           m_ansicht == Ansicht::Karte || m_ansicht == Ansicht::KarteGewendet;
 }
 
 bool Uebung::IstLernen() const
@@ -77,6 +77,8 @@ PaarId Uebung::GezeigtesPaar() const
     case Ansicht::FalscheAntwort:
     case Ansicht::Loesung:
     case Ansicht::Lernpaar:
+    case Ansicht::Karte:
+    case Ansicht::KarteGewendet:
         return m_aktuell;
     default:
         return {};
@@ -115,13 +117,46 @@ PaarId Uebung::ziehen(const Ziehung &ziehung)
     return id;
 }
 
+const Ziehung &Uebung::ziehung() const
+{
+    static const ZufallsZiehung zufaellig;
+    static const FehlerZiehung fehler;
+    if (m_ziehung)
+        return *m_ziehung;
+    return m_fehlerModus ? static_cast<const Ziehung &>(fehler) : zufaellig;
+}
+
 bool Uebung::Fragen()
 {
-    if (!ziehen(*m_ziehung).Gueltig())
+    if (!ziehen(ziehung()).Gueltig())
         return false;
     m_ansicht = Ansicht::Frage;
     Q_EMIT paarGezeigt(m_aktuell, m_richtung);
     return true;
+}
+
+bool Uebung::KarteZiehen()
+{
+    if (!ziehen(ziehung()).Gueltig())
+        return false;
+    m_ansicht = Ansicht::Karte;
+    Q_EMIT paarGezeigt(m_aktuell, m_richtung);
+    return true;
+}
+
+void Uebung::KarteWenden()
+{
+    if (m_ansicht == Ansicht::Karte)
+        m_ansicht = Ansicht::KarteGewendet;
+}
+
+void Uebung::Bewerten(Bewertung bewertung)
+{
+    const bool gewusst = bewertung != Bewertung::Nochmal;
+    m_ansicht = Ansicht::ZwischenFragen;
+    werten(gewusst);
+    Q_EMIT karteBewertet(m_aktuell, m_richtung, bewertung);
+    Q_EMIT antwortGeprueft(m_aktuell, m_richtung, gewusst, QString());
 }
 
 bool Uebung::Lernen()
@@ -136,6 +171,15 @@ bool Uebung::Lernen()
 bool Uebung::Pruefen(const QString &antwort)
 {
     const bool richtig = m_regeln.Stimmt(antwort, m_dokument.Wort(m_aktuell, GefragteSpalte()));
+    if (IstAbfrage())
+        m_ansicht = richtig ? Ansicht::ZwischenFragen : Ansicht::FalscheAntwort;
+    werten(richtig);
+    Q_EMIT antwortGeprueft(m_aktuell, m_richtung, richtig, antwort);
+    return richtig;
+}
+
+void Uebung::werten(bool richtig)
+{
     if (m_dokument.Zeile(m_aktuell) > 0) {
         const bool geaendert =
             richtig ? m_fehler.erase(m_aktuell) > 0 : m_fehler.insert(m_aktuell).second;
@@ -143,11 +187,7 @@ bool Uebung::Pruefen(const QString &antwort)
             Q_EMIT fehlerGeaendert();
     }
     ++(richtig ? m_richtig : m_falsch);
-    if (IstAbfrage())
-        m_ansicht = richtig ? Ansicht::ZwischenFragen : Ansicht::FalscheAntwort;
     Q_EMIT punkteGeaendert();
-    Q_EMIT antwortGeprueft(m_aktuell, m_richtung, richtig, antwort);
-    return richtig;
 }
 
 void Uebung::Aufloesen(bool gezeigt)
@@ -223,14 +263,12 @@ void Uebung::FehlerModusSetzen(bool an)
     if (m_fehlerModus == an)
         return;
     m_fehlerModus = an;
-    ZiehungSetzen(an ? std::unique_ptr<Ziehung>(std::make_unique<FehlerZiehung>())
-                     : std::make_unique<ZufallsZiehung>());
     Q_EMIT fehlerGeaendert();
 }
 
 void Uebung::ZiehungSetzen(std::unique_ptr<Ziehung> ziehung)
 {
-    m_ziehung = ziehung ? std::move(ziehung) : std::make_unique<ZufallsZiehung>();
+    m_ziehung = std::move(ziehung);
 }
 
 void Uebung::fehlerEntfernen(PaarId id)

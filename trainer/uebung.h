@@ -1,6 +1,7 @@
 #pragma once
 
 #include "trainer/paarid.h"
+#include "trainer/planer.h"
 #include "trainer/ziehung.h"
 
 #include <QList>
@@ -31,6 +32,7 @@ struct Vergleichsregeln
 };
 
 Q_DECLARE_METATYPE(Richtung)
+Q_DECLARE_METATYPE(Bewertung)
 Q_DECLARE_METATYPE(Vergleichsregeln)
 Q_DECLARE_METATYPE(PaarId)
 
@@ -54,6 +56,8 @@ public:
         ZwischenFragen,     // quiz, no question open: Enter asks the next one
         Lernpaar,           // a pair to learn on screen: "Löschen" deletes it
         ZwischenLernpaaren, // learning, no pair on screen; Enter shows the next pair
+        Karte,              // a flashcard shows its given word: it is to be turned
+        KarteGewendet,      // the flashcard shows its solution: it is to be graded
     };
 
     Uebung(const Vokabeldokument &dokument, Zufallsquelle &zufall, QObject *parent = nullptr);
@@ -86,6 +90,14 @@ public:
 
     // Asks a pair drawn the current way: false, with nothing changed, when there is none.
     bool Fragen();
+    // Shows a flashcard of a pair drawn the current way: false when there is none.
+    bool KarteZiehen();
+    // The flashcard on screen shows its solution.
+    void KarteWenden();
+    // Grades the flashcard, which then leaves the screen; scored like an answer, right for
+    // every grade but Nochmal. "Gewusst" is Gut and "Nicht gewusst" Nochmal, so that the
+    // schedule's other grades can join as buttons of their own.
+    void Bewerten(Bewertung bewertung);
     // Shows a pair of the whole vocabulary to learn: false when there is none.
     bool Lernen();
     // Scores the answer to the pair drawn last; true when it is right.
@@ -109,12 +121,15 @@ public:
     void PunkteZuruecksetzen();
     // Draws from the mistakes only, or again from every pair. The mode needs mistakes.
     void FehlerModusSetzen(bool an);
-    // Replaces the way of drawing the quiz's pairs.
+    // Replaces the way of drawing the quiz's pairs; none: the random one, or the mistakes
+    // while they are repeated.
     void ZiehungSetzen(std::unique_ptr<Ziehung> ziehung);
 
 Q_SIGNALS:
     void paarGezeigt(PaarId id, Richtung richtung);
+    // Every verdict: an answer checked or a flashcard graded (`antwort` empty then).
     void antwortGeprueft(PaarId id, Richtung richtung, bool richtig, const QString &antwort);
+    void karteBewertet(PaarId id, Richtung richtung, Bewertung bewertung);
     void aufgeloest(PaarId id, Richtung richtung);
     void punkteGeaendert();
     void fehlerGeaendert();
@@ -123,10 +138,14 @@ Q_SIGNALS:
 
 private:
     PaarId ziehen(const Ziehung &ziehung);
+    const Ziehung &ziehung() const;
+    // Scores a verdict on the pair drawn last and keeps the mistakes.
+    void werten(bool richtig);
     void fehlerEntfernen(PaarId id);
 
     const Vokabeldokument &m_dokument;
     Zufallsquelle &m_zufall;
+    // A way of drawing set from outside; none: the mode's own.
     std::unique_ptr<Ziehung> m_ziehung;
     Ansicht m_ansicht = Ansicht::Anfang;
     PaarId m_aktuell;

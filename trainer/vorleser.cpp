@@ -190,7 +190,11 @@ std::optional<Vorleser::Wort> Vorleser::WortAufDemSchirm() const
     switch (m_uebung.AktuelleAnsicht()) {
     case Uebung::Ansicht::Frage:
     case Uebung::Ansicht::FalscheAntwort:
+    case Uebung::Ansicht::Karte:
         spalte = m_uebung.GegebeneSpalte();
+        break;
+    case Uebung::Ansicht::KarteGewendet: // the turned flashcard shows its solution
+        spalte = m_uebung.GefragteSpalte();
         break;
     case Uebung::Ansicht::Loesung:
         // Only a solution that is on screen: one "Auflösen" could not find stays unsaid.

@@ -62,6 +62,12 @@ void Barrierefreiheit::Aktualisieren(const Fensterzustand &z)
     }
 }
 
+void Barrierefreiheit::Benennen(QWidget *w, const QString &name)
+{
+    m_namen.insert(w, name);
+    nameSetzen(w);
+}
+
 void Barrierefreiheit::Ansagen(const QString &text, QWidget *ziel)
 {
     if (text.isEmpty() || !ziel)

@@ -27,6 +27,8 @@ public:
 
     // Names after the model has changed.
     void Aktualisieren(const Fensterzustand &z);
+    // Gives a control outside the table its name, kept under an announcement.
+    void Benennen(QWidget *w, const QString &name);
     // Says `text` through `ziel`, which should hold the focus; an empty text says nothing.
     void Ansagen(const QString &text, QWidget *ziel);
 

@@ -13,7 +13,9 @@
 #include "ui/schriften.h"
 #include "ui/steuerelemente.h"
 #include "ui/twips.h"
+#include "ui/uebungstafel.h"
 #include "ui/wortlistenfenster.h"
+#include "ui/zusammenfassungsfenster.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -344,6 +346,20 @@ void Hauptfenster::aufbauen()
     m_rahmen.emplace_back(&F::NamenFrame, namen);
 }
 
+Uebungstafel *Hauptfenster::tafel()
+{
+    // Made when a way of asking first needs it, so that the quiz as it always was costs
+    // nothing more. It lies over the answer box and its label while it shows.
+    if (!m_tafel) {
+        m_tafel = new Uebungstafel(
+            m_text2->parentWidget(),
+            [this](const std::function<void(Trainer &)> &h) { Ereignis(h); },
+            [this](QWidget *w, const QString &name) { m_zugang->Benennen(w, name); });
+        m_tafel->setGeometry(TwipsRechteck(120, 2160, 6495, 975));
+    }
+    return m_tafel;
+}
+
 void Hauptfenster::tabFolgeSetzen()
 {
     using S = Steuerelement;
@@ -367,17 +383,47 @@ void Hauptfenster::Ereignis(const std::function<void(Trainer &)> &handler)
     auto &z = m_trainer.Zustand();
     z.Fokus.reset();
     z.Ansage.clear();
+    z.Feld.fokus = false;
+    z.Zusammenfassung.reset();
     EingabenUebernehmen();
     handler(m_trainer);
     const std::optional<Steuerelement> fokus = std::exchange(z.Fokus, std::nullopt);
     const QString ansage = std::exchange(z.Ansage, {});
+    const bool tafel = std::exchange(z.Feld.fokus, false);
+    const std::optional<Durchgangsbericht> bericht = std::exchange(z.Zusammenfassung, {});
     ModellAnzeigen();
-    FokusSetzen(fokus, ansage);
+    FokusSetzen(fokus, ansage, tafel);
+    if (bericht)
+        ZusammenfassungZeigen(*bericht);
 }
 
-void Hauptfenster::FokusSetzen(std::optional<Steuerelement> element, const QString &ansage)
+void Hauptfenster::ZusammenfassungZeigen(const Durchgangsbericht &bericht)
+{
+    if (m_zusammenfassung)
+        m_zusammenfassung->close();
+    m_zusammenfassung = new Zusammenfassungsfenster(this, bericht, m_trainer.Zahlen(),
+                                                    !m_trainer.AktuelleUebung().Fehler().empty());
+    // Closed, it gives the focus back to "Abfrage", which begins the next round; its
+    // "Fehler wiederholen" moves it on to the first question.
+    connect(m_zusammenfassung, &QDialog::finished, this, [this] {
+        activateWindow();
+        if (QWidget *abfrage = m_elemente[Steuerelement::Abfragen]; abfrage->isVisibleTo(this))
+            abfrage->setFocus(Qt::OtherFocusReason);
+    });
+    connect(m_zusammenfassung, &Zusammenfassungsfenster::fehlerWiederholen, this,
+            [this] { Ereignis(&Trainer::DurchgangFehlerWiederholen_Click); });
+    m_zusammenfassung->open();
+}
+
+void Hauptfenster::FokusSetzen(std::optional<Steuerelement> element, const QString &ansage,
+                               bool tafel)
 {
     QWidget *ziel = element ? m_elemente[*element] : nullptr;
+    if (tafel && m_tafel && m_tafel->isVisibleTo(this)) {
+        m_tafel->FokusNehmen();
+        m_zugang->Ansagen(ansage, focusWidget() ? focusWidget() : m_tafel);
+        return;
+    }
     if (ziel && ziel->isVisibleTo(this) && ziel->isEnabled()) {
         ziel->setFocus(Qt::OtherFocusReason);
         // Typing replaces what the box holds, a wrong answer for one.
@@ -415,6 +461,10 @@ void Hauptfenster::ModellAnzeigen(bool mitFenster)
         }
         w->setEnabled((z.*feld).Enabled);
     }
+    if (m_tafel || z.Feld.art != Uebungsfeld::Art::Keines)
+        tafel()->Zeigen(z.Feld);
+    // Under the panel the answer box takes no focus.
+    m_text2->setVisible(z.Feld.art == Uebungsfeld::Art::Keines);
     for (const auto &[feld, w] : m_bezeichnungen)
         w->setText((z.*feld).Caption);
     for (const auto &[feld, w] : m_knoepfe) {

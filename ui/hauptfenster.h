@@ -3,7 +3,9 @@
 #include "trainer/trainer.h"
 #include "ui/befehle.h"
 #include "ui/steuerelemente.h"
+#include "ui/zusammenfassungsfenster.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <functional>
@@ -18,6 +20,7 @@ class QPushButton;
 class QRadioButton;
 class QTimer;
 class QMenuBar;
+class Uebungstafel;
 class Wortlistenfenster;
 
 // The main window: every control at its place, showing the trainer's window model
@@ -44,6 +47,10 @@ public:
     // The word list, once it has been opened.
     Wortlistenfenster *Wortliste() const { return m_wortliste; }
     const Steuerelemente &Elemente() const { return m_elemente; }
+    // The panel of the quiz's other ways over the answer box, once one has shown; and
+    // the summary of the round that ended last while it is open.
+    Uebungstafel *Tafel() const { return m_tafel; }
+    Zusammenfassungsfenster *Zusammenfassung() const { return m_zusammenfassung; }
     // Says `text` to a screen reader through the control with the focus, while it is
     // one of this window's.
     void Ansagen(const QString &text);
@@ -70,7 +77,9 @@ private:
     void tabFolgeSetzen();
     void Fensterbefehl(Befehle::Fensterbefehl befehl);
     // Moves the focus to the control a handler asked for, and says `ansage` there.
-    void FokusSetzen(std::optional<Steuerelement> element, const QString &ansage);
+    void FokusSetzen(std::optional<Steuerelement> element, const QString &ansage, bool tafel);
+    void ZusammenfassungZeigen(const Durchgangsbericht &bericht);
+    Uebungstafel *tafel();
 
     Trainer &m_trainer;
     Steuerelemente m_elemente;
@@ -96,4 +105,6 @@ private:
     Wortlistenfenster *m_wortliste = nullptr;
     QWidget *m_flaeche = nullptr; // the area below the menu bar that holds every control
     Barrierefreiheit *m_zugang = nullptr;
+    Uebungstafel *m_tafel = nullptr;
+    QPointer<Zusammenfassungsfenster> m_zusammenfassung;
 };

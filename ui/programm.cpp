@@ -22,6 +22,10 @@ namespace {
 
 const QString SchluesselSchreibung = u"Abfrage/GrossKleinschreibungBeachten"_s;
 const QString SchluesselLeerzeichen = u"Abfrage/LeerzeichenBeachten"_s;
+const QString SchluesselLoesung = u"Abfrage/LoesungZeigen"_s;
+const QString SchluesselDurchgang = u"Abfrage/Durchgang"_s;
+const QString SchluesselKarten = u"Abfrage/Karteikarten"_s;
+const QString SchluesselAuswahl = u"Abfrage/Auswahlfragen"_s;
 
 } // namespace
 
@@ -43,6 +47,27 @@ Programm::Programm(const QString &ordner, Meldungsdienst *meldungen, Zufallsquel
         return wert != u"false" && wert != u"0";
     };
     m_trainer.VergleichSetzen(an(SchluesselSchreibung), an(SchluesselLeerzeichen));
+    // The quiz's other ways are off by default: only "true" (or 1) turns one on, and
+    // flashcards and multiple choice both on is no choice the menu can make.
+    const auto eingeschaltet = [this](const QString &schluessel) {
+        const QString wert = m_einstellungen->value(schluessel).toString().trimmed().toLower();
+        return wert == u"true" || wert == u"1";
+    };
+    Abfrageoptionen optionen;
+    optionen.loesungZeigen = eingeschaltet(SchluesselLoesung);
+    optionen.durchgang = eingeschaltet(SchluesselDurchgang);
+    const bool karten = eingeschaltet(SchluesselKarten);
+    const bool auswahl = eingeschaltet(SchluesselAuswahl);
+    if (karten != auswahl)
+        optionen.art = karten ? Abfrageart::Karteikarten : Abfrageart::Auswahlfragen;
+    m_trainer.OptionenSetzen(optionen);
+    m_trainer.OptionenBeobachten([this](const Abfrageoptionen &o) {
+        m_einstellungen->setValue(SchluesselLoesung, o.loesungZeigen);
+        m_einstellungen->setValue(SchluesselDurchgang, o.durchgang);
+        m_einstellungen->setValue(SchluesselKarten, o.art == Abfrageart::Karteikarten);
+        m_einstellungen->setValue(SchluesselAuswahl, o.art == Abfrageart::Auswahlfragen);
+        m_einstellungen->sync();
+    });
     // Each option is written as soon as it changes, so that no way of ending keeps the
     // old one.
     QObject::connect(&m_trainer.AktuelleUebung(), &Uebung::regelnGeaendert,

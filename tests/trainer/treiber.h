@@ -139,11 +139,22 @@ inline void Treiber::schritt(const QString &s)
         {u"Leerzeichen"_s, &Trainer::Leerzeichen_Click},
         {u"Rueckgaengig"_s, &Trainer::Rueckgaengig_Click},
         {u"Wiederherstellen"_s, &Trainer::Wiederherstellen_Click},
+        {u"LoesungZeigen"_s, &Trainer::LoesungZeigen_Click},
+        {u"Durchgang"_s, &Trainer::Durchgang_Click},
+        {u"Karteikarten"_s, &Trainer::Karteikarten_Click},
+        {u"Auswahlfragen"_s, &Trainer::Auswahlfragen_Click},
+        {u"Weiter"_s, &Trainer::Weiter_Click},
+        {u"KarteWenden"_s, &Trainer::KarteWenden_Click},
+        {u"Gewusst"_s, &Trainer::Gewusst_Click},
+        {u"NichtGewusst"_s, &Trainer::NichtGewusst_Click},
+        {u"DurchgangFehlerWiederholen"_s, &Trainer::DurchgangFehlerWiederholen_Click},
     };
     auto &z = trainer.Zustand();
     // As the window does before each event: focus and announcement are per handler.
     z.Fokus.reset();
     z.Ansage.clear();
+    z.Feld.fokus = false;
+    z.Zusammenfassung.reset();
     const qsizetype gleich = s.indexOf(u'=');
     const QString name = s.left(gleich);
     const QString wert = gleich < 0 ? QString() : s.mid(gleich + 1);
@@ -166,6 +177,8 @@ inline void Treiber::schritt(const QString &s)
         z.Sprachenname1.Text = wert;
     } else if (name == u"Sprachenname2"_s) {
         z.Sprachenname2.Text = wert;
+    } else if (name == u"Waehlen"_s) {
+        trainer.Waehlen(wert.toInt());
     } else if (name == u"Text2_KeyDown"_s) {
         trainer.Text2_KeyDown(wert.toInt(), 0);
     } else if (name == u"Name1_KeyPress"_s) {
@@ -221,8 +234,47 @@ inline QString AnsichtName(Trainer::Ansicht ansicht)
         return u"Lernpaar"_s;
     case A::ZwischenLernpaaren:
         return u"ZwischenLernpaaren"_s;
+    case A::Karte:
+        return u"Karte"_s;
+    case A::KarteGewendet:
+        return u"KarteGewendet"_s;
     }
     return {};
+}
+
+// The panel over the answer box in short: "Korrektur Hsus|Haus", "Karte", "Karte: house",
+// "Auswahl 1 house, 2 tree, *3 dog" (* the right one, > the one chosen).
+inline QString FeldText(const Uebungsfeld &f)
+{
+    switch (f.art) {
+    case Uebungsfeld::Art::Keines:
+        return u"-"_s;
+    case Uebungsfeld::Art::Korrektur:
+        return u"Korrektur "_s + f.korrektur.antwort + u'|' + f.korrektur.loesung;
+    case Uebungsfeld::Art::Karte:
+        return f.gewendet ? u"Karte: "_s + f.loesung : u"Karte"_s;
+    case Uebungsfeld::Art::Auswahl: {
+        QStringList teile;
+        for (qsizetype i = 0; i < f.woerter.size(); ++i)
+            teile << u"%1%2%3 %4"_s
+                         .arg(i == f.gewaehlt ? u">"_s : QString(),
+                              i == f.richtig ? u"*"_s : QString())
+                         .arg(i + 1)
+                         .arg(f.woerter.at(i));
+        return u"Auswahl "_s + teile.join(u", "_s);
+    }
+    }
+    return {};
+}
+
+// "3 richtig, 2 falsch, 60 %: Baum|tree; Hund|dog"
+inline QString BerichtText(const Durchgangsbericht &b)
+{
+    QStringList paare;
+    for (const auto &p : b.falschePaare)
+        paare << p.gegeben + u'|' + p.loesung;
+    return u"%1 richtig, %2 falsch, %3 %"_s.arg(b.richtig).arg(b.falsch).arg(b.Prozent()) +
+           (paare.isEmpty() ? QString() : u": "_s + paare.join(u"; "_s));
 }
 
 inline QString Treiber::lesen(const QString &was) const
@@ -280,6 +332,13 @@ inline QString Treiber::lesen(const QString &was) const
         {u"Leerzeichen"_s, flag(z.Leerzeichen.Checked)},
         {u"WertungsFrame.ToolTip"_s, z.WertungsFrame.ToolTip},
         {u"WertungsFrame.Titel"_s, z.WertungsFrame.Titel.value_or(u"<wie gebaut>"_s)},
+        {u"LoesungZeigen"_s, flag(z.LoesungZeigen.Checked)},
+        {u"DurchgangModus"_s, flag(z.DurchgangModus.Checked)},
+        {u"Karteikarten"_s, flag(z.Karteikarten.Checked)},
+        {u"Auswahlfragen"_s, flag(z.Auswahlfragen.Checked)},
+        {u"Feld"_s, FeldText(z.Feld)},
+        {u"Feld.fokus"_s, flag(z.Feld.fokus)},
+        {u"Zusammenfassung"_s, z.Zusammenfassung ? BerichtText(*z.Zusammenfassung) : QString()},
     };
     if (const auto it = werte.find(was); it != werte.end())
         return it.value();

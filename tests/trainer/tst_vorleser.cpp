@@ -125,6 +125,9 @@ private Q_SLOTS:
         QTest::newRow("Frage andersherum") << u"richtung2 fragen"_s << u"Englisch: t2"_s;
         QTest::newRow("verlassen") << u"fragen verlassen"_s << QString();
         QTest::newRow("Eingabe") << u"fragen eingeben"_s << QString();
+        QTest::newRow("Karteikarte") << u"karte"_s << u"Deutsch: w2"_s;
+        QTest::newRow("Karteikarte umgedreht") << u"karte wenden"_s << u"Englisch: t2"_s;
+        QTest::newRow("Karteikarte bewertet") << u"karte wenden gewusst"_s << QString();
     }
     void wortAufDemSchirm()
     {
@@ -151,6 +154,12 @@ private Q_SLOTS:
                 s.uebung.PaarVerlassen();
             else if (schritt == u"eingeben"_s)
                 s.uebung.Eingeben();
+            else if (schritt == u"karte"_s)
+                s.uebung.KarteZiehen();
+            else if (schritt == u"wenden"_s)
+                s.uebung.KarteWenden();
+            else if (schritt == u"gewusst"_s)
+                s.uebung.Bewerten(Bewertung::Gut);
             else
                 QFAIL("unknown step");
         }

@@ -395,7 +395,11 @@ private slots:
         // The buttons of the area below the menu bar.
         for (auto *knopf : t.w(u"Flaeche"_s)->findChildren<QAbstractButton *>()) {
             const QString name = knopf->objectName();
-            QVERIFY2(mitTaste.contains(name), qPrintable(name));
+            // The practice panel's grades and answers take keys of their own (1 to 4,
+            // Enter), which their tooltips name.
+            QVERIFY2(mitTaste.contains(name) ||
+                         knopf->parentWidget()->objectName() == u"Uebungstafel"_s,
+                     qPrintable(name));
             QVERIFY2(!knopf->text().contains(u'&'), qPrintable(name));
             QVERIFY2(knopf->toolTip().endsWith(u')'), qPrintable(knopf->toolTip()));
         }

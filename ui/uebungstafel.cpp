@@ -1,0 +1,277 @@
+#include "ui/uebungstafel.h"
+
+#include "ui/kontrast.h"
+#include "ui/schriften.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using Marke = Korrektur::Marke;
+
+// The colour wanted, or the text colour where it would be too faint on the ground.
+QColor Lesbar(const QColor &wunsch, const QColor &grund, const QColor &text)
+{
+    return Kontrast::Verhaeltnis(wunsch, grund) >= Kontrast::MindestKontrast ? wunsch : text;
+}
+
+QString Escaped(const QString &text)
+{
+    return text.toHtmlEscaped();
+}
+
+} // namespace
+
+Uebungstafel::Uebungstafel(QWidget *eltern, Ereignis ereignis, Benennen benennen)
+    : QFrame(eltern), m_ereignis(std::move(ereignis)), m_benennen(std::move(benennen))
+{
+    setObjectName(u"Uebungstafel"_s);
+    // It covers the answer box and its label.
+    setAutoFillBackground(true);
+    setFocusPolicy(Qt::StrongFocus);
+    m_benennen(this, u"Abfrage"_s);
+    installEventFilter(this);
+    m_antwort = new QLabel(this);
+    m_antwort->setObjectName(u"Antwortzeile"_s);
+    m_loesung = new QLabel(this);
+    m_loesung->setObjectName(u"Loesungszeile"_s);
+    m_karte = new QLabel(this);
+    m_karte->setObjectName(u"Kartentext"_s);
+    for (QLabel *l : {m_antwort, m_loesung, m_karte}) {
+        // The words are what the learner reads: larger than the labels around.
+        l->setFont(Schriften::Arial(11));
+        l->setTextFormat(Qt::RichText);
+        l->setFocusPolicy(Qt::NoFocus);
+    }
+    const auto knopf = [this](const char *name, const QString &text) {
+        auto *k = new QPushButton(text, this);
+        k->setObjectName(QString::fromUtf8(name));
+        k->setAutoDefault(false);
+        k->installEventFilter(this);
+        return k;
+    };
+    m_gewusst = knopf("Gewusst", u"Gewusst"_s);
+    m_gewusst->setToolTip(u"Gewusst (Eingabetaste oder 1)"_s);
+    m_gewusst->setAccessibleDescription(u"Eingabetaste oder 1"_s);
+    m_nichtGewusst = knopf("NichtGewusst", u"Nicht gewusst"_s);
+    m_nichtGewusst->setToolTip(u"Nicht gewusst (2)"_s);
+    m_nichtGewusst->setAccessibleDescription(u"Taste 2"_s);
+    connect(m_gewusst, &QPushButton::clicked, this,
+            [this] { m_ereignis(&Trainer::Gewusst_Click); });
+    connect(m_nichtGewusst, &QPushButton::clicked, this,
+            [this] { m_ereignis(&Trainer::NichtGewusst_Click); });
+    for (int i = 0; i < 4; ++i) {
+        auto *k = knopf("Antwort", QString());
+        k->setObjectName(u"Antwort%1"_s.arg(i + 1));
+        m_benennen(k, u"Antwort %1"_s.arg(i + 1));
+        k->setAccessibleDescription(u"Taste %1"_s.arg(i + 1));
+        k->setToolTip(u"Antwort %1 wählen (%1)"_s.arg(i + 1));
+        connect(k, &QPushButton::clicked, this,
+                [this, i] { m_ereignis([i](Trainer &t) { t.Waehlen(i + 1); }); });
+        m_antworten[size_t(i)] = k;
+    }
+    hide();
+}
+
+QColor Uebungstafel::FarbeFalsch() const
+{
+    return Lesbar(QColor(170, 0, 0), palette().color(QPalette::Window),
+                  palette().color(QPalette::WindowText));
+}
+
+QColor Uebungstafel::FarbeRichtig() const
+{
+    return Lesbar(QColor(0, 110, 0), palette().color(QPalette::Window),
+                  palette().color(QPalette::WindowText));
+}
+
+QString Uebungstafel::Markiert(const QString &wort, const QList<Korrektur::Abschnitt> &marken,
+                               const QColor &farbe) const
+{
+    QString html;
+    for (const Korrektur::Abschnitt &a : marken) {
+        QString teil = wort.mid(a.anfang, a.laenge);
+        if (a.marke == Marke::Gleich) {
+            html += Escaped(teil);
+            continue;
+        }
+        // A marked blank would be a mark on nothing: it shows as a dot.
+        teil.replace(u' ', u'·');
+        // Each kind has a line of its own: wrong underlined, extra struck through, missing
+        // overlined.
+        const QString linie = a.marke == Marke::Zuviel  ? u"line-through"_s
+                              : a.marke == Marke::Fehlt ? u"overline"_s
+                                                        : u"underline"_s;
+        html += u"<span style=\"color:%1; font-weight:bold; text-decoration:%2\">%3</span>"_s.arg(
+            farbe.name(), linie, Escaped(teil));
+    }
+    return html;
+}
+
+void Uebungstafel::Zeigen(const Uebungsfeld &feld)
+{
+    m_feld = feld;
+    using A = Uebungsfeld::Art;
+    setVisible(feld.art != A::Keines);
+    const int b = width() - 8;
+    const int h = height();
+    const bool korrektur = feld.art == A::Korrektur;
+    const bool karte = feld.art == A::Karte;
+    const bool auswahl = feld.art == A::Auswahl;
+    m_antwort->setVisible(korrektur);
+    m_loesung->setVisible(korrektur);
+    m_karte->setVisible(karte);
+    m_gewusst->setVisible(karte && feld.gewendet);
+    m_nichtGewusst->setVisible(karte && feld.gewendet);
+    if (korrektur) {
+        const Korrektur &k = feld.korrektur;
+        m_antwort->setGeometry(4, 2, b, h / 2 - 2);
+        m_loesung->setGeometry(4, h / 2, b, h / 2 - 2);
+        m_antwort->setText(u"Ihre Antwort: "_s +
+                           Markiert(k.antwort, k.antwortMarken, FarbeFalsch()));
+        m_loesung->setText(u"Richtig: "_s + Markiert(k.loesung, k.loesungsMarken, FarbeRichtig()));
+        m_benennen(m_antwort, u"Ihre Antwort: "_s + k.antwort);
+        m_benennen(m_loesung, u"Richtig: "_s + k.loesung);
+        m_benennen(this, u"Falsch. Ihre Antwort: %1. Richtig: %2."_s.arg(k.antwort, k.loesung));
+        setToolTip(u"Unterstrichen: falsch; durchgestrichen: zu viel; überstrichen: fehlt"_s);
+        setAccessibleDescription(u"Eingabetaste fragt das nächste Wortpaar ab"_s);
+    } else if (karte) {
+        m_karte->setGeometry(4, 2, b, h / 2 - 2);
+        const int kb = b / 2 - 8;
+        m_gewusst->setGeometry(4, h / 2 + 2, kb, h / 2 - 6);
+        m_nichtGewusst->setGeometry(b / 2 + 8, h / 2 + 2, kb, h / 2 - 6);
+        const QString text = feld.gewendet ? u"Lösung: <b>%1</b>"_s.arg(Escaped(feld.loesung))
+                                           : u"Leertaste oder Eingabetaste dreht die Karte um."_s;
+        m_karte->setText(text);
+        m_benennen(m_karte, feld.gewendet ? u"Lösung: "_s + feld.loesung : u"Karteikarte"_s);
+        m_benennen(this,
+                   feld.gewendet ? u"Karteikarte, Lösung: "_s + feld.loesung : u"Karteikarte"_s);
+        setAccessibleDescription(feld.gewendet
+                                     ? u"Gewusst: Eingabetaste oder 1, Nicht gewusst: 2"_s
+                                     : u"Leertaste oder Eingabetaste dreht die Karte um"_s);
+    } else if (feld.art == A::Keines) {
+        m_benennen(this, u"Abfrage"_s);
+        setToolTip(QString());
+    } else if (auswahl) {
+        m_benennen(this, u"Auswahlfragen"_s);
+        setAccessibleDescription(u"Tasten 1 bis 4 oder Pfeiltasten und Eingabetaste"_s);
+    }
+    // Two rows of two; the right one and the one chosen are marked by a sign too.
+    const int kb = b / 2 - 4;
+    const int kh = h / 2 - 4;
+    for (int i = 0; i < 4; ++i) {
+        QPushButton *k = m_antworten[size_t(i)];
+        const bool da = auswahl && i < feld.woerter.size();
+        k->setVisible(da);
+        if (!da) {
+            m_benennen(k, u"Antwort %1"_s.arg(i + 1));
+            continue;
+        }
+        k->setGeometry(4 + (i % 2) * (kb + 8), 2 + (i / 2) * (kh + 4), kb, kh);
+        // Decided, the right answer and a wrong one chosen say so in words, in bold and
+        // in colour.
+        QString wort = feld.woerter.at(i);
+        QString zusatz;
+        QColor farbe = palette().color(QPalette::ButtonText);
+        if (feld.entschieden && i == feld.richtig) {
+            zusatz = u"richtig"_s;
+            farbe = Lesbar(QColor(0, 110, 0), palette().color(QPalette::Button), farbe);
+        } else if (feld.entschieden && i == feld.gewaehlt) {
+            zusatz = u"falsch"_s;
+            farbe = Lesbar(QColor(170, 0, 0), palette().color(QPalette::Button), farbe);
+        }
+        const QString text = u"%1  %2"_s.arg(i + 1).arg(wort.replace(u'&', u"&&"_s));
+        k->setText(zusatz.isEmpty() ? text : text + u"  ("_s + zusatz + u')');
+        m_benennen(k, zusatz.isEmpty()
+                          ? u"%1: %2"_s.arg(i + 1).arg(feld.woerter.at(i))
+                          : u"%1: %2, %3"_s.arg(i + 1).arg(feld.woerter.at(i), zusatz));
+        QFont f = font();
+        f.setBold(!zusatz.isEmpty());
+        k->setFont(f);
+        QPalette p = palette();
+        p.setColor(QPalette::ButtonText, farbe);
+        k->setPalette(p);
+    }
+}
+
+void Uebungstafel::FokusNehmen()
+{
+    using A = Uebungsfeld::Art;
+    if (m_feld.art == A::Karte && m_feld.gewendet)
+        m_gewusst->setFocus(Qt::OtherFocusReason);
+    else if (m_feld.art == A::Auswahl && !m_feld.woerter.isEmpty())
+        m_antworten[size_t(m_feld.entschieden ? std::max(0, m_feld.richtig) : 0)]->setFocus(
+            Qt::OtherFocusReason);
+    else
+        setFocus(Qt::OtherFocusReason);
+}
+
+bool Uebungstafel::eventFilter(QObject *objekt, QEvent *ereignis)
+{
+    if (ereignis->type() == QEvent::KeyPress) {
+        const auto *t = static_cast<QKeyEvent *>(ereignis);
+        const auto mods = t->modifiers() & ~Qt::KeypadModifier;
+        if (mods == Qt::NoModifier && !t->isAutoRepeat() && taste(t->key(), objekt))
+            return true;
+    }
+    return QFrame::eventFilter(objekt, ereignis);
+}
+
+bool Uebungstafel::taste(int key, QObject *objekt)
+{
+    using A = Uebungsfeld::Art;
+    const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+    switch (m_feld.art) {
+    case A::Keines:
+        return false;
+    case A::Korrektur:
+        if (enter)
+            m_ereignis(&Trainer::Weiter_Click);
+        return enter;
+    case A::Karte:
+        if (!m_feld.gewendet) {
+            if (enter || key == Qt::Key_Space)
+                m_ereignis(&Trainer::KarteWenden_Click);
+            return enter || key == Qt::Key_Space;
+        }
+        // Enter grades "Gewusst" wherever the focus is in the panel, as 1 does; Space
+        // presses the button with the focus.
+        if (enter || key == Qt::Key_1)
+            m_ereignis(&Trainer::Gewusst_Click);
+        else if (key == Qt::Key_2)
+            m_ereignis(&Trainer::NichtGewusst_Click);
+        return enter || key == Qt::Key_1 || key == Qt::Key_2;
+    case A::Auswahl: {
+        const int anzahl = int(m_feld.woerter.size());
+        if (key >= Qt::Key_1 && key < Qt::Key_1 + anzahl) {
+            const int nummer = key - Qt::Key_1 + 1;
+            m_ereignis([nummer](Trainer &t) { t.Waehlen(nummer); });
+            return true;
+        }
+        const auto it = std::find(m_antworten.begin(), m_antworten.end(), objekt);
+        const int hier = it == m_antworten.end() ? -1 : int(it - m_antworten.begin());
+        if (enter) {
+            const int nummer = hier >= 0 ? hier + 1 : 0;
+            m_ereignis([nummer](Trainer &t) { nummer > 0 ? t.Waehlen(nummer) : t.Weiter_Click(); });
+            return true;
+        }
+        // The arrows go round the answers, in reading order.
+        int schritt = 0;
+        if (key == Qt::Key_Right || key == Qt::Key_Down)
+            schritt = key == Qt::Key_Down && anzahl > 2 ? 2 : 1;
+        else if (key == Qt::Key_Left || key == Qt::Key_Up)
+            schritt = key == Qt::Key_Up && anzahl > 2 ? -2 : -1;
+        if (schritt == 0 || anzahl == 0)
+            return false;
+        const int ziel = ((hier < 0 ? 0 : hier) + schritt + 2 * anzahl) % anzahl;
+        m_antworten[size_t(ziel)]->setFocus(Qt::TabFocusReason);
+        return true;
+    }
+    }
+    return false;
+}
