@@ -1,3 +1,4 @@
+#include "trainer/lernspeicher.h"
 #include "ui/programm.h"
 #include "ui/sprachausgabe.h"
 
@@ -41,6 +42,8 @@ int main(int argc, char *argv[])
     const QStringList argumente = QApplication::arguments();
     if (argumente.size() > 1)
         programm.NachDemStartLaden(QFileInfo(argumente.at(1)).absoluteFilePath());
+    // What was learnt, in the desktop's data folder (~/.local/share/Quelvarn).
+    programm.LernstandOeffnen(Lernspeicher::StandardPfad());
     programm.Starten();
     return QApplication::exec();
 }

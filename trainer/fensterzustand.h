@@ -150,6 +150,8 @@ struct Fensterzustand
     // The quiz's own entries of the "Abfrage" menu: repeating mistakes, and the two rules
     // of the comparison (checked: exact).
     Menuepunkt FehlerWiederholen{QStringLiteral("&Fehler wiederholen"), false, false};
+    // With the count of pairs it would ask now; disabled without a schedule.
+    Menuepunkt FaelligePaare{QStringLiteral("Fäll&ige Paare"), false, false};
     Menuepunkt Schreibung{QStringLiteral("&Groß- und Kleinschreibung beachten"), true};
     Menuepunkt Leerzeichen{QStringLiteral("L&eerzeichen beachten"), true};
     // The quiz's other ways, off at first: the correction shown at once after a wrong

@@ -32,6 +32,7 @@ Lernplan::Lernplan(const Vokabeldokument &dokument, Uebung &uebung, Lernspeicher
                 f.ids.removeOne(id);
         }
     });
+    connect(&dokument, &Vokabeldokument::paareEntfernt, this, &Lernplan::gelesen);
     connect(&dokument, &Vokabeldokument::zelleGeaendert, this,
             [this](int zeile, int) { zelleGeaendert(zeile); });
 
@@ -45,6 +46,9 @@ Lernplan::Lernplan(const Vokabeldokument &dokument, Uebung &uebung, Lernspeicher
                 if (id == m_offen && r == m_offenRichtung)
                     Bewerten(id, r, richtig ? Bewertung::Gut : Bewertung::Nochmal);
             });
+    // A flashcard's grade is the learner's own.
+    connect(&uebung, &Uebung::karteBewertet, this,
+            [this](PaarId id, Richtung r, Bewertung b) { Bewerten(id, r, b); });
     connect(&uebung, &Uebung::aufgeloest, this, [this](PaarId id, Richtung r) {
         if (id == m_offen && r == m_offenRichtung)
             Bewerten(id, r, Bewertung::Nochmal);
@@ -89,8 +93,10 @@ void Lernplan::allesLesen()
 void Lernplan::zeilenLesen(int erste, int letzte)
 {
     faelligVergessen();
-    if (!m_dokument.HatSprachen() || erste > letzte)
+    if (!m_dokument.HatSprachen() || erste > letzte) {
+        Q_EMIT gelesen();
         return;
+    }
     const QString &s1 = m_dokument.Sprache(0);
     const QString &s2 = m_dokument.Sprache(1);
     // A few rows are looked up one by one; a whole vocabulary in one query per direction.
@@ -111,6 +117,7 @@ void Lernplan::zeilenLesen(int erste, int letzte)
                 m_staende[Index(r)].insert(id, stand);
         }
     }
+    Q_EMIT gelesen();
 }
 
 void Lernplan::zelleGeaendert(int zeile)

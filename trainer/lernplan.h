@@ -59,6 +59,8 @@ public:
 Q_SIGNALS:
     void standGeaendert(PaarId id, Richtung richtung);
     void richtungGeaendert();
+    // The states were read anew: after a load, new pairs, or pairs gone.
+    void gelesen();
     // Logging failed; said once per failure, with the cause.
     void speicherFehler(const QString &ursache);
 

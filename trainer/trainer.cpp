@@ -1,6 +1,7 @@
 #include "trainer/trainer.h"
 
 #include "trainer/auswahl.h"
+#include "trainer/faelligziehung.h"
 #include "trainer/fehlermeldung.h"
 #include "trainer/fensterdienst.h"
 #include "trainer/meldungsdienst.h"
@@ -49,8 +50,10 @@ Trainer::Trainer(const QString &ordner, Meldungsdienst &meldungen, Zufallsquelle
                      [werten](PaarId id, Richtung richtung) { werten(id, richtung, false); });
     // The picture follows the core.
     QObject::connect(&m_uebung, &Uebung::punkteGeaendert, &m_uebung, [this] { PunkteZeigen(); });
-    QObject::connect(&m_uebung, &Uebung::richtungGeaendert, &m_uebung,
-                     [this] { RichtungZeigen(); });
+    QObject::connect(&m_uebung, &Uebung::richtungGeaendert, &m_uebung, [this] {
+        RichtungZeigen();
+        FaelligEintragZeigen();
+    });
     QObject::connect(&m_uebung, &Uebung::regelnGeaendert, &m_uebung, [this] { RegelnZeigen(); });
     QObject::connect(&m_uebung, &Uebung::fehlerGeaendert, &m_uebung,
                      [this] { FehlerEintragZeigen(); });
@@ -561,6 +564,12 @@ void Trainer::Abfragen_Click()
         m_meldungen.Hinweis(u"Es sind leider noch keine Vokabeln vorhanden!"_s);
         return;
     }
+    // The due mode with nothing left to ask today says when there will be.
+    if (m_faelligModus && !m_durchgang.Laeuft() &&
+        FaelligZiehung::Anzahl(*m_lernplan, m_uebung.AktuelleRichtung(), m_neueProTag) == 0) {
+        m_meldungen.Hinweis(NichtsFaellig());
+        return;
+    }
     auto &f = m_fenster;
     const Abfrageart art = m_optionen.art;
     FeldSchliessen();
@@ -573,7 +582,15 @@ void Trainer::Abfragen_Click()
     if (m_optionen.durchgang && !m_durchgang.Laeuft()) {
         // What is practised: the mistakes while they are repeated, else every pair.
         QList<PaarId> paare;
-        if (m_uebung.FehlerModus()) {
+        if (m_faelligModus) {
+            // What is due, and the day's new pairs.
+            const Richtung r = m_uebung.AktuelleRichtung();
+            paare = m_lernplan->Faellig(r);
+            const QList<PaarId> neu = m_lernplan->Neu(r);
+            const int neue =
+                FaelligZiehung::Anzahl(*m_lernplan, r, m_neueProTag) - int(paare.size());
+            paare += neu.mid(0, neue);
+        } else if (m_uebung.FehlerModus()) {
             for (const PaarId id : m_uebung.Fehler())
                 paare << id;
         } else {
@@ -581,7 +598,7 @@ void Trainer::Abfragen_Click()
             for (int z = 1; z <= m_dokument.PaarAnzahl(); ++z)
                 paare << m_dokument.Id(z);
         }
-        m_durchgang.Beginnen(paare, !m_uebung.FehlerModus());
+        m_durchgang.Beginnen(paare, !m_uebung.FehlerModus() && !m_faelligModus);
     }
     const bool gezogen =
         art == Abfrageart::Karteikarten ? m_uebung.KarteZiehen() : m_uebung.Fragen();
@@ -792,6 +809,8 @@ void Trainer::FehlerWiederholen_Click()
         m_meldungen.Hinweis(u"Es gibt noch keine Fehler zum Wiederholen."_s);
         return;
     }
+    if (!m_uebung.FehlerModus())
+        faelligModusSetzen(false);
     m_uebung.FehlerModusSetzen(!m_uebung.FehlerModus());
     // What a round practises has changed: the next question begins a new one.
     m_durchgang.Beenden();
@@ -799,6 +818,82 @@ void Trainer::FehlerWiederholen_Click()
     if (m_uebung.FehlerModus())
         m_fenster.Ansage =
             u"Fehler wiederholen: %1 Wortpaare."_s.arg(qsizetype(m_uebung.Fehler().size()));
+}
+
+void Trainer::LernplanSetzen(Lernplan *plan)
+{
+    if (!plan)
+        faelligModusSetzen(false);
+    m_lernplan = plan;
+    if (m_lernplan) {
+        QObject::connect(m_lernplan, &Lernplan::standGeaendert, &m_uebung,
+                         [this] { FaelligEintragZeigen(); });
+        QObject::connect(m_lernplan, &Lernplan::gelesen, &m_uebung,
+                         [this] { FaelligEintragZeigen(); });
+    }
+    FaelligEintragZeigen();
+}
+
+void Trainer::NeueProTagSetzen(int anzahl)
+{
+    m_neueProTag = std::max(0, anzahl);
+    if (m_faelligModus && !m_optionen.durchgang)
+        m_uebung.ZiehungSetzen(grundZiehung());
+    FaelligEintragZeigen();
+}
+
+std::unique_ptr<Ziehung> Trainer::grundZiehung() const
+{
+    if (m_faelligModus && m_lernplan)
+        return std::make_unique<FaelligZiehung>(*m_lernplan, m_neueProTag);
+    return nullptr;
+}
+
+void Trainer::faelligModusSetzen(bool an)
+{
+    if (an == m_faelligModus)
+        return;
+    m_faelligModus = an && m_lernplan;
+    // What a round practises has changed: the next question begins a new one.
+    m_durchgang.Beenden();
+    if (!m_optionen.durchgang)
+        m_uebung.ZiehungSetzen(grundZiehung());
+    FaelligEintragZeigen();
+    WertungsTitelZeigen();
+}
+
+void Trainer::FaelligePaare_Click()
+{
+    if (!m_lernplan)
+        return;
+    // The due pairs and the mistakes are two ways of choosing what to ask: one at a time.
+    if (!m_faelligModus && m_uebung.FehlerModus())
+        m_uebung.FehlerModusSetzen(false);
+    faelligModusSetzen(!m_faelligModus);
+    if (m_faelligModus)
+        m_fenster.Ansage = u"Fällige Paare: %1."_s.arg(
+            FaelligZiehung::Anzahl(*m_lernplan, m_uebung.AktuelleRichtung(), m_neueProTag));
+}
+
+void Trainer::FaelligEintragZeigen()
+{
+    Menuepunkt &punkt = m_fenster.FaelligePaare;
+    punkt.Enabled = m_lernplan != nullptr;
+    punkt.Checked = m_faelligModus;
+    punkt.Caption = u"Fäll&ige Paare"_s;
+    if (m_lernplan && m_dokument.HatSprachen())
+        punkt.Caption += u" (%1)"_s.arg(
+            FaelligZiehung::Anzahl(*m_lernplan, m_uebung.AktuelleRichtung(), m_neueProTag));
+}
+
+QString Trainer::NichtsFaellig() const
+{
+    QString text = u"Heute ist nichts mehr fällig."_s;
+    if (const QDateTime naechster = m_lernplan->NaechsterTermin(m_uebung.AktuelleRichtung());
+        naechster.isValid())
+        text += u" Das nächste Wortpaar ist am %1 fällig."_s.arg(
+            m_zahlen.Datum(Planer::Datum(naechster)));
+    return text;
 }
 
 void Trainer::FehlerModusPruefen(const QString &meldung)
@@ -830,6 +925,8 @@ void Trainer::WertungsTitelZeigen()
     QStringList teile;
     if (m_uebung.FehlerModus())
         teile << u"Fehler wiederholen – noch %1"_s.arg(qsizetype(m_uebung.Fehler().size()));
+    if (m_faelligModus)
+        teile << u"Fällige Paare"_s;
     if (m_durchgang.Laeuft() && m_durchgang.Gefragt() > 0)
         teile << u"Frage %1 von %2"_s.arg(m_durchgang.Gefragt()).arg(m_durchgang.Gesamt());
     m_fenster.WertungsFrame.Titel = teile.join(u" – "_s);
@@ -1022,7 +1119,7 @@ void Trainer::OptionenSetzen(const Abfrageoptionen &optionen)
     if (alt.durchgang != optionen.durchgang) {
         m_durchgang.Beenden();
         m_uebung.ZiehungSetzen(optionen.durchgang ? std::make_unique<DurchgangsZiehung>(m_durchgang)
-                                                  : nullptr);
+                                                  : grundZiehung());
         WertungsTitelZeigen();
     }
     OptionenZeigen();

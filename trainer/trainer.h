@@ -2,6 +2,7 @@
 
 #include "trainer/durchgang.h"
 #include "trainer/fensterzustand.h"
+#include "trainer/lernplan.h"
 #include "trainer/uebung.h"
 #include "trainer/vokabeldokument.h"
 #include "trainer/zahlformat.h"
@@ -137,6 +138,14 @@ public:
     // loaded or created, until each is answered right. While the mode is on, "Abfrage"
     // draws from them only; choosing the entry again turns it off.
     void FehlerWiederholen_Click();
+    // "Fällige Paare": asks only what the schedule says is due, and the day's new pairs.
+    void FaelligePaare_Click();
+    bool FaelligModus() const { return m_faelligModus; }
+    // The schedule the due mode draws from; null: none, and the mode is off.
+    void LernplanSetzen(Lernplan *plan);
+    Lernplan *AktuellerLernplan() const { return m_lernplan; }
+    void NeueProTagSetzen(int anzahl);
+    int NeueProTag() const { return m_neueProTag; }
     bool FehlerModus() const { return m_uebung.FehlerModus(); }
 
     // The rules of the comparison, as the menu's two entries toggle them and the window
@@ -213,6 +222,13 @@ private:
     void RegelnZeigen();
     void TafelnZeigen();
     void FehlerEintragZeigen();
+    void FaelligEintragZeigen();
+    // „Heute ist nichts mehr fällig.“, with the day the next pair falls due.
+    QString NichtsFaellig() const;
+    // How the quiz draws outside a round: the due pairs in the due mode, else the
+    // practice's own way.
+    std::unique_ptr<Ziehung> grundZiehung() const;
+    void faelligModusSetzen(bool an);
     // The score panel's title: repeating mistakes, and the question of a round.
     void WertungsTitelZeigen();
     void OptionenZeigen();
@@ -262,6 +278,9 @@ private:
     Uebung m_uebung;
     Durchgang m_durchgang;
     Abfrageoptionen m_optionen;
+    Lernplan *m_lernplan = nullptr;
+    bool m_faelligModus = false;
+    int m_neueProTag = 20;
     std::function<void(const Abfrageoptionen &)> m_optionenBeobachter;
     Fensterzustand m_fenster;
 

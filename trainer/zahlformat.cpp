@@ -57,3 +57,11 @@ double Zahlformat::Wert(const QString &text)
         zahl.truncate(zahl.lastIndexOf('E'));
     return std::strtod(zahl.constData(), nullptr);
 }
+
+QString Zahlformat::Datum(const QDate &datum) const
+{
+    QString format = m_locale.dateFormat(QLocale::ShortFormat);
+    if (!format.contains(QStringLiteral("yyyy")))
+        format.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
+    return m_locale.toString(datum, format);
+}

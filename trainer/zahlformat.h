@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QLocale>
 #include <QString>
 
@@ -19,6 +20,8 @@ public:
     // The number at the start of the text, with "." as decimal separator; blanks,
     // tabs and line feeds are skipped wherever they stand. 0 when there is none.
     static double Wert(const QString &text);
+    // A date in the locale's short form, with the year in full: „14.12.2026“.
+    QString Datum(const QDate &datum) const;
 
 private:
     QLocale m_locale;

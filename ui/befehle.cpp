@@ -122,6 +122,23 @@ const QList<Befehle::Befehl> &Befehle::Tabelle()
              .trennerDavor = true,
              .abhakbar = true,
              .zustand = [](const Z &z) { return z.FehlerWiederholen; }},
+            // The schedule: what is due now, with the count; off without a learning state.
+            {.handler = &T::FaelligePaare_Click,
+             .taste = taste(Qt::CTRL | Qt::SHIFT | Qt::Key_L),
+             .beschreibung = u"Fragt nur die heute fälligen Wortpaare und die neuen des Tages ab"_s,
+             .menue = M::Abfrage,
+             .abhakbar = true,
+             .zustand = [](const Z &z) { return z.FaelligePaare; }},
+            {.fensterbefehl = Fensterbefehl::Lernstand,
+             .taste = taste(Qt::CTRL | Qt::SHIFT | Qt::Key_G),
+             .beschreibung = u"Zeigt Antworten, fällige Wortpaare und Fortschritt als Bild und "
+                             u"Zahlen"_s,
+             .menue = M::Abfrage,
+             .eintrag = u"Lerns&tand…"_s},
+            {.fensterbefehl = Fensterbefehl::Lernplan,
+             .beschreibung = u"Stellt die Zielbehaltensrate und die neuen Paare pro Tag ein"_s,
+             .menue = M::Abfrage,
+             .eintrag = u"Ler&nplan…"_s},
             // Named after the languages once they are known; the two are one group.
             {.knopf = S::Option1,
              .taste = taste(Qt::CTRL | Qt::Key_1),

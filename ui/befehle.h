@@ -38,7 +38,15 @@ public:
     using Handler = void (Trainer::*)();
     // The commands of the window itself, not of the trainer. Those without a state from
     // the model keep their entry's state themselves.
-    enum class Fensterbefehl { Keiner, Wortliste, Vorlesen, FragenVorlesen, Sprachausgabe };
+    enum class Fensterbefehl {
+        Keiner,
+        Wortliste,
+        Vorlesen,
+        FragenVorlesen,
+        Sprachausgabe,
+        Lernstand,
+        Lernplan
+    };
 
     // One row: what a command is, shows and does.
     struct Befehl

@@ -536,6 +536,7 @@ void Hauptfenster::Fensterbefehl(Befehle::Fensterbefehl befehl)
     // One list at a time, made when it is first asked for.
     if (!m_wortliste) {
         m_wortliste = new Wortlistenfenster(*this, m_trainer);
+        m_wortliste->LernplanSetzen(m_trainer.AktuellerLernplan());
         // The main window's keys for files, the end, undoing and the help work there too.
         m_wortliste->addActions(m_befehle->WortlistenEintraege());
     }

@@ -3,12 +3,17 @@
 #include "ui/dateidialog.h"
 #include "ui/hauptfenster.h"
 #include "ui/hilfefenster.h"
+#include "ui/lernplandialog.h"
+#include "ui/lernstandfenster.h"
 #include "ui/splashfenster.h"
 #include "ui/vorlesesteuerung.h"
 
+#include "trainer/lernspeicher.h"
+#include "trainer/lernstatistik.h"
 #include "trainer/vorleser.h"
 
 #include <QAccessible>
+#include <QAction>
 #include <QCoreApplication>
 #include <QMessageBox>
 #include <QSettings>
@@ -26,6 +31,8 @@ const QString SchluesselLoesung = u"Abfrage/LoesungZeigen"_s;
 const QString SchluesselDurchgang = u"Abfrage/Durchgang"_s;
 const QString SchluesselKarten = u"Abfrage/Karteikarten"_s;
 const QString SchluesselAuswahl = u"Abfrage/Auswahlfragen"_s;
+const QString SchluesselZiel = u"Lernplan/Zielbehaltensrate"_s;
+const QString SchluesselNeue = u"Lernplan/NeuePaareProTag"_s;
 
 } // namespace
 
@@ -80,6 +87,67 @@ Programm::Programm(const QString &ordner, Meldungsdienst *meldungen, Zufallsquel
 
 Programm::~Programm() = default;
 
+void Programm::LernstandOeffnen(const QString &pfad)
+{
+    m_speicher = std::make_unique<Lernspeicher>(pfad);
+    m_speicher->Oeffnen();
+    m_speicherFehler = m_speicher->Fehler();
+    m_lernplan = std::make_unique<Lernplan>(m_trainer.Dokument(), m_trainer.AktuelleUebung(),
+                                            m_speicher.get());
+    int neue = 20;
+    if (m_einstellungen) {
+        // Values out of range, or no numbers, mean the defaults.
+        bool ok = false;
+        const double ziel = m_einstellungen->value(SchluesselZiel).toDouble(&ok);
+        m_lernplan->ZielSetzen(ok && ziel >= 0.7 && ziel <= 0.97 ? ziel : 0.9);
+        const int anzahl = m_einstellungen->value(SchluesselNeue).toInt(&ok);
+        neue = ok && anzahl >= 0 ? anzahl : 20;
+    }
+    m_trainer.LernplanSetzen(m_lernplan.get());
+    m_trainer.NeueProTagSetzen(neue);
+    // A log that fails later is said once too; practice goes on.
+    QObject::connect(m_lernplan.get(), &Lernplan::speicherFehler, m_lernplan.get(),
+                     [this](const QString &ursache) {
+                         if (!m_speicherFehler.isEmpty())
+                             return;
+                         m_speicherFehler = ursache;
+                         m_meldungen.Hinweis(
+                             u"Der Lernstand konnte nicht gespeichert werden: %1."_s.arg(ursache));
+                     });
+}
+
+void Programm::lernstandZeigen()
+{
+    if (!m_lernplan || !m_haupt)
+        return;
+    if (!m_lernstand)
+        m_lernstand = new Lernstandfenster(*m_haupt);
+    const Richtung r = m_trainer.AktuelleUebung().AktuelleRichtung();
+    const Vokabeldokument &d = m_trainer.Dokument();
+    const int gegeben = m_trainer.AktuelleUebung().GegebeneSpalte();
+    m_lernstand->Zeigen(
+        Lernstatistik::Berechnen(*m_lernplan,
+                                 m_lernplan->Protokoll(m_lernplan->Jetzt().addDays(-31)), r),
+        d.Sprache(gegeben), d.Sprache(1 - gegeben));
+}
+
+void Programm::lernplanEinstellen()
+{
+    if (!m_lernplan || !m_haupt)
+        return;
+    Lernplandialog dialog(m_lernplan->Ziel(), m_trainer.NeueProTag(), m_haupt.get());
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    m_lernplan->ZielSetzen(dialog.ZielBehalten());
+    m_trainer.NeueProTagSetzen(dialog.NeueProTag());
+    m_haupt->ModellAnzeigen();
+    if (m_einstellungen) {
+        m_einstellungen->setValue(SchluesselZiel, m_lernplan->Ziel());
+        m_einstellungen->setValue(SchluesselNeue, m_trainer.NeueProTag());
+        m_einstellungen->sync();
+    }
+}
+
 void Programm::Starten()
 {
     // The splash is on screen and painted before the main window's widgets are built,
@@ -90,6 +158,14 @@ void Programm::Starten()
     m_vorlesen = std::make_unique<Vorlesesteuerung>(*m_haupt, *m_vorleser, m_meldungen);
     m_boxen.setzeEltern(m_haupt.get());
     m_boxen.setzeVorAnzeige([this] { m_haupt->ModellAnzeigen(); });
+    using F = Befehle::Fensterbefehl;
+    for (const auto &[befehl, tun] : {std::pair{F::Lernstand, &Programm::lernstandZeigen},
+                                      std::pair{F::Lernplan, &Programm::lernplanEinstellen}}) {
+        QAction *eintrag = m_haupt->Befehlstabelle()->Eintrag(befehl);
+        eintrag->setEnabled(m_lernplan != nullptr);
+        QObject::connect(eintrag, &QAction::triggered, m_haupt.get(),
+                         [this, tun = tun] { (this->*tun)(); });
+    }
     m_haupt->Ereignis(&Trainer::Form_Load);
 }
 
@@ -114,6 +190,12 @@ void Programm::SplashSchliessen()
         m_splash->close();
         m_splash.reset();
     }
+    // A learning state that cannot be used is said once, over the main window.
+    if (!m_speicherFehler.isEmpty() && m_haupt)
+        QTimer::singleShot(0, m_haupt.get(), [this] {
+            m_meldungen.Hinweis(u"Der Lernstand konnte nicht gelesen werden: %1. Quelvarn übt "
+                                u"ohne gespeicherten Lernstand."_s.arg(m_speicherFehler));
+        });
     // After the handler that closed the splash, as an event of its own, so that an
     // error shows over the main window.
     if (!m_startdatei.isEmpty() && m_haupt) {

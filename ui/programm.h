@@ -9,6 +9,8 @@
 
 class Hauptfenster;
 class HilfeFenster;
+class Lernspeicher;
+class Lernstandfenster;
 class QSettings;
 class SplashFenster;
 class Sprecher;
@@ -55,12 +57,27 @@ public:
     // Loads `pfad` once the splash has gone, as a file named on the command line.
     void NachDemStartLaden(const QString &pfad) { m_startdatei = pfad; }
 
+    // Keeps the learning state in the database at `pfad` and schedules by it; before
+    // Starten(). Without it the schedule's entries are off. A database that cannot be
+    // used is said once the main window is up, and practice goes on without it.
+    void LernstandOeffnen(const QString &pfad);
+    Lernplan *lernplan() const { return m_lernplan.get(); }
+    Lernstandfenster *lernstand() const { return m_lernstand; }
+
 private:
+    void lernstandZeigen();
+    void lernplanEinstellen();
+
     Kongruenzgenerator m_zufall;
     MeldungsBoxen m_boxen;
     Meldungsdienst &m_meldungen;
     Trainer m_trainer;
+    // They go after the windows, which show them, and before the trainer they follow.
+    std::unique_ptr<Lernspeicher> m_speicher;
+    std::unique_ptr<Lernplan> m_lernplan;
+    QString m_speicherFehler;
     std::unique_ptr<Hauptfenster> m_haupt;
+    Lernstandfenster *m_lernstand = nullptr; // a child of the main window
     std::unique_ptr<SplashFenster> m_splash;
     std::unique_ptr<HilfeFenster> m_hilfe;
     QStringList m_hilfeOrte;

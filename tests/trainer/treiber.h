@@ -22,7 +22,7 @@ using namespace Qt::StringLiterals;
 //   "laden=name"                       "Laden", a click on the file, "OK"
 //   "entfernen=name"                   the file disappearing from the folder
 //   "ZelleAendern=2,1,tree", "PaareEntfernen=1,3", "PaarAnfuegen"   the word list's edits
-//   "FehlerWiederholen", "Schreibung", "Leerzeichen"                 the quiz's menu entries
+//   "FehlerWiederholen", "Schreibung", "Leerzeichen", "FaelligePaare"  the quiz's menu entries
 //   "zufall=0.55,0.1"                  the numbers the next draws give
 // and reads the model back by the same names (see `lesen`).
 class Treiber
@@ -148,6 +148,7 @@ inline void Treiber::schritt(const QString &s)
         {u"Gewusst"_s, &Trainer::Gewusst_Click},
         {u"NichtGewusst"_s, &Trainer::NichtGewusst_Click},
         {u"DurchgangFehlerWiederholen"_s, &Trainer::DurchgangFehlerWiederholen_Click},
+        {u"FaelligePaare"_s, &Trainer::FaelligePaare_Click},
     };
     auto &z = trainer.Zustand();
     // As the window does before each event: focus and announcement are per handler.
@@ -328,6 +329,9 @@ inline QString Treiber::lesen(const QString &was) const
         {u"FehlerWiederholen.Checked"_s, flag(z.FehlerWiederholen.Checked)},
         {u"FehlerWiederholen.Enabled"_s, flag(z.FehlerWiederholen.Enabled)},
         {u"FehlerModus"_s, flag(trainer.FehlerModus())},
+        {u"FaelligePaare"_s, z.FaelligePaare.Caption},
+        {u"FaelligePaare.Checked"_s, flag(z.FaelligePaare.Checked)},
+        {u"FaelligePaare.Enabled"_s, flag(z.FaelligePaare.Enabled)},
         {u"Schreibung"_s, flag(z.Schreibung.Checked)},
         {u"Leerzeichen"_s, flag(z.Leerzeichen.Checked)},
         {u"WertungsFrame.ToolTip"_s, z.WertungsFrame.ToolTip},
