@@ -3,9 +3,9 @@
 #include "ui/fensterplatz.h"
 #include "ui/schriften.h"
 
-#include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
 #include <QHeaderView>
@@ -44,17 +44,22 @@ QChartView *Diagramm(const QString &name, QWidget *eltern)
     return ansicht;
 }
 
-// A chart of bars per day, labelled with every fifth day.
+// A chart of bars per day; every fifth bar and the last have their date under them.
 QChart *Balken(QAbstractBarSeries *reihe, const QList<Lernstatistik::Tag> &tage,
                const QString &titel)
 {
     auto *chart = new QChart;
     chart->setTitle(titel);
     chart->addSeries(reihe);
-    auto *achse = new QBarCategoryAxis;
+    // Bars stand at 0, 1, 2, ...; a label placed on a value sits under that bar.
+    auto *achse = new QCategoryAxis;
+    achse->setMin(-0.5);
+    achse->setMax(double(tage.size()) - 0.5);
+    achse->setStartValue(-0.5);
+    achse->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     for (qsizetype i = 0; i < tage.size(); ++i)
-        achse->append(i % 5 == 0 || i == tage.size() - 1 ? tage.at(i).datum.toString(u"d.M."_s)
-                                                         : QString(i, u' '));
+        if (i % 5 == 0 || i == tage.size() - 1)
+            achse->append(tage.at(i).datum.toString(u"d.M."_s), double(i));
     chart->addAxis(achse, Qt::AlignBottom);
     reihe->attachAxis(achse);
     auto *werte = new QValueAxis;
@@ -86,7 +91,9 @@ Lernstandfenster::Lernstandfenster(QWidget &haupt) : QWidget(&haupt, Qt::Window)
     setWindowTitle(u"Lernstand – Quelvarn"_s);
     setWindowIcon(haupt.windowIcon());
     setFont(Schriften::Standard());
-    resize(620, 600);
+    resize(760, 640);
+    // Narrower, a chart has no room for its dates.
+    setMinimumWidth(520);
 
     m_richtung = new QLabel(this);
     m_richtung->setObjectName(u"LernstandRichtung"_s);
@@ -139,11 +146,14 @@ void Lernstandfenster::Zeigen(const Lernstatistik &statistik, const QString &geg
     zeichnen();
     if (!m_platziert) {
         m_platziert = true;
-        if (const QScreen *schirm = m_haupt.screen())
-            if (const auto ziel = Fensterplatz::Daneben(
-                    size(), minimumSizeHint().width(), m_haupt.frameGeometry(),
-                    m_haupt.geometry().top(), schirm->availableGeometry()))
-                setGeometry(*ziel);
+        // Beside the main window where a side has room, else over it, on the screen.
+        if (const QScreen *schirm = m_haupt.screen()) {
+            const QRect frei = schirm->availableGeometry();
+            const auto ziel = Fensterplatz::Daneben(size(), minimumWidth(), m_haupt.frameGeometry(),
+                                                    m_haupt.geometry().top(), frei);
+            setGeometry(ziel ? *ziel
+                             : Fensterplatz::Zentriert(size(), m_haupt.frameGeometry(), frei));
+        }
     }
     show();
     raise();
