@@ -115,6 +115,30 @@ private Q_SLOTS:
         QVERIFY(s.plan->Stand(s.dokument.Id(1), Richtung::Sprache2Gegeben).Neu());
     }
 
+    // A flashcard is graded as the learner grades it, once.
+    void karteikarten_data()
+    {
+        QTest::addColumn<int>("bewertung");
+        QTest::newRow("Nicht gewusst") << int(Bewertung::Nochmal);
+        QTest::newRow("Schwer") << int(Bewertung::Schwer);
+        QTest::newRow("Gewusst") << int(Bewertung::Gut);
+        QTest::newRow("Leicht") << int(Bewertung::Leicht);
+    }
+    void karteikarten()
+    {
+        QFETCH(int, bewertung);
+        Stand s;
+        s.woerter(Woerter);
+        QVERIFY(s.uebung.KarteZiehen());
+        s.uebung.KarteWenden();
+        s.uebung.Bewerten(static_cast<Bewertung>(bewertung));
+        const QList<Lernantwort> log = s.speicher.Protokoll(u"Latein"_s, u"Deutsch"_s, Anfang);
+        QCOMPARE(log.size(), 1);
+        QCOMPARE(int(log.at(0).bewertung), bewertung);
+        QCOMPARE(s.plan->Stand(s.uebung.Aktuell(), Richtung::Sprache1Gegeben).faellig,
+                 Planer().Bewerten({}, static_cast<Bewertung>(bewertung), s.jetzt).faellig);
+    }
+
     // Learning shows pairs and grades none.
     void lernenBewertetNicht()
     {
