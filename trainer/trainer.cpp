@@ -1187,7 +1187,8 @@ void Trainer::KarteWenden_Click()
     f.Feld.gewendet = true;
     f.Feld.loesung = m_dokument.Wort(m_uebung.Aktuell(), m_uebung.GefragteSpalte());
     f.Feld.fokus = true;
-    f.Ansage = u"Lösung: %1. Gewusst: Eingabetaste oder 1. Nicht gewusst: 2."_s.arg(f.Feld.loesung);
+    f.Ansage = u"Lösung: %1. Gewusst: Eingabetaste oder 1. Nicht gewusst: 2. Schwer: 3. "
+               u"Leicht: 4."_s.arg(f.Feld.loesung);
 }
 
 void Trainer::Gewusst_Click()
@@ -1204,6 +1205,22 @@ void Trainer::NichtGewusst_Click()
         return;
     m_uebung.Bewerten(Bewertung::Nochmal);
     NaechsteFrageNach(u"Nicht gewusst. "_s + Punktestand());
+}
+
+void Trainer::Schwer_Click()
+{
+    if (m_uebung.AktuelleAnsicht() != Ansicht::KarteGewendet)
+        return;
+    m_uebung.Bewerten(Bewertung::Schwer);
+    NaechsteFrageNach(u"Schwer. "_s + Punktestand());
+}
+
+void Trainer::Leicht_Click()
+{
+    if (m_uebung.AktuelleAnsicht() != Ansicht::KarteGewendet)
+        return;
+    m_uebung.Bewerten(Bewertung::Leicht);
+    NaechsteFrageNach(u"Leicht. "_s + Punktestand());
 }
 
 void Trainer::Waehlen(int nummer)

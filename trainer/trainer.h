@@ -177,6 +177,9 @@ public:
     void KarteWenden_Click();
     void Gewusst_Click();
     void NichtGewusst_Click();
+    // The schedule's two other grades for a card: known with effort, and known easily.
+    void Schwer_Click();
+    void Leicht_Click();
     void Waehlen(int nummer);
     // "Fehler wiederholen" in the summary of a round: a round of the mistakes begins (the
     // mistakes alone, should rounds have been turned off meanwhile).

@@ -61,8 +61,16 @@ Uebungstafel::Uebungstafel(QWidget *eltern, Ereignis ereignis, Benennen benennen
     m_nichtGewusst = knopf("NichtGewusst", u"Nicht gewusst"_s);
     m_nichtGewusst->setToolTip(u"Nicht gewusst (2)"_s);
     m_nichtGewusst->setAccessibleDescription(u"Taste 2"_s);
+    m_schwer = knopf("Schwer", u"Schwer"_s);
+    m_schwer->setToolTip(u"Gewusst, aber mit Mühe (3)"_s);
+    m_schwer->setAccessibleDescription(u"Taste 3"_s);
+    m_leicht = knopf("Leicht", u"Leicht"_s);
+    m_leicht->setToolTip(u"Gewusst, ganz leicht (4)"_s);
+    m_leicht->setAccessibleDescription(u"Taste 4"_s);
     connect(m_gewusst, &QPushButton::clicked, this,
             [this] { m_ereignis(&Trainer::Gewusst_Click); });
+    connect(m_schwer, &QPushButton::clicked, this, [this] { m_ereignis(&Trainer::Schwer_Click); });
+    connect(m_leicht, &QPushButton::clicked, this, [this] { m_ereignis(&Trainer::Leicht_Click); });
     connect(m_nichtGewusst, &QPushButton::clicked, this,
             [this] { m_ereignis(&Trainer::NichtGewusst_Click); });
     for (int i = 0; i < 4; ++i) {
@@ -128,6 +136,8 @@ void Uebungstafel::Zeigen(const Uebungsfeld &feld)
     m_karte->setVisible(karte);
     m_gewusst->setVisible(karte && feld.gewendet);
     m_nichtGewusst->setVisible(karte && feld.gewendet);
+    m_schwer->setVisible(karte && feld.gewendet);
+    m_leicht->setVisible(karte && feld.gewendet);
     if (korrektur) {
         const Korrektur &k = feld.korrektur;
         m_antwort->setGeometry(4, 2, b, h / 2 - 2);
@@ -142,9 +152,13 @@ void Uebungstafel::Zeigen(const Uebungsfeld &feld)
         setAccessibleDescription(u"Eingabetaste fragt das nächste Wortpaar ab"_s);
     } else if (karte) {
         m_karte->setGeometry(4, 2, b, h / 2 - 2);
-        const int kb = b / 2 - 8;
-        m_gewusst->setGeometry(4, h / 2 + 2, kb, h / 2 - 6);
-        m_nichtGewusst->setGeometry(b / 2 + 8, h / 2 + 2, kb, h / 2 - 6);
+        // In the order of their keys: 1 Gewusst, 2 Nicht gewusst, 3 Schwer, 4 Leicht.
+        const int kb = b / 4 - 6;
+        int x = 4;
+        for (QPushButton *k : {m_gewusst, m_nichtGewusst, m_schwer, m_leicht}) {
+            k->setGeometry(x, h / 2 + 2, kb, h / 2 - 6);
+            x += kb + 8;
+        }
         const QString text = feld.gewendet ? u"Lösung: <b>%1</b>"_s.arg(Escaped(feld.loesung))
                                            : u"Leertaste oder Eingabetaste dreht die Karte um."_s;
         m_karte->setText(text);
@@ -152,7 +166,8 @@ void Uebungstafel::Zeigen(const Uebungsfeld &feld)
         m_benennen(this,
                    feld.gewendet ? u"Karteikarte, Lösung: "_s + feld.loesung : u"Karteikarte"_s);
         setAccessibleDescription(feld.gewendet
-                                     ? u"Gewusst: Eingabetaste oder 1, Nicht gewusst: 2"_s
+                                     ? u"Gewusst: Eingabetaste oder 1, Nicht gewusst: 2, "
+                                       u"Schwer: 3, Leicht: 4"_s
                                      : u"Leertaste oder Eingabetaste dreht die Karte um"_s);
     } else if (feld.art == A::Keines) {
         m_benennen(this, u"Abfrage"_s);
@@ -245,7 +260,11 @@ bool Uebungstafel::taste(int key, QObject *objekt)
             m_ereignis(&Trainer::Gewusst_Click);
         else if (key == Qt::Key_2)
             m_ereignis(&Trainer::NichtGewusst_Click);
-        return enter || key == Qt::Key_1 || key == Qt::Key_2;
+        else if (key == Qt::Key_3)
+            m_ereignis(&Trainer::Schwer_Click);
+        else if (key == Qt::Key_4)
+            m_ereignis(&Trainer::Leicht_Click);
+        return enter || (key >= Qt::Key_1 && key <= Qt::Key_4);
     case A::Auswahl: {
         const int anzahl = int(m_feld.woerter.size());
         if (key >= Qt::Key_1 && key < Qt::Key_1 + anzahl) {

@@ -60,5 +60,7 @@ private:
     QLabel *m_karte = nullptr;
     QPushButton *m_gewusst = nullptr;
     QPushButton *m_nichtGewusst = nullptr;
+    QPushButton *m_schwer = nullptr;
+    QPushButton *m_leicht = nullptr;
     std::array<QPushButton *, 4> m_antworten{};
 };

@@ -147,6 +147,8 @@ inline void Treiber::schritt(const QString &s)
         {u"KarteWenden"_s, &Trainer::KarteWenden_Click},
         {u"Gewusst"_s, &Trainer::Gewusst_Click},
         {u"NichtGewusst"_s, &Trainer::NichtGewusst_Click},
+        {u"Schwer"_s, &Trainer::Schwer_Click},
+        {u"Leicht"_s, &Trainer::Leicht_Click},
         {u"DurchgangFehlerWiederholen"_s, &Trainer::DurchgangFehlerWiederholen_Click},
         {u"FaelligePaare"_s, &Trainer::FaelligePaare_Click},
     };

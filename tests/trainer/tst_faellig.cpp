@@ -68,6 +68,13 @@ private Q_SLOTS:
         QCOMPARE(f.t.lesen(u"FaelligePaare"_s), u"Fäll&ige Paare (1)"_s);
         QCOMPARE(f.antworten(true), u"Hund"_s);
         QCOMPARE(f.t.lesen(u"FaelligePaare"_s), u"Fäll&ige Paare (0)"_s);
+
+        // The vocabulary file is never written by any of it.
+        QFile datei(f.t.ordner.filePath(u"drei.txt"_s));
+        QVERIFY(datei.open(QIODevice::ReadOnly));
+        QCOMPARE(
+            datei.readAll(),
+            QByteArray("Deutsch\r\nEnglisch\r\nHaus\r\nhouse\r\nBaum\r\ntree\r\nHund\r\ndog\r\n"));
     }
 
     // The due pairs and the mistakes are two ways of choosing: one turns the other off.

@@ -195,6 +195,40 @@ private Q_SLOTS:
                     !static_cast<QPushButton *>(w)->text().isEmpty());
     }
 
+    // The schedule's two other grades on a card: 3 is "Schwer", 4 "Leicht"; both count
+    // right, and the four buttons stand side by side in the order of their keys.
+    void karteSchwerLeicht_data()
+    {
+        QTest::addColumn<QString>("taste");
+        QTest::addColumn<QString>("ansage");
+        QTest::newRow("3") << u"3"_s << u"Schwer. 1 richtig, 0 falsch."_s;
+        QTest::newRow("4") << u"4"_s << u"Leicht. 1 richtig, 0 falsch."_s;
+    }
+    void karteSchwerLeicht()
+    {
+        QFETCH(QString, taste);
+        QFETCH(QString, ansage);
+        Fenstertreiber t;
+        QVERIFY(t.aktiv);
+        einschalten(t, &Trainer::Karteikarten_Click);
+        t.laden(u"drei.txt"_s);
+        t.taste(u"Ctrl+F"_s);
+        Uebungstafel *tafel = t.fenster.Tafel();
+        t.taste(u"Space"_s);
+        QList<QPushButton *> knoepfe;
+        for (const QString &name : {u"Gewusst"_s, u"NichtGewusst"_s, u"Schwer"_s, u"Leicht"_s}) {
+            auto *k = tafel->findChild<QPushButton *>(name);
+            QVERIFY2(k && k->isVisible(), qPrintable(name));
+            if (!knoepfe.isEmpty())
+                QVERIFY(k->geometry().left() > knoepfe.last()->geometry().right());
+            knoepfe << k;
+        }
+        t.taste(taste);
+        QCOMPARE(caption(t, u"Richtig"_s), u"1"_s);
+        QCOMPARE(t.w<QLineEdit>(u"Text1"_s)->text(), u"Baum"_s);
+        QVERIFY(t.fokus()->accessibleName().startsWith(ansage));
+    }
+
     // Multiple choice by keys: four numbered answers, arrows and Enter or 1 to 4; a
     // wrong choice marks the right one in words.
     void auswahlfragen()
