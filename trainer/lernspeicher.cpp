@@ -134,7 +134,7 @@ Lernspeicher::Einrichtung Lernspeicher::einrichten()
     }
     QSqlQuery q(db);
     if (!q.exec(u"PRAGMA user_version"_s) || !q.next()) {
-        m_fehler = u"Die Datei ist keine Lernstand-Datenbank (%1)"_s.arg(q.lastError().text());
+        m_fehler = u"Die Datei ist keine Lernstand-Datenbank"_s;
         return Einrichtung::Beschaedigt;
     }
     const int version = q.value(0).toInt();
