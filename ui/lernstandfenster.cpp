@@ -67,15 +67,10 @@ QChart *Balken(QAbstractBarSeries *reihe, const QList<Lernstatistik::Tag> &tage,
     werte->setMin(0);
     chart->addAxis(werte, Qt::AlignLeft);
     reihe->attachAxis(werte);
+    // A day counts either answers (stacked) or pairs due: its bar is their sum.
     int hoechster = 1;
-    for (const QBarSet *satz : reihe->barSets())
-        for (int i = 0; i < satz->count(); ++i)
-            hoechster = std::max(hoechster, int(satz->at(i)));
-    if (qobject_cast<QStackedBarSeries *>(reihe)) {
-        hoechster = 1;
-        for (const Lernstatistik::Tag &t : tage)
-            hoechster = std::max(hoechster, t.richtig + t.falsch);
-    }
+    for (const Lernstatistik::Tag &t : tage)
+        hoechster = std::max(hoechster, t.richtig + t.falsch + t.faellig);
     werte->setMax(hoechster);
     werte->setTickCount(std::min(hoechster, 5) + 1);
     chart->legend()->setAlignment(Qt::AlignBottom);

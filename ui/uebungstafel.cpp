@@ -3,6 +3,7 @@
 #include "ui/kontrast.h"
 #include "ui/schriften.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -125,6 +126,11 @@ void Uebungstafel::Zeigen(const Uebungsfeld &feld)
 {
     m_feld = feld;
     using A = Uebungsfeld::Art;
+    // A button hidden while it has the focus hands it on along the focus chain, and a
+    // screen reader hears every step: the panel holds it until it is placed again.
+    if (QWidget *fokus = QApplication::focusWidget();
+        feld.art != A::Keines && fokus && fokus != this && isAncestorOf(fokus))
+        setFocus(Qt::OtherFocusReason);
     setVisible(feld.art != A::Keines);
     const int b = width() - 8;
     const int h = height();

@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSettings>
+#include <QSignalSpy>
 
 using namespace Qt::StringLiterals;
 
@@ -223,7 +224,12 @@ private Q_SLOTS:
                 QVERIFY(k->geometry().left() > knoepfe.last()->geometry().right());
             knoepfe << k;
         }
+        // The focus goes from the button straight to the panel, not along the buttons that
+        // hide and on into the window: a screen reader would hear each of them.
+        QSignalSpy fokus(qApp, &QApplication::focusChanged);
         t.taste(taste);
+        QCOMPARE(fokus.size(), 1);
+        QCOMPARE(fokus.at(0).at(1).value<QWidget *>(), tafel);
         QCOMPARE(caption(t, u"Richtig"_s), u"1"_s);
         QCOMPARE(t.w<QLineEdit>(u"Text1"_s)->text(), u"Baum"_s);
         QVERIFY(t.fokus()->accessibleName().startsWith(ansage));
