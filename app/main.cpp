@@ -1,6 +1,6 @@
-#include "trainer/lernspeicher.h"
+#include "lernstand/lernspeicher.h"
+#include "sprache/qt/sprachausgabe.h"
 #include "ui/programm.h"
-#include "ui/sprachausgabe.h"
 
 #include <QApplication>
 #include <QDir>

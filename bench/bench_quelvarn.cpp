@@ -1,12 +1,12 @@
 // Speed of the file layer and the trainer, each beside a baseline measured in the
 // same run; the ratios at the end are what the targets are about.
-#include "trainer/durchgang.h"
-#include "trainer/kongruenzgenerator.h"
-#include "trainer/korrektur.h"
-#include "trainer/lernplan.h"
-#include "trainer/lernspeicher.h"
+#include "lernstand/lernplan.h"
+#include "lernstand/lernspeicher.h"
 #include "trainer/meldungsdienst.h"
 #include "trainer/trainer.h"
+#include "uebung/durchgang.h"
+#include "uebung/kongruenzgenerator.h"
+#include "uebung/korrektur.h"
 #include "vocab/dateizugriff.h"
 #include "vocab/eigenesformat.h"
 #include "vocab/vokabeldatei.h"

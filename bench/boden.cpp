@@ -3,7 +3,7 @@
 // window has been shown and painted, so that its peak memory can be read. With
 // `--etikett` the window shows one line of text in a QLabel: the floor of a program
 // that shows any text at all.
-#include "ui/twips.h"
+#include "ui/bausteine/twips.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -2,9 +2,9 @@
 // random numbers: no handler may crash or hang, and the model stays consistent.
 #include "fuzz/pruefung.h"
 #include "trainer/fensterdienst.h"
-#include "trainer/kongruenzgenerator.h"
 #include "trainer/meldungsdienst.h"
 #include "trainer/trainer.h"
+#include "uebung/kongruenzgenerator.h"
 
 #include <QDir>
 #include <QFile>

@@ -38,8 +38,6 @@ Menuepunkt Fensterzustand::Richtungseintrag(int nummer) const
 
 QString Fensterzustand::SpracheGenannt(int nummer) const
 {
-    const QString caption = (nummer == 1 ? Sprache1 : Sprache2).Caption.trimmed();
-    const bool nurStriche = std::all_of(caption.cbegin(), caption.cend(),
-                                        [](QChar c) { return c == u'-' || c.isSpace(); });
-    return nurStriche ? ErsatzSprachname(nummer - 1) : caption;
+    const QString name = Sprachnamen[nummer == 1 ? 0 : 1].trimmed();
+    return name.isEmpty() ? ErsatzSprachname(nummer - 1) : name;
 }

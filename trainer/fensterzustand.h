@@ -1,12 +1,13 @@
 #pragma once
 
-#include "trainer/durchgang.h"
-#include "trainer/korrektur.h"
 #include "trainer/steuerelement.h"
+#include "uebung/durchgang.h"
+#include "uebung/korrektur.h"
 
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <optional>
 
 // Property models of the control kinds the trainer touches. Names follow the
@@ -175,6 +176,10 @@ struct Fensterzustand
     // it. The window applies both after each event and clears them before the next.
     std::optional<Steuerelement> Fokus;
     QString Ansage;
+
+    // The names of the languages the labels Sprache1 and Sprache2 show; empty while they
+    // show their dashes.
+    std::array<QString, 2> Sprachnamen;
 
     // The name of language 1 or 2 as its label shows it, or "Sprache 1" while the label
     // shows only its dashes.

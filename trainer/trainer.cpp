@@ -1,11 +1,11 @@
 #include "trainer/trainer.h"
 
-#include "trainer/auswahl.h"
-#include "trainer/faelligziehung.h"
-#include "trainer/fehlermeldung.h"
+#include "dokument/fehlermeldung.h"
+#include "lernstand/faelligziehung.h"
 #include "trainer/fensterdienst.h"
 #include "trainer/meldungsdienst.h"
-#include "trainer/zufallsquelle.h"
+#include "uebung/auswahl.h"
+#include "uebung/zufallsquelle.h"
 
 #include "vocab/dateizugriff.h"
 
@@ -34,20 +34,8 @@ const QString KeineFehlerMehr = u"Es gibt keine Fehler mehr zum Wiederholen."_s;
 Trainer::Trainer(const QString &ordner, Meldungsdienst &meldungen, Zufallsquelle &zufall,
                  Fensterdienst *fenster, const QLocale &locale)
     : m_meldungen(meldungen), m_dienst(fenster), m_zufall(zufall),
-      m_ordner(QDir(ordner).absolutePath()), m_zahlen(locale), m_uebung(m_dokument, zufall),
-      m_durchgang(m_dokument)
+      m_ordner(QDir(ordner).absolutePath()), m_zahlen(locale), m_uebung(m_dokument, zufall)
 {
-    // Each verdict on a pair of a round counts in its summary, with the words as asked.
-    const auto werten = [this](PaarId id, Richtung richtung, bool richtig) {
-        const int gegeben = richtung == Richtung::Sprache1Gegeben ? 0 : 1;
-        m_durchgang.Werten(id, richtig, m_dokument.Wort(id, gegeben),
-                           m_dokument.Wort(id, 1 - gegeben));
-    };
-    QObject::connect(
-        &m_uebung, &Uebung::antwortGeprueft, &m_uebung,
-        [werten](PaarId id, Richtung richtung, bool richtig) { werten(id, richtung, richtig); });
-    QObject::connect(&m_uebung, &Uebung::aufgeloest, &m_uebung,
-                     [werten](PaarId id, Richtung richtung) { werten(id, richtung, false); });
     // The picture follows the core.
     QObject::connect(&m_uebung, &Uebung::punkteGeaendert, &m_uebung, [this] { PunkteZeigen(); });
     QObject::connect(&m_uebung, &Uebung::richtungGeaendert, &m_uebung, [this] {
@@ -57,6 +45,10 @@ Trainer::Trainer(const QString &ordner, Meldungsdienst &meldungen, Zufallsquelle
     QObject::connect(&m_uebung, &Uebung::regelnGeaendert, &m_uebung, [this] { RegelnZeigen(); });
     QObject::connect(&m_uebung, &Uebung::fehlerGeaendert, &m_uebung,
                      [this] { FehlerEintragZeigen(); });
+    QObject::connect(&m_uebung, &Uebung::modusGeaendert, &m_uebung, [this] {
+        FehlerEintragZeigen();
+        FaelligEintragZeigen();
+    });
     for (const auto signal : {&Vokabeldokument::paareEingefuegt, &Vokabeldokument::paareEntfernt})
         QObject::connect(&m_dokument, signal, &m_dokument, [this] {
             AnzahlZeigen();
@@ -150,6 +142,7 @@ void Trainer::Neu_Click()
     m_dokument.Leeren();
     m_fenster.Text1.Text.clear();
     m_fenster.Text2.Text.clear();
+    // A new vocabulary's count shows without the sign's place a loaded count has.
     m_fenster.Anzahl.Caption = u"0"_s;
     m_uebung.NeuBegonnen();
     m_fenster.Fokus = Steuerelement::Sprachenname1;
@@ -158,8 +151,7 @@ void Trainer::Neu_Click()
 void Trainer::OK2_Click()
 {
     m_dokument.Benennen(m_fenster.Sprachenname1.Text, m_fenster.Sprachenname2.Text);
-    m_fenster.Sprache1.Caption = m_dokument.Sprache(0);
-    m_fenster.Sprache2.Caption = m_dokument.Sprache(1);
+    SprachenZeigen();
     m_namenTafel = false;
     m_dateiTafel = false;
     TafelnZeigen();
@@ -332,20 +324,18 @@ void Trainer::DatenLaden()
     TafelnZeigen();
     m_fenster.Fokus = OeffnerDesDateifelds();
 
-    // The count follows the records read; a failed load shows the old one again.
-    const QString anzahlVorher = m_fenster.Anzahl.Caption;
+    // The count follows the records read; a failed load keeps the vocabulary in hand, and
+    // its count.
     const Ladebericht bericht = m_dokument.Laden(Pfad(m_dateiname), [this](int datensaetze) {
         m_fenster.Anzahl.Caption = Zahlformat::AlsTextMitVorzeichenstelle(datensaetze - 1);
     });
+    AnzahlZeigen();
     if (!bericht.ok()) {
-        m_fenster.Anzahl.Caption = anzahlVorher;
         m_meldungen.Hinweis(Lademeldung(bericht, m_dateiname, m_fenster.File1.Path));
         return;
     }
     PaarVerlassen();
-    AnzahlZeigen();
-    m_fenster.Sprache1.Caption = m_dokument.Sprache(0);
-    m_fenster.Sprache2.Caption = m_dokument.Sprache(1);
+    SprachenZeigen();
 }
 
 void Trainer::DatenSpeichern()
@@ -383,12 +373,10 @@ bool Trainer::ErsetzenBestaetigt()
         return true;
     // Another trainer's file may hold lessons, grades or more columns that are not read:
     // it is asked for even when it is the file just loaded.
-    const bool fremd = FormatNachName(m_dateiname) != Vokabelformat::Eigenes;
-    if (!fremd && ziel.canonicalFilePath() == DateiInDerHand())
+    const Formatbeschreibung &format = Formatbeschreibung::NachName(m_dateiname);
+    if (format.eigenes && ziel.canonicalFilePath() == DateiInDerHand())
         return true;
-    const QString verlust = fremd ? u"Quelvarn speichert nur die Wortpaare; Lektionen, Noten und "
-                                    u"weitere Spalten gehen verloren. "_s
-                                  : QString();
+    const QString verlust = format.eigenes ? QString() : format.verlustBeimErsetzen + u' ';
     return m_meldungen.FrageJaNein(
                u"Die Datei „%1“ ist schon vorhanden. %2Möchten Sie sie ersetzen?"_s.arg(
                    ziel.fileName(), verlust),
@@ -404,12 +392,12 @@ void Trainer::Eingeben_Click()
                             u"Sprachen ein."_s);
         return;
     }
+    // After "Auflösen" the translation box opens again.
     m_uebung.Eingeben();
     FeldSchliessen();
     m_fenster.Text1.Text.clear();
     m_fenster.Text2.Text.clear();
-    // After "Auflösen" the translation box would otherwise take no input at all.
-    AntwortfeldSperren(false);
+    AntwortfeldZeigen();
     m_fenster.EingabeFrame.Visible = true;
     m_fenster.WertungsFrame.Visible = false;
     m_fenster.Fokus = Steuerelement::Text1;
@@ -430,7 +418,7 @@ void Trainer::Übernehmen_Click()
         m_meldungen.Hinweis(Voll);
         return;
     }
-    const bool sprache1 = m_uebung.AktuelleRichtung() == Richtung::Sprache1Gegeben;
+    const bool sprache1 = m_uebung.GegebeneSpalte() == 0;
     const QString &spalte0 = sprache1 ? gegeben : uebersetzung;
     const QString &spalte1 = sprache1 ? uebersetzung : gegeben;
     if (!PaarPasst(0, spalte0, spalte1))
@@ -465,7 +453,6 @@ void Trainer::GezeigtesPaarSchliessen()
     auto &f = m_fenster;
     f.Text1.Text.clear();
     f.Text2.Text.clear();
-    AntwortfeldSperren(false);
     FeldSchliessen();
     if (m_uebung.IstAbfrage()) {
         // The score panel closes as the input panel's "Abbruch" closes that.
@@ -473,6 +460,7 @@ void Trainer::GezeigtesPaarSchliessen()
         f.Prüfen.Visible = false;
     }
     m_uebung.PaarSchliessen();
+    AntwortfeldZeigen();
 }
 
 bool Trainer::ZelleAendern(int zeile, int spalte, const QString &text)
@@ -559,80 +547,61 @@ void Trainer::Gezeigt()
 
 void Trainer::Abfragen_Click()
 {
-    // Pairs with a side empty are never asked.
-    if (m_dokument.FragbareAnzahl() < 1) {
+    const Uebung::Abfrageergebnis ergebnis = m_uebung.Abfragen();
+    if (ergebnis == Uebung::Abfrageergebnis::KeinePaare) {
         m_meldungen.Hinweis(u"Es sind leider noch keine Vokabeln vorhanden!"_s);
         return;
     }
     // The due mode with nothing left to ask today says when there will be.
-    if (m_faelligModus && !m_durchgang.Laeuft() &&
-        FaelligZiehung::Anzahl(*m_lernplan, m_uebung.AktuelleRichtung(), m_neueProTag) == 0) {
+    if (ergebnis == Uebung::Abfrageergebnis::NichtsFaellig) {
         m_meldungen.Hinweis(NichtsFaellig());
         return;
     }
     auto &f = m_fenster;
-    const Abfrageart art = m_optionen.art;
+    const Abfrageart art = m_uebung.Optionen().art;
     FeldSchliessen();
     // Only the typed answer is checked with "Prüfen".
     f.Prüfen.Visible = art == Abfrageart::Eintippen;
     f.EingabeFrame.Visible = false;
-    AntwortfeldSperren(false);
+    AntwortfeldZeigen();
     f.Text2.Text.clear();
     f.WertungsFrame.Visible = true;
-    if (m_optionen.durchgang && !m_durchgang.Laeuft()) {
-        // What is practised: the mistakes while they are repeated, else every pair.
-        QList<PaarId> paare;
-        if (m_faelligModus) {
-            // What is due, and the day's new pairs.
-            const Richtung r = m_uebung.AktuelleRichtung();
-            paare = m_lernplan->Faellig(r);
-            const QList<PaarId> neu = m_lernplan->Neu(r);
-            const int neue =
-                FaelligZiehung::Anzahl(*m_lernplan, r, m_neueProTag) - int(paare.size());
-            paare += neu.mid(0, neue);
-        } else if (m_uebung.FehlerModus()) {
-            for (const PaarId id : m_uebung.Fehler())
-                paare << id;
-        } else {
-            paare.reserve(m_dokument.PaarAnzahl());
-            for (int z = 1; z <= m_dokument.PaarAnzahl(); ++z)
-                paare << m_dokument.Id(z);
-        }
-        m_durchgang.Beginnen(paare, !m_uebung.FehlerModus() && !m_faelligModus);
-    }
-    const bool gezogen =
-        art == Abfrageart::Karteikarten ? m_uebung.KarteZiehen() : m_uebung.Fragen();
-    if (!gezogen && m_durchgang.Laeuft()) {
-        // Every pair of the round was asked.
+    if (ergebnis == Uebung::Abfrageergebnis::DurchgangBeendet) {
         DurchgangAbschliessen();
         return;
     }
-    const PaarId id = m_uebung.Aktuell();
-    f.Text1.Text = m_dokument.Wort(id, m_uebung.GegebeneSpalte());
+    f.Text1.Text = m_uebung.GegebenesWort();
     f.Fokus = Steuerelement::Text2;
     f.Ansage = u"Gegeben: "_s + f.Text1.Text;
     if (art == Abfrageart::Karteikarten) {
         f.Feld.art = Uebungsfeld::Art::Karte;
         f.Ansage += u". Leertaste dreht die Karte um."_s;
     } else if (art == Abfrageart::Auswahlfragen) {
-        const Auswahl a =
-            Auswahl::Bilden(m_dokument, id, m_uebung.GefragteSpalte(), m_uebung.Regeln(), m_zufall);
-        f.Feld.art = Uebungsfeld::Art::Auswahl;
-        f.Feld.woerter = a.woerter;
-        f.Feld.richtig = a.richtig;
+        AuswahlZeigen();
         QStringList antworten;
-        for (qsizetype i = 0; i < a.woerter.size(); ++i)
-            antworten << u"%1: %2"_s.arg(i + 1).arg(a.woerter.at(i));
+        for (qsizetype i = 0; i < f.Feld.woerter.size(); ++i)
+            antworten << u"%1: %2"_s.arg(i + 1).arg(f.Feld.woerter.at(i));
         f.Ansage += u". "_s + antworten.join(u", "_s) + u'.';
     }
     if (f.Feld.art != Uebungsfeld::Art::Keines) {
         f.Fokus.reset();
         f.Feld.fokus = true;
     }
-    if (m_durchgang.Laeuft())
+    const Durchgang &durchgang = m_uebung.AktuellerDurchgang();
+    if (durchgang.Laeuft())
         f.Ansage =
-            u"Frage %1 von %2. "_s.arg(m_durchgang.Gefragt()).arg(m_durchgang.Gesamt()) + f.Ansage;
+            u"Frage %1 von %2. "_s.arg(durchgang.Gefragt()).arg(durchgang.Gesamt()) + f.Ansage;
     WertungsTitelZeigen();
+}
+
+void Trainer::AuswahlZeigen()
+{
+    Uebungsfeld &feld = m_fenster.Feld;
+    feld.art = Uebungsfeld::Art::Auswahl;
+    feld.woerter = m_uebung.Antworten().woerter;
+    feld.richtig = m_uebung.Antworten().richtig;
+    feld.gewaehlt = m_uebung.Gewaehlt();
+    feld.entschieden = m_uebung.Entschieden();
 }
 
 void Trainer::Automatik_Click()
@@ -643,12 +612,11 @@ void Trainer::Automatik_Click()
     }
     m_fenster.WertungsFrame.Visible = false;
     m_fenster.EingabeFrame.Visible = false;
-    AntwortfeldSperren(false);
     FeldSchliessen();
     m_uebung.Lernen();
-    const PaarId id = m_uebung.Aktuell();
-    m_fenster.Text1.Text = m_dokument.Wort(id, m_uebung.GegebeneSpalte());
-    m_fenster.Text2.Text = m_dokument.Wort(id, m_uebung.GefragteSpalte());
+    AntwortfeldZeigen();
+    m_fenster.Text1.Text = m_uebung.GegebenesWort();
+    m_fenster.Text2.Text = m_uebung.Loesung();
     m_fenster.Fokus = Steuerelement::Text2;
     m_fenster.Ansage = u"Gegeben: "_s + m_fenster.Text1.Text;
 }
@@ -682,7 +650,7 @@ void Trainer::RichtungWechseln(Richtung richtung)
 void Trainer::Text2_KeyDown(int KeyCode, int /*Shift*/)
 {
     // A closed box takes no keys.
-    if (KeyCode != TasteEnter || m_loesungGezeigt)
+    if (KeyCode != TasteEnter || m_uebung.AntwortfeldGeschlossen())
         return;
     // Enter does the next step of the work at hand, so that it never scores an answer
     // nobody gave: it stores the typed pair, shows the next pair to learn, checks the
@@ -730,15 +698,15 @@ void Trainer::Auswertung()
     const bool abfrage = m_uebung.IstAbfrage();
     const bool korrekt = m_uebung.Pruefen(f.Text2.Text);
     f.Prüfen.Visible = false;
-    if (!korrekt && abfrage && m_optionen.loesungZeigen) {
+    if (!korrekt && abfrage && m_uebung.Optionen().loesungZeigen) {
         // The correction at once: the answer above the solution, marked, and Enter asks
         // the next pair. The pair is a mistake as after any wrong answer.
-        const QString loesung = m_dokument.Wort(m_uebung.Aktuell(), m_uebung.GefragteSpalte());
+        const QString loesung = m_uebung.Loesung();
         f.Feld.art = Uebungsfeld::Art::Korrektur;
         f.Feld.korrektur = Korrektur::Berechnen(f.Text2.Text, loesung, m_uebung.Regeln());
         f.Feld.fokus = true;
         m_uebung.Aufloesen(false);
-        AntwortfeldSperren(true);
+        AntwortfeldZeigen();
         f.Ansage = u"Falsch. Richtig ist: %1."_s.arg(loesung);
         FehlerModusPruefen(AlleWiederholt);
         return;
@@ -771,23 +739,19 @@ void Trainer::Command1_Click()
             return;
         f.Prüfen.Visible = false;
         m_uebung.Aufloesen(true);
-        f.Feld.entschieden = true;
+        AuswahlZeigen();
         f.Feld.fokus = true;
         f.Ansage =
             u"Lösung: %1: %2"_s.arg(f.Feld.richtig + 1).arg(f.Feld.woerter.value(f.Feld.richtig));
         return;
     }
     f.Prüfen.Visible = false;
-    AntwortfeldSperren(true);
-    // The solution is the other side of the given word the box shows.
-    const PaarId id = m_uebung.Aktuell();
-    bool geloest = false;
-    for (int spalte = 0; spalte < 2 && m_dokument.Zeile(id) > 0; ++spalte)
-        if (m_dokument.Wort(id, spalte) == f.Text1.Text) {
-            f.Text2.Text = m_dokument.Wort(id, 1 - spalte);
-            geloest = true;
-        }
+    // The solution of the given word the box shows; none for a word edited by hand.
+    const bool geloest = m_dokument.Zeile(m_uebung.Aktuell()) > 0 && GegebenesWortGezeigt();
+    if (geloest)
+        f.Text2.Text = m_uebung.Loesung();
     m_uebung.Aufloesen(geloest);
+    AntwortfeldZeigen();
     // The answer box is closed now; the next step is the next question. Only an answer
     // the reveal put there is said, never what the user typed.
     f.Fokus = Steuerelement::Abfragen;
@@ -795,10 +759,9 @@ void Trainer::Command1_Click()
         f.Ansage = u"Lösung: "_s + f.Text2.Text;
 }
 
-void Trainer::AntwortfeldSperren(bool gesperrt)
+void Trainer::AntwortfeldZeigen()
 {
-    m_loesungGezeigt = gesperrt;
-    m_fenster.Text2.Enabled = !gesperrt;
+    m_fenster.Text2.Enabled = !m_uebung.AntwortfeldGeschlossen();
 }
 
 // --- Repeating mistakes and the rules of the comparison -----------------------------
@@ -809,11 +772,7 @@ void Trainer::FehlerWiederholen_Click()
         m_meldungen.Hinweis(u"Es gibt noch keine Fehler zum Wiederholen."_s);
         return;
     }
-    if (!m_uebung.FehlerModus())
-        faelligModusSetzen(false);
-    m_uebung.FehlerModusSetzen(!m_uebung.FehlerModus());
-    // What a round practises has changed: the next question begins a new one.
-    m_durchgang.Beenden();
+    m_uebung.FehlerModusWaehlen(!m_uebung.FehlerModus());
     WertungsTitelZeigen();
     if (m_uebung.FehlerModus())
         m_fenster.Ansage =
@@ -822,9 +781,8 @@ void Trainer::FehlerWiederholen_Click()
 
 void Trainer::LernplanSetzen(Lernplan *plan)
 {
-    if (!plan)
-        faelligModusSetzen(false);
     m_lernplan = plan;
+    FaelligZiehungErneuern();
     if (m_lernplan) {
         QObject::connect(m_lernplan, &Lernplan::standGeaendert, &m_uebung,
                          [this] { FaelligEintragZeigen(); });
@@ -837,29 +795,14 @@ void Trainer::LernplanSetzen(Lernplan *plan)
 void Trainer::NeueProTagSetzen(int anzahl)
 {
     m_neueProTag = std::max(0, anzahl);
-    if (m_faelligModus && !m_optionen.durchgang)
-        m_uebung.ZiehungSetzen(grundZiehung());
+    FaelligZiehungErneuern();
     FaelligEintragZeigen();
 }
 
-std::unique_ptr<Ziehung> Trainer::grundZiehung() const
+void Trainer::FaelligZiehungErneuern()
 {
-    if (m_faelligModus && m_lernplan)
-        return std::make_unique<FaelligZiehung>(*m_lernplan, m_neueProTag);
-    return nullptr;
-}
-
-void Trainer::faelligModusSetzen(bool an)
-{
-    if (an == m_faelligModus)
-        return;
-    m_faelligModus = an && m_lernplan;
-    // What a round practises has changed: the next question begins a new one.
-    m_durchgang.Beenden();
-    if (!m_optionen.durchgang)
-        m_uebung.ZiehungSetzen(grundZiehung());
-    FaelligEintragZeigen();
-    WertungsTitelZeigen();
+    m_uebung.FaelligZiehungSetzen(
+        m_lernplan ? std::make_unique<FaelligZiehung>(*m_lernplan, m_neueProTag) : nullptr);
 }
 
 void Trainer::FaelligePaare_Click()
@@ -867,23 +810,20 @@ void Trainer::FaelligePaare_Click()
     if (!m_lernplan)
         return;
     // The due pairs and the mistakes are two ways of choosing what to ask: one at a time.
-    if (!m_faelligModus && m_uebung.FehlerModus())
-        m_uebung.FehlerModusSetzen(false);
-    faelligModusSetzen(!m_faelligModus);
-    if (m_faelligModus)
-        m_fenster.Ansage = u"Fällige Paare: %1."_s.arg(
-            FaelligZiehung::Anzahl(*m_lernplan, m_uebung.AktuelleRichtung(), m_neueProTag));
+    m_uebung.FaelligModusWaehlen(!m_uebung.FaelligModus());
+    WertungsTitelZeigen();
+    if (m_uebung.FaelligModus())
+        m_fenster.Ansage = u"Fällige Paare: %1."_s.arg(m_uebung.FaelligAnzahl());
 }
 
 void Trainer::FaelligEintragZeigen()
 {
     Menuepunkt &punkt = m_fenster.FaelligePaare;
     punkt.Enabled = m_lernplan != nullptr;
-    punkt.Checked = m_faelligModus;
+    punkt.Checked = m_uebung.FaelligModus();
     punkt.Caption = u"Fäll&ige Paare"_s;
     if (m_lernplan && m_dokument.HatSprachen())
-        punkt.Caption += u" (%1)"_s.arg(
-            FaelligZiehung::Anzahl(*m_lernplan, m_uebung.AktuelleRichtung(), m_neueProTag));
+        punkt.Caption += u" (%1)"_s.arg(m_uebung.FaelligAnzahl());
 }
 
 QString Trainer::NichtsFaellig() const
@@ -925,10 +865,11 @@ void Trainer::WertungsTitelZeigen()
     QStringList teile;
     if (m_uebung.FehlerModus())
         teile << u"Fehler wiederholen – noch %1"_s.arg(qsizetype(m_uebung.Fehler().size()));
-    if (m_faelligModus)
+    if (m_uebung.FaelligModus())
         teile << u"Fällige Paare"_s;
-    if (m_durchgang.Laeuft() && m_durchgang.Gefragt() > 0)
-        teile << u"Frage %1 von %2"_s.arg(m_durchgang.Gefragt()).arg(m_durchgang.Gesamt());
+    const Durchgang &durchgang = m_uebung.AktuellerDurchgang();
+    if (durchgang.Laeuft() && durchgang.Gefragt() > 0)
+        teile << u"Frage %1 von %2"_s.arg(durchgang.Gefragt()).arg(durchgang.Gesamt());
     m_fenster.WertungsFrame.Titel = teile.join(u" – "_s);
 }
 
@@ -1004,6 +945,13 @@ void Trainer::VerlaufZeigen()
             m_dokument.KannWiederherstellen(), m_dokument.WiederherstellenText());
 }
 
+void Trainer::SprachenZeigen()
+{
+    m_fenster.Sprachnamen = {m_dokument.Sprache(0), m_dokument.Sprache(1)};
+    m_fenster.Sprache1.Caption = m_fenster.Sprachnamen[0];
+    m_fenster.Sprache2.Caption = m_fenster.Sprachnamen[1];
+}
+
 void Trainer::AnzahlZeigen()
 {
     m_fenster.Anzahl.Caption = Zahlformat::AlsTextMitVorzeichenstelle(m_dokument.PaarAnzahl());
@@ -1025,12 +973,14 @@ std::optional<bool> Trainer::LernModus() const
 
 void Trainer::PaarVerlassen()
 {
+    // A question's panel goes with its pair: its answers could no longer be chosen.
+    FeldSchliessen();
     m_uebung.PaarVerlassen();
 }
 
 bool Trainer::GegebenesWortGezeigt() const
 {
-    return m_fenster.Text1.Text == m_dokument.Wort(m_uebung.Aktuell(), m_uebung.GegebeneSpalte());
+    return m_fenster.Text1.Text == m_uebung.GegebenesWort();
 }
 
 bool Trainer::LoeschenMoeglich() const
@@ -1082,14 +1032,14 @@ bool Trainer::PaarPasst(int zeile, const QString &spalte0, const QString &spalte
 
 void Trainer::LoesungZeigen_Click()
 {
-    Abfrageoptionen o = m_optionen;
+    Abfrageoptionen o = m_uebung.Optionen();
     o.loesungZeigen = !o.loesungZeigen;
     OptionenSetzen(o);
 }
 
 void Trainer::Durchgang_Click()
 {
-    Abfrageoptionen o = m_optionen;
+    Abfrageoptionen o = m_uebung.Optionen();
     o.durchgang = !o.durchgang;
     OptionenSetzen(o);
     if (o.durchgang)
@@ -1098,42 +1048,39 @@ void Trainer::Durchgang_Click()
 
 void Trainer::Karteikarten_Click()
 {
-    Abfrageoptionen o = m_optionen;
+    Abfrageoptionen o = m_uebung.Optionen();
     o.art = o.art == Abfrageart::Karteikarten ? Abfrageart::Eintippen : Abfrageart::Karteikarten;
     OptionenSetzen(o);
 }
 
 void Trainer::Auswahlfragen_Click()
 {
-    Abfrageoptionen o = m_optionen;
+    Abfrageoptionen o = m_uebung.Optionen();
     o.art = o.art == Abfrageart::Auswahlfragen ? Abfrageart::Eintippen : Abfrageart::Auswahlfragen;
     OptionenSetzen(o);
 }
 
 void Trainer::OptionenSetzen(const Abfrageoptionen &optionen)
 {
-    const Abfrageoptionen alt = std::exchange(m_optionen, optionen);
+    const Abfrageoptionen alt = m_uebung.Optionen();
     // Another way of asking takes the question on screen away: it was asked another way.
     if (alt.art != optionen.art && m_uebung.IstAbfrage())
         GezeigtesPaarSchliessen();
-    if (alt.durchgang != optionen.durchgang) {
-        m_durchgang.Beenden();
-        m_uebung.ZiehungSetzen(optionen.durchgang ? std::make_unique<DurchgangsZiehung>(m_durchgang)
-                                                  : grundZiehung());
-        WertungsTitelZeigen();
-    }
+    m_uebung.OptionenSetzen(optionen);
+    WertungsTitelZeigen();
     OptionenZeigen();
     if (alt != optionen && m_optionenBeobachter)
-        m_optionenBeobachter(m_optionen);
+        m_optionenBeobachter(optionen);
 }
 
 void Trainer::OptionenZeigen()
 {
     auto &f = m_fenster;
-    f.LoesungZeigen.Checked = m_optionen.loesungZeigen;
-    f.DurchgangModus.Checked = m_optionen.durchgang;
-    f.Karteikarten.Checked = m_optionen.art == Abfrageart::Karteikarten;
-    f.Auswahlfragen.Checked = m_optionen.art == Abfrageart::Auswahlfragen;
+    const Abfrageoptionen &o = m_uebung.Optionen();
+    f.LoesungZeigen.Checked = o.loesungZeigen;
+    f.DurchgangModus.Checked = o.durchgang;
+    f.Karteikarten.Checked = o.art == Abfrageart::Karteikarten;
+    f.Auswahlfragen.Checked = o.art == Abfrageart::Auswahlfragen;
 }
 
 void Trainer::FeldSchliessen()
@@ -1144,12 +1091,10 @@ void Trainer::FeldSchliessen()
 void Trainer::DurchgangAbschliessen()
 {
     auto &f = m_fenster;
-    f.Zusammenfassung = m_durchgang.Bericht();
-    m_durchgang.Beenden();
+    f.Zusammenfassung = m_uebung.DurchgangBeenden();
     f.Text1.Text.clear();
     f.Text2.Text.clear();
     f.Prüfen.Visible = false;
-    m_uebung.PaarSchliessen();
     WertungsTitelZeigen();
     const Durchgangsbericht &b = *f.Zusammenfassung;
     f.Ansage = u"Durchgang beendet: %1 richtig, %2 falsch, %3 Prozent."_s.arg(
@@ -1185,64 +1130,58 @@ void Trainer::KarteWenden_Click()
     m_uebung.KarteWenden();
     f.Feld.art = Uebungsfeld::Art::Karte;
     f.Feld.gewendet = true;
-    f.Feld.loesung = m_dokument.Wort(m_uebung.Aktuell(), m_uebung.GefragteSpalte());
+    f.Feld.loesung = m_uebung.Loesung();
     f.Feld.fokus = true;
     f.Ansage = u"Lösung: %1. Gewusst: Eingabetaste oder 1. Nicht gewusst: 2. Schwer: 3. "
                u"Leicht: 4."_s.arg(f.Feld.loesung);
 }
 
-void Trainer::Gewusst_Click()
+void Trainer::KarteBewerten(Bewertung bewertung, const QString &name)
 {
     if (m_uebung.AktuelleAnsicht() != Ansicht::KarteGewendet)
         return;
-    m_uebung.Bewerten(Bewertung::Gut);
-    NaechsteFrageNach(u"Gewusst. "_s + Punktestand());
+    m_uebung.Bewerten(bewertung);
+    NaechsteFrageNach(name + u". "_s + Punktestand());
+}
+
+void Trainer::Gewusst_Click()
+{
+    KarteBewerten(Bewertung::Gut, u"Gewusst"_s);
 }
 
 void Trainer::NichtGewusst_Click()
 {
-    if (m_uebung.AktuelleAnsicht() != Ansicht::KarteGewendet)
-        return;
-    m_uebung.Bewerten(Bewertung::Nochmal);
-    NaechsteFrageNach(u"Nicht gewusst. "_s + Punktestand());
+    KarteBewerten(Bewertung::Nochmal, u"Nicht gewusst"_s);
 }
 
 void Trainer::Schwer_Click()
 {
-    if (m_uebung.AktuelleAnsicht() != Ansicht::KarteGewendet)
-        return;
-    m_uebung.Bewerten(Bewertung::Schwer);
-    NaechsteFrageNach(u"Schwer. "_s + Punktestand());
+    KarteBewerten(Bewertung::Schwer, u"Schwer"_s);
 }
 
 void Trainer::Leicht_Click()
 {
-    if (m_uebung.AktuelleAnsicht() != Ansicht::KarteGewendet)
-        return;
-    m_uebung.Bewerten(Bewertung::Leicht);
-    NaechsteFrageNach(u"Leicht. "_s + Punktestand());
+    KarteBewerten(Bewertung::Leicht, u"Leicht"_s);
 }
 
 void Trainer::Waehlen(int nummer)
 {
     auto &f = m_fenster;
-    if (f.Feld.art != Uebungsfeld::Art::Auswahl)
+    if (m_uebung.Antworten().woerter.isEmpty())
         return;
     if (m_uebung.AktuelleAnsicht() != Ansicht::Frage) {
         Weiter_Click();
         return;
     }
-    if (nummer < 1 || nummer > f.Feld.woerter.size())
+    const std::optional<bool> richtig = m_uebung.Waehlen(nummer);
+    if (!richtig)
         return;
-    const bool korrekt = m_uebung.Pruefen(f.Feld.woerter.at(nummer - 1));
-    if (korrekt) {
+    if (*richtig) {
         NaechsteFrageNach(u"Richtig! "_s + Punktestand());
         return;
     }
     // The right one is marked beside the one chosen; Enter asks the next pair.
-    m_uebung.Aufloesen(false);
-    f.Feld.gewaehlt = nummer - 1;
-    f.Feld.entschieden = true;
+    AuswahlZeigen();
     f.Feld.fokus = true;
     f.Ansage = u"Falsch. Richtig ist: %1."_s.arg(f.Feld.woerter.value(f.Feld.richtig));
     FehlerModusPruefen(AlleWiederholt);
@@ -1255,7 +1194,8 @@ void Trainer::DurchgangFehlerWiederholen_Click()
         return;
     }
     // A new round, over the mistakes, while rounds are on; the mistakes alone otherwise.
-    m_uebung.FehlerModusSetzen(true);
-    m_durchgang.Beenden();
+    // The choice ends the round that ran, also when the mode was on already.
+    m_uebung.FehlerModusWaehlen(true);
+    m_uebung.AktuellerDurchgang().Beenden();
     Abfragen_Click();
 }

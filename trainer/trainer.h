@@ -1,11 +1,12 @@
 #pragma once
 
-#include "trainer/durchgang.h"
+#include "dokument/vokabeldokument.h"
+#include "einstellungen/einstellungen.h"
+#include "lernstand/lernplan.h"
 #include "trainer/fensterzustand.h"
-#include "trainer/lernplan.h"
-#include "trainer/uebung.h"
-#include "trainer/vokabeldokument.h"
 #include "trainer/zahlformat.h"
+#include "uebung/durchgang.h"
+#include "uebung/uebung.h"
 #include "vocab/vokabeltabelle.h"
 
 #include <functional>
@@ -14,20 +15,6 @@
 class Fensterdienst;
 class Meldungsdienst;
 class Zufallsquelle;
-
-// How "Abfrage" asks: the answer typed, a flashcard graded, or one of up to four answers
-// chosen.
-enum class Abfrageart { Eintippen, Karteikarten, Auswahlfragen };
-
-// The quiz's options beyond the rules of the comparison; all off by default, which is the
-// quiz as it always was.
-struct Abfrageoptionen
-{
-    bool loesungZeigen = false;
-    bool durchgang = false;
-    Abfrageart art = Abfrageart::Eintippen;
-    friend bool operator==(const Abfrageoptionen &, const Abfrageoptionen &) = default;
-};
 
 // The main window's handlers, without the window. Each reads what the user typed from the
 // Fensterzustand, calls a command of the vocabulary (Vokabeldokument) or of the practice
@@ -140,7 +127,7 @@ public:
     void FehlerWiederholen_Click();
     // "Fällige Paare": asks only what the schedule says is due, and the day's new pairs.
     void FaelligePaare_Click();
-    bool FaelligModus() const { return m_faelligModus; }
+    bool FaelligModus() const { return m_uebung.FaelligModus(); }
     // The schedule the due mode draws from; null: none, and the mode is off.
     void LernplanSetzen(Lernplan *plan);
     Lernplan *AktuellerLernplan() const { return m_lernplan; }
@@ -161,14 +148,14 @@ public:
     void Karteikarten_Click();
     void Auswahlfragen_Click();
     void OptionenSetzen(const Abfrageoptionen &optionen);
-    const Abfrageoptionen &Optionen() const { return m_optionen; }
+    const Abfrageoptionen &Optionen() const { return m_uebung.Optionen(); }
     // Called after every change of the options, to keep them.
     void OptionenBeobachten(std::function<void(const Abfrageoptionen &)> beobachter)
     {
         m_optionenBeobachter = std::move(beobachter);
     }
-    const Durchgang &AktuellerDurchgang() const { return m_durchgang; }
-    Durchgang &AktuellerDurchgang() { return m_durchgang; }
+    const Durchgang &AktuellerDurchgang() const { return m_uebung.AktuellerDurchgang(); }
+    Durchgang &AktuellerDurchgang() { return m_uebung.AktuellerDurchgang(); }
 
     // The panel over the answer box: Enter on a correction or a marked choice asks the
     // next pair; a flashcard is turned and graded; an answer is chosen by its number
@@ -216,8 +203,10 @@ private:
     bool ErsetzenBestaetigt();
     void Auswertung();
     void RichtungWechseln(Richtung richtung);
-    // The answer box closes to show a solution, or opens again.
-    void AntwortfeldSperren(bool gesperrt);
+    // The answer box is closed while the practice shows a solution in it.
+    void AntwortfeldZeigen();
+    // The labels name the languages of the vocabulary in hand.
+    void SprachenZeigen();
     // The picture of the core's state: the score, the direction, the rules, the panels,
     // and the entry for repeating mistakes.
     void PunkteZeigen();
@@ -228,21 +217,23 @@ private:
     void FaelligEintragZeigen();
     // „Heute ist nichts mehr fällig.“, with the day the next pair falls due.
     QString NichtsFaellig() const;
-    // How the quiz draws outside a round: the due pairs in the due mode, else the
-    // practice's own way.
-    std::unique_ptr<Ziehung> grundZiehung() const;
-    void faelligModusSetzen(bool an);
+    // The schedule's draw for the due mode, after the schedule or the day's new pairs
+    // changed.
+    void FaelligZiehungErneuern();
     // The score panel's title: repeating mistakes, and the question of a round.
     void WertungsTitelZeigen();
     void OptionenZeigen();
     void OptionenGeaendert();
     // The panel over the answer box goes.
     void FeldSchliessen();
-    // The question of the round is taken from a new round when none runs; the summary
-    // when every pair of the round was asked.
+    // The answers to choose from, as the practice holds them.
+    void AuswahlZeigen();
+    // Every pair of the round was asked: the summary.
     void DurchgangAbschliessen();
     // After a verdict in the panel: the next question, with the verdict said first.
     void NaechsteFrageNach(const QString &urteil);
+    // A flashcard graded, with the name of the grade said.
+    void KarteBewerten(Bewertung bewertung, const QString &name);
     QString Punktestand() const;
     void AnzahlZeigen();
     void VerlaufZeigen();
@@ -279,11 +270,8 @@ private:
 
     Vokabeldokument m_dokument;
     Uebung m_uebung;
-    Durchgang m_durchgang;
-    Abfrageoptionen m_optionen;
     Lernplan *m_lernplan = nullptr;
-    bool m_faelligModus = false;
-    int m_neueProTag = 20;
+    int m_neueProTag = Einstellungen::NeueStandard;
     std::function<void(const Abfrageoptionen &)> m_optionenBeobachter;
     Fensterzustand m_fenster;
 
@@ -292,6 +280,4 @@ private:
     // The file panel, or the names panel, lies over the main panel.
     bool m_dateiTafel = false;
     bool m_namenTafel = false;
-    // "Auflösen" closed the answer box to show the solution.
-    bool m_loesungGezeigt = false;
 };

@@ -1,6 +1,6 @@
 #include "ui/hilfefenster.h"
 
-#include "ui/fensterplatz.h"
+#include "ui/bausteine/fensterplatz.h"
 
 #include <QCoreApplication>
 #include <QDir>

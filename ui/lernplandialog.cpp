@@ -1,5 +1,7 @@
 #include "ui/lernplandialog.h"
 
+#include "einstellungen/einstellungen.h"
+
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
@@ -19,7 +21,8 @@ Lernplandialog::Lernplandialog(double zielBehalten, int neueProTag, QWidget *elt
 
     m_ziel = new QSpinBox(this);
     m_ziel->setObjectName(u"Zielbehaltensrate"_s);
-    m_ziel->setRange(70, 97);
+    m_ziel->setRange(int(std::lround(Einstellungen::ZielKleinstes * 100)),
+                     int(std::lround(Einstellungen::ZielGroesstes * 100)));
     m_ziel->setSuffix(u" %"_s);
     m_ziel->setValue(int(std::lround(zielBehalten * 100)));
     m_ziel->setToolTip(u"Wie viele der fälligen Wortpaare Sie noch wissen sollen. Höher heißt "
@@ -28,7 +31,7 @@ Lernplandialog::Lernplandialog(double zielBehalten, int neueProTag, QWidget *elt
 
     m_neue = new QSpinBox(this);
     m_neue->setObjectName(u"NeuePaareProTag"_s);
-    m_neue->setRange(0, 9999);
+    m_neue->setRange(0, Einstellungen::NeueGroesste);
     m_neue->setValue(neueProTag);
     m_neue->setToolTip(u"Wie viele noch nie beantwortete Wortpaare „Fällige Paare“ an einem "
                        u"Tag dazunimmt."_s);

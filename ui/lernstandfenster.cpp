@@ -1,7 +1,7 @@
 #include "ui/lernstandfenster.h"
 
-#include "ui/fensterplatz.h"
-#include "ui/schriften.h"
+#include "ui/bausteine/fensterplatz.h"
+#include "ui/bausteine/schriften.h"
 
 #include <QBarSeries>
 #include <QBarSet>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "trainer/lernstatistik.h"
+#include "lernstand/lernstatistik.h"
 
 #include <QWidget>
 

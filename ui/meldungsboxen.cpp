@@ -1,6 +1,6 @@
 #include "ui/meldungsboxen.h"
 
-#include "ui/meldungsbox.h"
+#include "ui/bausteine/meldungsbox.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "ui/programm.h"
 
-#include "ui/dateidialog.h"
+#include "ui/bausteine/dateidialog.h"
 #include "ui/hauptfenster.h"
 #include "ui/hilfefenster.h"
 #include "ui/lernplandialog.h"
@@ -8,33 +8,19 @@
 #include "ui/splashfenster.h"
 #include "ui/vorlesesteuerung.h"
 
-#include "trainer/lernspeicher.h"
-#include "trainer/lernstatistik.h"
-#include "trainer/vorleser.h"
+#include "lernstand/lernspeicher.h"
+#include "lernstand/lernstatistik.h"
+#include "sprache/vorleser.h"
 
 #include <QAccessible>
 #include <QAction>
 #include <QCoreApplication>
 #include <QMessageBox>
-#include <QSettings>
 #include <QTimer>
 
 #include <utility>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-const QString SchluesselSchreibung = u"Abfrage/GrossKleinschreibungBeachten"_s;
-const QString SchluesselLeerzeichen = u"Abfrage/LeerzeichenBeachten"_s;
-const QString SchluesselLoesung = u"Abfrage/LoesungZeigen"_s;
-const QString SchluesselDurchgang = u"Abfrage/Durchgang"_s;
-const QString SchluesselKarten = u"Abfrage/Karteikarten"_s;
-const QString SchluesselAuswahl = u"Abfrage/Auswahlfragen"_s;
-const QString SchluesselZiel = u"Lernplan/Zielbehaltensrate"_s;
-const QString SchluesselNeue = u"Lernplan/NeuePaareProTag"_s;
-
-} // namespace
 
 Programm::Programm(const QString &ordner, Meldungsdienst *meldungen, Zufallsquelle *zufall,
                    QSettings *einstellungen, Sprecher *sprecher)
@@ -45,44 +31,16 @@ Programm::Programm(const QString &ordner, Meldungsdienst *meldungen, Zufallsquel
 {
     // A screen reader is running while Qt's accessibility is active.
     m_vorleser->BildschirmleserPruefen([] { return QAccessible::isActive(); });
-    if (!m_einstellungen)
-        return;
-    // A rule is written as "true" or "false". Only "false" (or 0) turns it off: anything else
-    // the file holds, an empty or broken value included, means the default, which is on.
-    const auto an = [this](const QString &schluessel) {
-        const QString wert = m_einstellungen->value(schluessel).toString().trimmed().toLower();
-        return wert != u"false" && wert != u"0";
-    };
-    m_trainer.VergleichSetzen(an(SchluesselSchreibung), an(SchluesselLeerzeichen));
-    // The quiz's other ways are off by default: only "true" (or 1) turns one on, and
-    // flashcards and multiple choice both on is no choice the menu can make.
-    const auto eingeschaltet = [this](const QString &schluessel) {
-        const QString wert = m_einstellungen->value(schluessel).toString().trimmed().toLower();
-        return wert == u"true" || wert == u"1";
-    };
-    Abfrageoptionen optionen;
-    optionen.loesungZeigen = eingeschaltet(SchluesselLoesung);
-    optionen.durchgang = eingeschaltet(SchluesselDurchgang);
-    const bool karten = eingeschaltet(SchluesselKarten);
-    const bool auswahl = eingeschaltet(SchluesselAuswahl);
-    if (karten != auswahl)
-        optionen.art = karten ? Abfrageart::Karteikarten : Abfrageart::Auswahlfragen;
-    m_trainer.OptionenSetzen(optionen);
-    m_trainer.OptionenBeobachten([this](const Abfrageoptionen &o) {
-        m_einstellungen->setValue(SchluesselLoesung, o.loesungZeigen);
-        m_einstellungen->setValue(SchluesselDurchgang, o.durchgang);
-        m_einstellungen->setValue(SchluesselKarten, o.art == Abfrageart::Karteikarten);
-        m_einstellungen->setValue(SchluesselAuswahl, o.art == Abfrageart::Auswahlfragen);
-        m_einstellungen->sync();
-    });
-    // Each option is written as soon as it changes, so that no way of ending keeps the
-    // old one.
+    m_trainer.VergleichSetzen(m_einstellungen.Regeln().schreibung,
+                              m_einstellungen.Regeln().leerzeichen);
+    m_trainer.OptionenSetzen(m_einstellungen.Optionen());
+    // Each option is kept as soon as it changes.
+    QObject::connect(&m_trainer.AktuelleUebung(), &Uebung::optionenGeaendert,
+                     &m_trainer.AktuelleUebung(),
+                     [this](const Abfrageoptionen &o) { m_einstellungen.OptionenSetzen(o); });
     QObject::connect(&m_trainer.AktuelleUebung(), &Uebung::regelnGeaendert,
-                     &m_trainer.AktuelleUebung(), [this](const Vergleichsregeln &regeln) {
-                         m_einstellungen->setValue(SchluesselSchreibung, regeln.schreibung);
-                         m_einstellungen->setValue(SchluesselLeerzeichen, regeln.leerzeichen);
-                         m_einstellungen->sync();
-                     });
+                     &m_trainer.AktuelleUebung(),
+                     [this](const Vergleichsregeln &r) { m_einstellungen.RegelnSetzen(r); });
 }
 
 Programm::~Programm() = default;
@@ -94,17 +52,9 @@ void Programm::LernstandOeffnen(const QString &pfad)
     m_speicherFehler = m_speicher->Fehler();
     m_lernplan = std::make_unique<Lernplan>(m_trainer.Dokument(), m_trainer.AktuelleUebung(),
                                             m_speicher.get());
-    int neue = 20;
-    if (m_einstellungen) {
-        // Values out of range, or no numbers, mean the defaults.
-        bool ok = false;
-        const double ziel = m_einstellungen->value(SchluesselZiel).toDouble(&ok);
-        m_lernplan->ZielSetzen(ok && ziel >= 0.7 && ziel <= 0.97 ? ziel : 0.9);
-        const int anzahl = m_einstellungen->value(SchluesselNeue).toInt(&ok);
-        neue = ok && anzahl >= 0 ? anzahl : 20;
-    }
+    m_lernplan->ZielSetzen(m_einstellungen.Ziel());
     m_trainer.LernplanSetzen(m_lernplan.get());
-    m_trainer.NeueProTagSetzen(neue);
+    m_trainer.NeueProTagSetzen(m_einstellungen.NeueProTag());
     // A log that fails later is said once too; practice goes on.
     QObject::connect(m_lernplan.get(), &Lernplan::speicherFehler, m_lernplan.get(),
                      [this](const QString &ursache) {
@@ -141,11 +91,8 @@ void Programm::lernplanEinstellen()
     m_lernplan->ZielSetzen(dialog.ZielBehalten());
     m_trainer.NeueProTagSetzen(dialog.NeueProTag());
     m_haupt->ModellAnzeigen();
-    if (m_einstellungen) {
-        m_einstellungen->setValue(SchluesselZiel, m_lernplan->Ziel());
-        m_einstellungen->setValue(SchluesselNeue, m_trainer.NeueProTag());
-        m_einstellungen->sync();
-    }
+    m_einstellungen.ZielSetzen(m_lernplan->Ziel());
+    m_einstellungen.NeueProTagSetzen(m_trainer.NeueProTag());
 }
 
 void Programm::Starten()

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "einstellungen/einstellungen.h"
 #include "trainer/fensterdienst.h"
-#include "trainer/kongruenzgenerator.h"
 #include "trainer/trainer.h"
+#include "uebung/kongruenzgenerator.h"
 #include "ui/meldungsboxen.h"
 
 #include <memory>
@@ -82,7 +83,7 @@ private:
     std::unique_ptr<HilfeFenster> m_hilfe;
     QStringList m_hilfeOrte;
     QString m_startdatei;
-    QSettings *m_einstellungen;
+    Einstellungen m_einstellungen;
     // They go before the windows and the trainer they use.
     std::unique_ptr<Vorleser> m_vorleser;
     std::unique_ptr<Vorlesesteuerung> m_vorlesen;

@@ -1,8 +1,8 @@
 #include "ui/splashfenster.h"
 
-#include "ui/einfaerben.h"
-#include "ui/schriften.h"
-#include "ui/twips.h"
+#include "ui/bausteine/einfaerben.h"
+#include "ui/bausteine/schriften.h"
+#include "ui/bausteine/twips.h"
 
 #include <QGroupBox>
 #include <QGuiApplication>

@@ -1,8 +1,8 @@
 #include "ui/sprachausgabedialog.h"
 
-#include "trainer/sprachnamen.h"
-#include "trainer/sprecher.h"
-#include "trainer/vokabeldokument.h"
+#include "dokument/vokabeldokument.h"
+#include "sprache/sprachnamen.h"
+#include "sprache/sprecher.h"
 
 #include <QCheckBox>
 #include <QComboBox>

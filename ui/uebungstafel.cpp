@@ -1,7 +1,7 @@
 #include "ui/uebungstafel.h"
 
-#include "ui/kontrast.h"
-#include "ui/schriften.h"
+#include "ui/bausteine/kontrast.h"
+#include "ui/bausteine/schriften.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -1,9 +1,9 @@
 #include "ui/vorlesesteuerung.h"
 
+#include "dokument/vokabeldokument.h"
+#include "sprache/sprachnamen.h"
+#include "sprache/sprecher.h"
 #include "trainer/meldungsdienst.h"
-#include "trainer/sprachnamen.h"
-#include "trainer/sprecher.h"
-#include "trainer/vokabeldokument.h"
 #include "ui/befehle.h"
 #include "ui/hauptfenster.h"
 #include "ui/sprachausgabedialog.h"

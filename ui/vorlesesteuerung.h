@@ -1,6 +1,6 @@
 #pragma once
 
-#include "trainer/vorleser.h"
+#include "sprache/vorleser.h"
 
 #include <QObject>
 #include <QPointer>

@@ -1,11 +1,11 @@
 #include "ui/wortlistenfenster.h"
 
 #include "trainer/trainer.h"
+#include "ui/bausteine/einzeilig.h"
+#include "ui/bausteine/fensterplatz.h"
+#include "ui/bausteine/fokusrahmen.h"
+#include "ui/bausteine/schriften.h"
 #include "ui/befehle.h"
-#include "ui/einzeilig.h"
-#include "ui/fensterplatz.h"
-#include "ui/fokusrahmen.h"
-#include "ui/schriften.h"
 #include "ui/wortlistenmodell.h"
 
 #include <QAbstractButton>

@@ -1,6 +1,6 @@
 #include "ui/wortlistenmodell.h"
 
-#include "trainer/lernplan.h"
+#include "lernstand/lernplan.h"
 #include "trainer/trainer.h"
 #include "vocab/wortliste.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "trainer/paarid.h"
+#include "dokument/paarid.h"
 
 #include <QAbstractTableModel>
 #include <QSortFilterProxyModel>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "trainer/durchgang.h"
 #include "trainer/zahlformat.h"
+#include "uebung/durchgang.h"
 
 #include <QDialog>
 

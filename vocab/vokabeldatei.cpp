@@ -19,12 +19,12 @@ namespace {
 // causes. The own format in UTF-16 holds every code unit; in 8 bits or UTF-8 a NUL makes
 // the file binary and half a surrogate pair has no bytes. XML allows no other control
 // character but tab and line breaks, and no U+FFFE or U+FFFF.
-Verlust ZeichenVerlust(QStringView text, Vokabelformat format, Kodierung kodierung)
+Verlust ZeichenVerlust(QStringView text, const Formatbeschreibung &format, Kodierung kodierung)
 {
-    if (format == Vokabelformat::Eigenes &&
+    if (format.eigenes &&
         (kodierung == Kodierung::Utf16LeMitBom || kodierung == Kodierung::Utf16BeMitBom))
         return Verlust::Keiner;
-    const bool xml = format == Vokabelformat::Kvtml;
+    const bool xml = format.xml;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char16_t c = text[i].unicode();
         if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
@@ -41,19 +41,20 @@ Verlust ZeichenVerlust(QStringView text, Vokabelformat format, Kodierung kodieru
 
 // A cell as a file of `format` gives it back: the own format as it is; the others as one
 // line, a tab-separated file a tab as a blank, and a language name never empty.
-QString Zurueckgegeben(Vokabelformat format, const QString &zelle, int zeile, int spalte)
+QString Zurueckgegeben(const Formatbeschreibung &format, const QString &zelle, int zeile,
+                       int spalte)
 {
-    if (format == Vokabelformat::Eigenes)
+    if (format.eigenes)
         return zelle;
     QString text = Einzeilig(zelle);
-    if (format == Vokabelformat::Tsv && text.contains(u'\t'))
+    if (format.tabulatorAlsLeerzeichen && text.contains(u'\t'))
         text.replace(u'\t', u' ');
     return zeile == 0 && text.isEmpty() ? ErsatzSprachname(spalte) : text;
 }
 
 // Why row `zeile` of the table is not given back as it is.
 void VerlustFinden(Speicherbericht &bericht, const VokabelTabelle &tabelle, int zeile,
-                   Vokabelformat format, Kodierung kodierung)
+                   const Formatbeschreibung &format, Kodierung kodierung)
 {
     bericht.fehler = Speicherfehler::PaarNichtSpeicherbar;
     bericht.zeile = zeile;
@@ -63,14 +64,13 @@ void VerlustFinden(Speicherbericht &bericht, const VokabelTabelle &tabelle, int 
         bericht.verlust = ZeichenVerlust(zelle, format, kodierung);
         if (bericht.verlust != Verlust::Keiner)
             return;
-        if (format == Vokabelformat::Eigenes && (zelle.contains(u'\r') || zelle.contains(u'\n'))) {
+        if (format.eigenes && (zelle.contains(u'\r') || zelle.contains(u'\n'))) {
             bericht.verlust = Verlust::Zeilenumbruch;
             return;
         }
     }
     bericht.spalte = -1;
-    bericht.verlust =
-        format == Vokabelformat::Eigenes && zeile > 0 ? Verlust::SeiteFehlt : Verlust::Anderes;
+    bericht.verlust = format.eigenes && zeile > 0 ? Verlust::SeiteFehlt : Verlust::Anderes;
 }
 
 // Reads the bytes written for `name` back and compares them with the table as the format
@@ -78,8 +78,8 @@ void VerlustFinden(Speicherbericht &bericht, const VokabelTabelle &tabelle, int 
 void ZurueckLesen(Speicherbericht &bericht, const QString &name, const VokabelTabelle &tabelle,
                   const QByteArray &bytes, Kodierung kodierung)
 {
-    const Vokabelformat format = FormatNachName(name);
-    const bool fremd = format != Vokabelformat::Eigenes;
+    const Formatbeschreibung &format = Formatbeschreibung::NachName(name);
+    const bool fremd = !format.eigenes;
     VokabelTabelle zurueck;
     if (!NachFormatLesen(name, bytes, zurueck).ok()) {
         // Nothing to compare: the first character the format cannot hold is the cause.
@@ -126,18 +126,16 @@ void ZurueckLesen(Speicherbericht &bericht, const QString &name, const VokabelTa
 
 Vokabelformat FormatNachName(QStringView name)
 {
-    if (name.endsWith(u".csv", Qt::CaseInsensitive))
-        return Vokabelformat::Csv;
-    if (name.endsWith(u".tsv", Qt::CaseInsensitive))
-        return Vokabelformat::Tsv;
-    if (name.endsWith(u".kvtml", Qt::CaseInsensitive))
-        return Vokabelformat::Kvtml;
-    return Vokabelformat::Eigenes;
+    return Formatbeschreibung::NachName(name).format;
 }
 
 QStringList FremdformatMuster()
 {
-    return {u"*.csv"_s, u"*.tsv"_s, u"*.kvtml"_s};
+    QStringList muster;
+    for (const Formatbeschreibung &f : Formatbeschreibung::Alle())
+        if (!f.endung.isEmpty())
+            muster << u'*' + f.endung;
+    return muster;
 }
 
 QString MitVokabelEndung(const QString &name)
@@ -148,8 +146,8 @@ QString MitVokabelEndung(const QString &name)
     while (ende > 0 && (name[ende - 1] == u' ' || name[ende - 1] == u'.'))
         --ende;
     const QString kern = ende > 0 && name[ende - 1] != u'/' ? name.first(ende) : name;
-    const bool bekannt = FormatNachName(kern) != Vokabelformat::Eigenes ||
-                         kern.endsWith(u".txt", Qt::CaseInsensitive);
+    const bool bekannt =
+        !Formatbeschreibung::NachName(kern).eigenes || kern.endsWith(u".txt", Qt::CaseInsensitive);
     return bekannt ? kern : kern + u".txt"_s;
 }
 
@@ -161,8 +159,8 @@ Ladebericht NachFormatLesen(const QString &name, QByteArray bytes, VokabelTabell
         bericht.fehler = Ladefehler::KeineVokabeldatei;
         return bericht;
     }
-    const Vokabelformat format = FormatNachName(name);
-    if (format == Vokabelformat::Eigenes) {
+    const Formatbeschreibung &format = Formatbeschreibung::NachName(name);
+    if (format.eigenes) {
         Lesefehler fehler;
         if (!UebergebeneBytesLesen(std::move(bytes), tabelle, beiDatensatz, &bericht.kodierung,
                                    &bericht.zurueckGleich, &fehler)) {
@@ -175,10 +173,7 @@ Ladebericht NachFormatLesen(const QString &name, QByteArray bytes, VokabelTabell
     // falls back to UTF-8 where the pairs need it. A failed read leaves the table as it
     // was.
     Lesefehler fehler;
-    const bool ok = format == Vokabelformat::Kvtml
-                        ? KvtmlLesen(bytes, tabelle, &fehler)
-                        : CsvLesen(bytes, tabelle, format == Vokabelformat::Tsv, &fehler);
-    if (!ok) {
+    if (!format.lesen(bytes, tabelle, &fehler)) {
         bericht.fehler = fehler.ursache;
         bericht.zeile = fehler.zeile;
     } else if (beiDatensatz) {
@@ -190,16 +185,9 @@ Ladebericht NachFormatLesen(const QString &name, QByteArray bytes, VokabelTabell
 QByteArray NachFormatKodieren(const QString &name, const VokabelTabelle &tabelle,
                               Kodierung kodierung, Kodierung *geschrieben)
 {
-    switch (FormatNachName(name)) {
-    case Vokabelformat::Csv:
-        return CsvKodieren(tabelle);
-    case Vokabelformat::Tsv:
-        return TsvKodieren(tabelle);
-    case Vokabelformat::Kvtml:
-        return KvtmlKodieren(tabelle, QFileInfo(name).completeBaseName());
-    case Vokabelformat::Eigenes:
-        break;
-    }
+    const Formatbeschreibung &format = Formatbeschreibung::NachName(name);
+    if (!format.eigenes)
+        return format.kodieren(tabelle, name);
     return Kodieren(tabelle, kodierung, geschrieben);
 }
 

@@ -3,6 +3,7 @@
 #include "vocab/kodierung.h"
 #include "vocab/ladefehler.h"
 #include "vocab/speicherfehler.h"
+#include "vocab/vokabelformat.h"
 #include "vocab/vokabeltabelle.h"
 
 #include <QByteArrayView>
@@ -16,8 +17,6 @@
 // loading and saving through the file system (dateizugriff.h). Names ending in .csv,
 // .tsv or .kvtml are other programs' formats; every other name is the own format
 // (eigenesformat.h).
-enum class Vokabelformat { Eigenes, Csv, Tsv, Kvtml };
-
 Vokabelformat FormatNachName(QStringView name);
 
 // The list patterns of the other programs' files, beside the own "*.txt".

@@ -2,7 +2,7 @@
 // wrong answer, rounds with their summary, flashcards and multiple choice.
 #include "treiber.h"
 
-#include "trainer/auswahl.h"
+#include "uebung/auswahl.h"
 
 #include <QSet>
 #include <QSignalSpy>
@@ -405,17 +405,13 @@ private Q_SLOTS:
     {
         Treiber t;
         t.schritte({u"Karteikarten"_s, u"laden=drei.txt"_s});
-        QSignalSpy geprueft(&t.trainer.AktuelleUebung(), &Uebung::antwortGeprueft);
-        QSignalSpy bewertet(&t.trainer.AktuelleUebung(), &Uebung::karteBewertet);
+        QSignalSpy bewertet(&t.trainer.AktuelleUebung(), &Uebung::beantwortet);
         t.schritte(
             {u"Abfragen"_s, u"KarteWenden"_s, u"NichtGewusst"_s, u"KarteWenden"_s, u"Gewusst"_s});
-        QCOMPARE(geprueft.size(), 2);
-        QCOMPARE(geprueft.at(0).at(0).value<PaarId>(), t.trainer.Dokument().Id(1));
-        QCOMPARE(geprueft.at(0).at(2).toBool(), false);
-        QCOMPARE(geprueft.at(1).at(0).value<PaarId>(), t.trainer.Dokument().Id(2));
-        QCOMPARE(geprueft.at(1).at(2).toBool(), true);
         QCOMPARE(bewertet.size(), 2);
+        QCOMPARE(bewertet.at(0).at(0).value<PaarId>(), t.trainer.Dokument().Id(1));
         QCOMPARE(bewertet.at(0).at(2).value<Bewertung>(), Bewertung::Nochmal);
+        QCOMPARE(bewertet.at(1).at(0).value<PaarId>(), t.trainer.Dokument().Id(2));
         QCOMPARE(bewertet.at(1).at(2).value<Bewertung>(), Bewertung::Gut);
     }
 

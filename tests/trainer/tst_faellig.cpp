@@ -1,7 +1,7 @@
 #include "treiber.h"
 
-#include "trainer/lernplan.h"
-#include "trainer/lernspeicher.h"
+#include "lernstand/lernplan.h"
+#include "lernstand/lernspeicher.h"
 
 using namespace Qt::StringLiterals;
 

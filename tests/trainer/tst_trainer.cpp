@@ -1,6 +1,6 @@
 #include "treiber.h"
 
-#include "trainer/kongruenzgenerator.h"
+#include "uebung/kongruenzgenerator.h"
 
 using namespace Qt::StringLiterals;
 

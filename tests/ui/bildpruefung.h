@@ -4,7 +4,7 @@
 // where the ink of a text lies. Comparisons tolerate small differences of fonts and
 // anti-aliasing; none compares images byte for byte.
 
-#include "ui/kontrast.h"
+#include "ui/bausteine/kontrast.h"
 
 #include <QColor>
 #include <QFont>

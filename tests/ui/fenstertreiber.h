@@ -1,6 +1,6 @@
 #pragma once
 
-#include "trainer/attrappen.h"
+#include "attrappen.h"
 #include "ui/hauptfenster.h"
 #include "ui/programm.h"
 

@@ -1,8 +1,8 @@
 // The quiz's other ways in the real window: keys alone, the focus where the work goes
 // on, a name and an announcement for each control and verdict, and the summary window.
 #include "fenstertreiber.h"
+#include "ui/bausteine/kontrast.h"
 #include "ui/befehle.h"
-#include "ui/kontrast.h"
 #include "ui/uebungstafel.h"
 
 #include <QAction>

@@ -248,8 +248,8 @@ private slots:
         QTest::addColumn<bool>("option1");
         QTest::addColumn<QString>("text1");
         QTest::addColumn<QString>("text2");
-        QTest::newRow("Platzhalter") << u"- - - - - - - "_s << u"- - - - - - -"_s << true
-                                     << u"Gegeben: Sprache 1"_s << u"Übersetzung: Sprache 2"_s;
+        QTest::newRow("Platzhalter") << QString() << QString() << true << u"Gegeben: Sprache 1"_s
+                                     << u"Übersetzung: Sprache 2"_s;
         QTest::newRow("leere Namen") << QString() << QString() << false << u"Gegeben: Sprache 2"_s
                                      << u"Übersetzung: Sprache 1"_s;
         QTest::newRow("Option2") << u"Deutsch"_s << u"Englisch"_s << false << u"Gegeben: Englisch"_s
@@ -266,8 +266,7 @@ private slots:
         QFETCH(QString, text1);
         QFETCH(QString, text2);
         Fensterzustand z;
-        z.Sprache1.Caption = sprache1;
-        z.Sprache2.Caption = sprache2;
+        z.Sprachnamen = {sprache1, sprache2};
         z.RichtungWaehlen(option1);
         const auto namen = Barrierefreiheit::Namen(z);
         QCOMPARE(namen.value(Steuerelement::Text1), text1);

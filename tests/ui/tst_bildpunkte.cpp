@@ -5,14 +5,14 @@
 #include "bildpruefung.h"
 #include "fenstertreiber.h"
 
-#include "ui/deckenderrahmen.h"
+#include "ui/bausteine/deckenderrahmen.h"
+#include "ui/bausteine/kuerzendebezeichnung.h"
+#include "ui/bausteine/meldungsbox.h"
+#include "ui/bausteine/schriften.h"
+#include "ui/bausteine/twips.h"
 #include "ui/hauptfenster.h"
-#include "ui/kuerzendebezeichnung.h"
-#include "ui/meldungsbox.h"
 #include "ui/programm.h"
-#include "ui/schriften.h"
 #include "ui/splashfenster.h"
-#include "ui/twips.h"
 
 #include <QAbstractButton>
 #include <QApplication>

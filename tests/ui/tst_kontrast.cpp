@@ -1,4 +1,4 @@
-#include "ui/kontrast.h"
+#include "ui/bausteine/kontrast.h"
 
 #include <QTest>
 

@@ -1,8 +1,8 @@
 // The menu bar: each entry runs what its button runs, is enabled exactly while that can
 // act, and the file dialog's entries load and save in any folder by the panel's rules.
 #include "fenstertreiber.h"
+#include "ui/bausteine/dateidialog.h"
 #include "ui/befehle.h"
-#include "ui/dateidialog.h"
 #include "ui/wortlistenfenster.h"
 
 #include <QAction>

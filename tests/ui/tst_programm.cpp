@@ -1,4 +1,4 @@
-#include "trainer/attrappen.h"
+#include "attrappen.h"
 #include "ui/hauptfenster.h"
 #include "ui/hilfefenster.h"
 #include "ui/meldungsboxen.h"

@@ -1,7 +1,7 @@
 // The real speech engine, where speech-dispatcher and espeak-ng are installed: it starts
 // beside the window and takes an utterance or reports its error. No sound card is needed;
 // the speech server is one of the test's own, in folders of its own, and ends with it.
-#include "ui/sprachausgabe.h"
+#include "sprache/qt/sprachausgabe.h"
 
 #include "wecker.h"
 

@@ -1,6 +1,6 @@
 #include "fenstertreiber.h"
+#include "ui/bausteine/kontrast.h"
 #include "ui/befehle.h"
-#include "ui/kontrast.h"
 
 #include <QAbstractButton>
 #include <QKeyEvent>

@@ -1,9 +1,9 @@
 // Reading aloud in the real windows, with a recording Sprecher: the entries of the menu
 // "Abfrage", their state as the engine and its voices are, the key in both windows, the
 // question for a voice, and the choice of voice and rate.
-#include "trainer/attrappen.h"
-#include "trainer/sprecherprotokoll.h"
-#include "trainer/vorleser.h"
+#include "attrappen.h"
+#include "sprache/vorleser.h"
+#include "sprecherprotokoll.h"
 #include "ui/hauptfenster.h"
 #include "ui/programm.h"
 #include "ui/wortlistenfenster.h"

@@ -1,6 +1,6 @@
 #include "fenstertreiber.h"
-#include "trainer/lernplan.h"
-#include "ui/fensterplatz.h"
+#include "lernstand/lernplan.h"
+#include "ui/bausteine/fensterplatz.h"
 #include "ui/wortlistenfenster.h"
 
 #include <QAccessible>

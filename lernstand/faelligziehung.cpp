@@ -1,0 +1,44 @@
+#include "lernstand/faelligziehung.h"
+
+#include "lernstand/lernplan.h"
+
+#include <algorithm>
+
+namespace {
+
+// The first of `ids` other than the pair shown before, unless that is the only one.
+PaarId Erster(const QList<PaarId> &ids, PaarId vorig)
+{
+    if (ids.isEmpty())
+        return {};
+    return ids.first() == vorig && ids.size() > 1 ? ids.at(1) : ids.first();
+}
+
+int NeueHeute(const Lernplan &plan, int neueProTag)
+{
+    return std::max(0, neueProTag - plan.HeuteNeu());
+}
+
+} // namespace
+
+PaarId FaelligZiehung::Ziehen(const Ziehkontext &kontext, Zufallsquelle &) const
+{
+    if (const PaarId id = Erster(m_plan.Faellig(kontext.richtung), kontext.vorig); id.Gueltig())
+        return id;
+    if (NeueHeute(m_plan, m_neueProTag) == 0)
+        return {};
+    return Erster(m_plan.Neu(kontext.richtung), kontext.vorig);
+}
+
+QList<PaarId> FaelligZiehung::Paare(const Ziehkontext &kontext) const
+{
+    QList<PaarId> paare = m_plan.Faellig(kontext.richtung);
+    paare += m_plan.Neu(kontext.richtung).mid(0, NeueHeute(m_plan, m_neueProTag));
+    return paare;
+}
+
+int FaelligZiehung::Anzahl(const Lernplan &plan, Richtung richtung, int neueProTag)
+{
+    return int(plan.Faellig(richtung).size()) +
+           std::min(NeueHeute(plan, neueProTag), int(plan.Neu(richtung).size()));
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "uebung/ziehung.h"
+
+class Lernplan;
+
+// The pairs due now in the practice's direction, least likely recalled first; then,
+// while fewer than `neueProTag` pairs were first answered today, pairs never answered,
+// in the order of their rows. None when neither is left.
+class FaelligZiehung final : public Ziehung
+{
+public:
+    FaelligZiehung(const Lernplan &plan, int neueProTag) : m_plan(plan), m_neueProTag(neueProTag) {}
+    PaarId Ziehen(const Ziehkontext &kontext, Zufallsquelle &zufall) const override;
+    // What a draw can reach now: the due pairs, then today's new ones, in that order.
+    QList<PaarId> Paare(const Ziehkontext &kontext) const override;
+
+    // How many pairs a draw can reach now: the due ones and today's new ones.
+    static int Anzahl(const Lernplan &plan, Richtung richtung, int neueProTag);
+
+private:
+    const Lernplan &m_plan;
+    int m_neueProTag;
+};

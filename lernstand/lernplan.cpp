@@ -1,0 +1,244 @@
+#include "lernstand/lernplan.h"
+
+#include "dokument/vokabeldokument.h"
+#include "einstellungen/einstellungen.h"
+
+#include <algorithm>
+
+namespace {
+
+int Index(Richtung r)
+{
+    return GegebeneSpalte(r);
+}
+
+} // namespace
+
+Lernplan::Lernplan(const Vokabeldokument &dokument, Uebung &uebung, Lernspeicher *speicher, Uhr uhr,
+                   QObject *parent)
+    : QObject(parent), m_dokument(dokument), m_uebung(uebung), m_speicher(speicher),
+      m_uhr(uhr ? std::move(uhr) : Uhr([] { return QDateTime::currentDateTime(); }))
+{
+    connect(&uebung, &Uebung::richtungGeaendert, this, &Lernplan::richtungGeaendert);
+    connect(&dokument, &Vokabeldokument::zurueckgesetzt, this, &Lernplan::allesLesen);
+    connect(&dokument, &Vokabeldokument::sprachenGeaendert, this, &Lernplan::allesLesen);
+    connect(&dokument, &Vokabeldokument::paareEingefuegt, this, &Lernplan::zeilenLesen);
+    connect(&dokument, &Vokabeldokument::paareWerdenEntfernt, this, [this](int erste, int letzte) {
+        for (int zeile = erste; zeile <= letzte; ++zeile) {
+            const PaarId id = m_dokument.Id(zeile);
+            m_schluessel.remove(id);
+            for (auto &staende : m_staende)
+                staende.remove(id);
+            for (Faelligkeit &f : m_faellig)
+                f.ids.removeOne(id);
+        }
+    });
+    connect(&dokument, &Vokabeldokument::paareEntfernt, this, &Lernplan::gelesen);
+    connect(&dokument, &Vokabeldokument::zelleGeaendert, this,
+            [this](int zeile, int) { zelleGeaendert(zeile); });
+
+    // Only questions are graded, each by its first verdict.
+    connect(&uebung, &Uebung::paarGezeigt, this, [this, &uebung](PaarId id, Richtung r) {
+        m_offen = uebung.IstAbfrage() ? id : PaarId();
+        m_offenRichtung = r;
+    });
+    connect(&uebung, &Uebung::beantwortet, this,
+            [this](PaarId id, Richtung r, Bewertung bewertung, const QString &) {
+                if (id == m_offen && r == m_offenRichtung)
+                    Bewerten(id, r, bewertung);
+            });
+    allesLesen();
+}
+
+void Lernplan::ZielSetzen(double zielBehalten)
+{
+    m_ziel = Einstellungen::ZielBegrenzt(zielBehalten);
+}
+
+Richtung Lernplan::AktuelleRichtung() const
+{
+    return m_uebung.AktuelleRichtung();
+}
+
+QList<Lernantwort> Lernplan::Protokoll(const QDateTime &ab) const
+{
+    if (!m_speicher || !m_dokument.HatSprachen())
+        return {};
+    return m_speicher->Protokoll(m_dokument.Sprache(0), m_dokument.Sprache(1), ab);
+}
+
+Paarschluessel Lernplan::schluessel(int zeile) const
+{
+    const VokabelTabelle &t = m_dokument.Tabelle();
+    return {t.Zelle(0, 0), t.Zelle(1, 0), t.Zelle(0, zeile), t.Zelle(1, zeile)};
+}
+
+void Lernplan::allesLesen()
+{
+    faelligVergessen();
+    m_schluessel.clear();
+    for (auto &staende : m_staende)
+        staende.clear();
+    m_offen = PaarId();
+    m_heute = QDate();
+    zeilenLesen(1, m_dokument.PaarAnzahl());
+}
+
+void Lernplan::zeilenLesen(int erste, int letzte)
+{
+    faelligVergessen();
+    if (!m_dokument.HatSprachen() || erste > letzte) {
+        Q_EMIT gelesen();
+        return;
+    }
+    const QString &s1 = m_dokument.Sprache(0);
+    const QString &s2 = m_dokument.Sprache(1);
+    // A few rows are looked up one by one; a whole vocabulary in one query per direction.
+    const bool einzeln = letzte - erste < 16;
+    QHash<std::pair<QString, QString>, std::array<Lernstand, 2>> alle;
+    if (m_speicher && !einzeln)
+        alle = m_speicher->Staende(s1, s2);
+    for (int zeile = erste; zeile <= letzte; ++zeile) {
+        const PaarId id = m_dokument.Id(zeile);
+        const Paarschluessel paar = schluessel(zeile);
+        m_schluessel.insert(id, paar);
+        if (!m_speicher)
+            continue;
+        for (const Richtung r : {Richtung::Sprache1Gegeben, Richtung::Sprache2Gegeben}) {
+            const Lernstand stand = einzeln ? m_speicher->Stand(paar, r)
+                                            : alle.value({paar.wort1, paar.wort2})[Index(r)];
+            if (!stand.Neu())
+                m_staende[Index(r)].insert(id, stand);
+        }
+    }
+    Q_EMIT gelesen();
+}
+
+void Lernplan::zelleGeaendert(int zeile)
+{
+    const PaarId id = m_dokument.Id(zeile);
+    const Paarschluessel neu = schluessel(zeile);
+    const Paarschluessel alt = m_schluessel.value(id, neu);
+    if (alt == neu)
+        return;
+    m_schluessel.insert(id, neu);
+    faelligVergessen();
+    if (m_speicher && m_speicher->Offen()) {
+        m_speicher->Umbenennen(alt, neu);
+        // Where the new words had a history of their own, that one is theirs now.
+        for (const Richtung r : {Richtung::Sprache1Gegeben, Richtung::Sprache2Gegeben}) {
+            const Lernstand stand = m_speicher->Stand(neu, r);
+            if (stand.Neu())
+                m_staende[Index(r)].remove(id);
+            else
+                m_staende[Index(r)].insert(id, stand);
+        }
+    }
+    for (const Richtung r : {Richtung::Sprache1Gegeben, Richtung::Sprache2Gegeben})
+        Q_EMIT standGeaendert(id, r);
+}
+
+Lernstand Lernplan::Stand(PaarId id, Richtung richtung) const
+{
+    return m_staende[Index(richtung)].value(id);
+}
+
+double Lernplan::Behalten(PaarId id, Richtung richtung) const
+{
+    return Planer(m_ziel).Abrufwahrscheinlichkeit(Stand(id, richtung), Jetzt());
+}
+
+QList<PaarId> Lernplan::Faellig(Richtung richtung) const
+{
+    // In UTC, as the states are: moments compare without a conversion.
+    const QDateTime jetzt = Jetzt().toUTC();
+    Faelligkeit &faellig = m_faellig[Index(richtung)];
+    if (faellig.bis.isValid() && jetzt < faellig.bis)
+        return faellig.ids;
+    // Recall is counted in whole days: the order holds until midnight, or until another
+    // pair falls due.
+    const QDate heute = Planer::Datum(jetzt);
+    faellig.bis = heute.addDays(1).startOfDay(Planer::Zeitzone()).toUTC();
+    QList<std::pair<double, PaarId>> liste;
+    const auto &staende = m_staende[Index(richtung)];
+    for (auto it = staende.cbegin(); it != staende.cend(); ++it) {
+        if (it.value().faellig > jetzt) {
+            faellig.bis = std::min(faellig.bis, it.value().faellig);
+        } else if (m_dokument.Fragbar(m_dokument.Zeile(it.key()))) {
+            liste.append({Planer::Abrufwahrscheinlichkeit(it.value(), heute), it.key()});
+        }
+    }
+    // Ties in the order of the rows, which the ids keep.
+    std::sort(liste.begin(), liste.end());
+    faellig.ids.clear();
+    faellig.ids.reserve(liste.size());
+    for (const auto &[r, id] : liste)
+        faellig.ids << id;
+    return faellig.ids;
+}
+
+void Lernplan::faelligVergessen()
+{
+    for (Faelligkeit &f : m_faellig)
+        f = {};
+}
+
+QList<PaarId> Lernplan::Neu(Richtung richtung) const
+{
+    QList<PaarId> ids;
+    const auto &staende = m_staende[Index(richtung)];
+    for (int zeile = 1; zeile <= m_dokument.PaarAnzahl(); ++zeile)
+        if (const PaarId id = m_dokument.Id(zeile);
+            !staende.contains(id) && m_dokument.Fragbar(zeile))
+            ids << id;
+    return ids;
+}
+
+QDateTime Lernplan::NaechsterTermin(Richtung richtung) const
+{
+    const QDateTime jetzt = Jetzt();
+    QDateTime naechster;
+    for (const Lernstand &stand : m_staende[Index(richtung)])
+        if (stand.faellig > jetzt && (!naechster.isValid() || stand.faellig < naechster))
+            naechster = stand.faellig;
+    return naechster;
+}
+
+int Lernplan::HeuteNeu() const
+{
+    const QDate heute = Jetzt().date();
+    if (m_heute != heute) {
+        m_heute = heute;
+        m_heuteNeu = m_speicher && m_dokument.HatSprachen()
+                         ? m_speicher->ErstmalsBeantwortet(m_dokument.Sprache(0),
+                                                           m_dokument.Sprache(1), heute)
+                         : 0;
+    }
+    return m_heuteNeu;
+}
+
+void Lernplan::Bewerten(PaarId id, Richtung richtung, Bewertung bewertung)
+{
+    const int zeile = m_dokument.Zeile(id);
+    if (zeile <= 0 || !m_dokument.HatSprachen())
+        return;
+    if (id == m_offen)
+        m_offen = PaarId();
+    const Lernstand vorher = Stand(id, richtung);
+    const bool neuesPaar = vorher.Neu() && Stand(id, Gegenrichtung(richtung)).Neu();
+    const QDateTime jetzt = Jetzt();
+    HeuteNeu(); // counted from the log before this answer joins it
+    const Lernstand nachher = Planer(m_ziel).Bewerten(vorher, bewertung, jetzt);
+    m_staende[Index(richtung)].insert(id, nachher);
+    // Answered, it is due again a day or more from now.
+    Faelligkeit &faellig = m_faellig[Index(richtung)];
+    faellig.ids.removeOne(id);
+    if (faellig.bis.isValid())
+        faellig.bis = std::min(faellig.bis, nachher.faellig);
+    if (neuesPaar)
+        ++m_heuteNeu;
+    if (m_speicher && m_speicher->Offen() &&
+        !m_speicher->Eintragen(schluessel(zeile), richtung, bewertung, vorher, nachher))
+        Q_EMIT speicherFehler(m_speicher->Fehler());
+    Q_EMIT standGeaendert(id, richtung);
+}

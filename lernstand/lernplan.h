@@ -1,0 +1,99 @@
+#pragma once
+
+#include "dokument/paarid.h"
+#include "lernstand/lernspeicher.h"
+#include "lernstand/planer.h"
+#include "uebung/uebung.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QObject>
+
+#include <array>
+#include <functional>
+
+class Vokabeldokument;
+
+// The schedule of the vocabulary in hand: it grades each question's first verdict
+// (a right answer Gut; a wrong one, or the solution shown, Nochmal), moves the pair's
+// state with the Planer and logs it in the Lernspeicher. It keeps the states of the
+// document's pairs at hand, follows edits with their history, and says which pairs are
+// due. Learning and the word list grade nothing. Time comes from the clock it is given.
+class Lernplan : public QObject
+{
+    Q_OBJECT
+
+public:
+    using Uhr = std::function<QDateTime()>;
+
+    // `speicher` may be null or closed: the schedule then lives for the session only.
+    Lernplan(const Vokabeldokument &dokument, Uebung &uebung, Lernspeicher *speicher, Uhr uhr = {},
+             QObject *parent = nullptr);
+
+    const Vokabeldokument &Dokument() const { return m_dokument; }
+    // The direction the practice asks in now.
+    Richtung AktuelleRichtung() const;
+    // The answers to this vocabulary's pairs since `ab`, oldest first; none without a store.
+    QList<Lernantwort> Protokoll(const QDateTime &ab) const;
+
+    void ZielSetzen(double zielBehalten);
+    double Ziel() const { return m_ziel; }
+    QDateTime Jetzt() const { return m_uhr(); }
+
+    Lernstand Stand(PaarId id, Richtung richtung) const;
+    // The probability of recall now; 0 for a pair never answered.
+    double Behalten(PaarId id, Richtung richtung) const;
+    // The pairs answered before and due now in `richtung`, least likely recalled first.
+    QList<PaarId> Faellig(Richtung richtung) const;
+    // The pairs never answered in `richtung`, in the order of their rows.
+    QList<PaarId> Neu(Richtung richtung) const;
+    // When the next answered pair falls due, after now; invalid when none will.
+    QDateTime NaechsterTermin(Richtung richtung) const;
+    // Pairs of this vocabulary first answered today.
+    int HeuteNeu() const;
+
+    // Grades the pair as the learner did (flashcards); the quiz's verdicts grade by
+    // themselves.
+    void Bewerten(PaarId id, Richtung richtung, Bewertung bewertung);
+
+Q_SIGNALS:
+    void standGeaendert(PaarId id, Richtung richtung);
+    void richtungGeaendert();
+    // The states were read anew: after a load, new pairs, or pairs gone.
+    void gelesen();
+    // Logging failed; said once per failure, with the cause.
+    void speicherFehler(const QString &ursache);
+
+private:
+    void allesLesen();
+    void zeilenLesen(int erste, int letzte);
+    void zelleGeaendert(int zeile);
+    Paarschluessel schluessel(int zeile) const;
+
+    const Vokabeldokument &m_dokument;
+    const Uebung &m_uebung;
+    Lernspeicher *m_speicher;
+    Uhr m_uhr;
+    double m_ziel = 0.9;
+    // Per direction, the states of the document's pairs answered before.
+    std::array<QHash<PaarId, Lernstand>, 2> m_staende;
+    // Each pair's words as last seen, to find its history when they change.
+    QHash<PaarId, Paarschluessel> m_schluessel;
+    // The due pairs per direction as last worked out, good until `bis`: the next pair
+    // falls due or the day ends, which changes every pair's recall. Empty `bis`: not yet
+    // worked out.
+    struct Faelligkeit
+    {
+        QDateTime bis;
+        QList<PaarId> ids;
+    };
+    mutable std::array<Faelligkeit, 2> m_faellig;
+    void faelligVergessen();
+
+    // Pairs first answered today, counted from the log once a day.
+    mutable int m_heuteNeu = 0;
+    mutable QDate m_heute;
+    // The question on screen, until its first verdict.
+    PaarId m_offen;
+    Richtung m_offenRichtung = Richtung::Sprache1Gegeben;
+};

@@ -1,0 +1,372 @@
+#include "lernstand/lernspeicher.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStandardPaths>
+#include <QUuid>
+#include <QVariant>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int Schemaversion = 1;
+
+// Rows and columns of the database. Times are milliseconds since 1970 (UTC).
+const QString Schema[] = {
+    u"CREATE TABLE paar (id INTEGER PRIMARY KEY, sprache1 TEXT NOT NULL, "
+    u"sprache2 TEXT NOT NULL, wort1 TEXT NOT NULL, wort2 TEXT NOT NULL, "
+    u"UNIQUE (sprache1, sprache2, wort1, wort2))"_s,
+    u"CREATE TABLE stand (paar INTEGER NOT NULL REFERENCES paar (id), "
+    u"richtung INTEGER NOT NULL, stabilitaet REAL NOT NULL, schwierigkeit REAL NOT NULL, "
+    u"zuletzt INTEGER NOT NULL, faellig INTEGER NOT NULL, wiederholungen INTEGER NOT NULL, "
+    u"vergessen INTEGER NOT NULL, PRIMARY KEY (paar, richtung)) WITHOUT ROWID"_s,
+    u"CREATE TABLE antwort (id INTEGER PRIMARY KEY, paar INTEGER NOT NULL REFERENCES "
+    u"paar (id), richtung INTEGER NOT NULL, zeit INTEGER NOT NULL, bewertung INTEGER NOT "
+    u"NULL, tage INTEGER NOT NULL, "
+    u"vorher_stabilitaet REAL NOT NULL, vorher_schwierigkeit REAL NOT NULL, "
+    u"vorher_zuletzt INTEGER, vorher_faellig INTEGER, vorher_wiederholungen INTEGER NOT NULL, "
+    u"vorher_vergessen INTEGER NOT NULL, "
+    u"nachher_stabilitaet REAL NOT NULL, nachher_schwierigkeit REAL NOT NULL, "
+    u"nachher_faellig INTEGER NOT NULL, nachher_wiederholungen INTEGER NOT NULL, "
+    u"nachher_vergessen INTEGER NOT NULL)"_s,
+    u"CREATE INDEX antwort_paar ON antwort (paar, zeit)"_s,
+    u"CREATE INDEX antwort_zeit ON antwort (zeit)"_s,
+};
+
+QVariant Zeit(const QDateTime &t)
+{
+    return t.isValid() ? QVariant(t.toMSecsSinceEpoch()) : QVariant(QMetaType::fromType<qint64>());
+}
+
+QDateTime Zeit(const QVariant &v)
+{
+    // In UTC, which costs nothing to make and compare; days are counted in local time.
+    return v.isNull() ? QDateTime() : QDateTime::fromMSecsSinceEpoch(v.toLongLong(), Qt::UTC);
+}
+
+int Nummer(Richtung r)
+{
+    return GegebeneSpalte(r) + 1;
+}
+
+} // namespace
+
+QString Lernspeicher::StandardPfad()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
+           u"/lernstand.sqlite"_s;
+}
+
+Lernspeicher::Lernspeicher(const QString &pfad)
+    : m_pfad(pfad), m_verbindung(u"lernstand-"_s + QUuid::createUuid().toString())
+{}
+
+Lernspeicher::~Lernspeicher()
+{
+    schliessen();
+}
+
+void Lernspeicher::schliessen()
+{
+    m_offen = false;
+    if (QSqlDatabase::contains(m_verbindung)) {
+        QSqlDatabase::database(m_verbindung, false).close();
+        QSqlDatabase::removeDatabase(m_verbindung);
+    }
+}
+
+bool Lernspeicher::Oeffnen()
+{
+    schliessen();
+    m_fehler.clear();
+    m_beiseite.clear();
+    if (!QSqlDatabase::isDriverAvailable(u"QSQLITE"_s)) {
+        m_fehler = u"Der SQLite-Treiber fehlt (Paket libqt6sql6-sqlite)"_s;
+        return false;
+    }
+    const QFileInfo datei(m_pfad);
+    if (datei.isDir()) {
+        m_fehler = u"An Stelle der Datei „%1“ steht ein Ordner"_s.arg(m_pfad);
+        return false;
+    }
+    if (!datei.exists()) {
+        // Only its owner may read what was learnt.
+        QFile neu(m_pfad);
+        if (!QDir().mkpath(datei.absolutePath()) ||
+            !neu.open(QIODevice::WriteOnly | QIODevice::NewOnly,
+                      QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+            m_fehler = u"„%1“ kann nicht angelegt werden: %2"_s.arg(m_pfad, neu.errorString());
+            return false;
+        }
+    } else if (!datei.isReadable() || !datei.isWritable()) {
+        m_fehler = u"Keine Berechtigung für „%1“"_s.arg(m_pfad);
+        return false;
+    }
+    const Einrichtung ergebnis = einrichten();
+    if (ergebnis == Einrichtung::Offen)
+        return true;
+    schliessen();
+    // A file that SQLite cannot read as its own is damaged: keep it aside, start afresh.
+    if (ergebnis == Einrichtung::Unbrauchbar || !beiseiteLegen())
+        return false;
+    const QString grund = m_fehler;
+    const QString beiseite = m_beiseite;
+    const bool frisch = Oeffnen();
+    m_beiseite = beiseite;
+    m_fehler = u"%1; die Datei liegt jetzt unter „%2“"_s.arg(grund, beiseite);
+    return frisch;
+}
+
+Lernspeicher::Einrichtung Lernspeicher::einrichten()
+{
+    QSqlDatabase db = QSqlDatabase::addDatabase(u"QSQLITE"_s, m_verbindung);
+    db.setDatabaseName(m_pfad);
+    // A second running program waits for the other's write instead of failing.
+    db.setConnectOptions(u"QSQLITE_BUSY_TIMEOUT=5000"_s);
+    if (!db.open()) {
+        m_fehler = db.lastError().text();
+        return Einrichtung::Beschaedigt;
+    }
+    QSqlQuery q(db);
+    if (!q.exec(u"PRAGMA user_version"_s) || !q.next()) {
+        m_fehler = u"Die Datei ist keine Lernstand-Datenbank"_s;
+        return Einrichtung::Beschaedigt;
+    }
+    const int version = q.value(0).toInt();
+    if (version > Schemaversion) {
+        m_fehler = u"Er stammt von einer neueren Version von Quelvarn"_s;
+        return Einrichtung::Unbrauchbar;
+    }
+    if (!q.exec(u"PRAGMA quick_check"_s) || !q.next() || q.value(0).toString() != u"ok"_s) {
+        m_fehler = u"Die Datei ist beschädigt"_s;
+        return Einrichtung::Beschaedigt;
+    }
+    // WAL: an answer is one append, and readers never wait for it; NORMAL syncs at each
+    // checkpoint, which a killed program cannot tear.
+    // The states of 10000 pairs stay in memory between reads.
+    if (!q.exec(u"PRAGMA journal_mode=WAL"_s) || !q.exec(u"PRAGMA synchronous=NORMAL"_s) ||
+        !q.exec(u"PRAGMA cache_size=-32768"_s)) {
+        m_fehler = q.lastError().text();
+        return Einrichtung::Beschaedigt;
+    }
+    if (version == 0) {
+        db.transaction();
+        for (const QString &befehl : Schema)
+            if (!q.exec(befehl)) {
+                m_fehler = q.lastError().text();
+                db.rollback();
+                return Einrichtung::Beschaedigt;
+            }
+        q.exec(u"PRAGMA user_version = %1"_s.arg(Schemaversion));
+        if (!db.commit()) {
+            m_fehler = db.lastError().text();
+            return Einrichtung::Beschaedigt;
+        }
+    }
+    m_offen = true;
+    return Einrichtung::Offen;
+}
+
+bool Lernspeicher::beiseiteLegen()
+{
+    const QString grund = m_fehler;
+    schliessen();
+    const QString basis = m_pfad + u".defekt-"_s + QDate::currentDate().toString(Qt::ISODate);
+    QString ziel = basis;
+    for (int n = 2; QFileInfo::exists(ziel); ++n)
+        ziel = basis + u'-' + QString::number(n);
+    if (!QFile::rename(m_pfad, ziel)) {
+        m_fehler = grund;
+        return false;
+    }
+    // The journal files belong to the damaged file; a fresh database must not take them.
+    for (const QString &endung : {u"-wal"_s, u"-shm"_s})
+        if (QFileInfo::exists(m_pfad + endung))
+            QFile::rename(m_pfad + endung, ziel + endung);
+    m_beiseite = ziel;
+    m_fehler = grund;
+    return true;
+}
+
+QHash<std::pair<QString, QString>, std::array<Lernstand, 2>>
+Lernspeicher::Staende(const QString &sprache1, const QString &sprache2) const
+{
+    QHash<std::pair<QString, QString>, std::array<Lernstand, 2>> staende;
+    if (!m_offen)
+        return staende;
+    // One row per pair, both directions in it: each pair's words are read once.
+    QSqlQuery q(QSqlDatabase::database(m_verbindung, false));
+    q.setForwardOnly(true);
+    const QString spalten = u"stabilitaet, %1.schwierigkeit, %1.zuletzt, %1.faellig, "
+                            u"%1.wiederholungen, %1.vergessen"_s;
+    q.prepare(u"SELECT p.wort1, p.wort2, s1.%1, s2.%2 FROM paar p "
+              u"LEFT JOIN stand s1 ON s1.paar = p.id AND s1.richtung = 1 "
+              u"LEFT JOIN stand s2 ON s2.paar = p.id AND s2.richtung = 2 "
+              u"WHERE p.sprache1 = ? AND p.sprache2 = ? "
+              u"AND (s1.paar IS NOT NULL OR s2.paar IS NOT NULL)"_s.arg(spalten.arg(u"s1"_s),
+                                                                        spalten.arg(u"s2"_s)));
+    q.addBindValue(sprache1);
+    q.addBindValue(sprache2);
+    if (!q.exec())
+        return staende;
+    const auto stand = [&q](int ab) {
+        if (q.isNull(ab))
+            return Lernstand();
+        return Lernstand{q.value(ab).toDouble(),  q.value(ab + 1).toDouble(),
+                         Zeit(q.value(ab + 2)),   Zeit(q.value(ab + 3)),
+                         q.value(ab + 4).toInt(), q.value(ab + 5).toInt()};
+    };
+    while (q.next())
+        staende.insert({q.value(0).toString(), q.value(1).toString()}, {stand(2), stand(8)});
+    return staende;
+}
+
+Lernstand Lernspeicher::Stand(const Paarschluessel &paar, Richtung richtung) const
+{
+    if (!m_offen)
+        return {};
+    QSqlQuery q(QSqlDatabase::database(m_verbindung, false));
+    q.prepare(u"SELECT s.stabilitaet, s.schwierigkeit, s.zuletzt, s.faellig, "
+              u"s.wiederholungen, s.vergessen FROM paar p JOIN stand s ON s.paar = p.id "
+              u"WHERE p.sprache1 = ? AND p.sprache2 = ? AND p.wort1 = ? AND p.wort2 = ? "
+              u"AND s.richtung = ?"_s);
+    for (const QVariant &wert :
+         {QVariant(paar.sprache1), QVariant(paar.sprache2), QVariant(paar.wort1),
+          QVariant(paar.wort2), QVariant(Nummer(richtung))})
+        q.addBindValue(wert);
+    if (!q.exec() || !q.next())
+        return {};
+    return Lernstand{q.value(0).toDouble(), q.value(1).toDouble(), Zeit(q.value(2)),
+                     Zeit(q.value(3)),      q.value(4).toInt(),    q.value(5).toInt()};
+}
+
+bool Lernspeicher::Eintragen(const Paarschluessel &paar, Richtung richtung, Bewertung bewertung,
+                             const Lernstand &vorher, const Lernstand &nachher)
+{
+    if (!m_offen)
+        return false;
+    QSqlDatabase db = QSqlDatabase::database(m_verbindung, false);
+    QSqlQuery q(db);
+    const auto fehlschlag = [&](const QSqlError &fehler) {
+        m_fehler = fehler.text();
+        db.rollback();
+        return false;
+    };
+    if (!db.transaction())
+        return fehlschlag(db.lastError());
+    q.prepare(u"INSERT INTO paar (sprache1, sprache2, wort1, wort2) VALUES (?, ?, ?, ?) "
+              u"ON CONFLICT DO NOTHING"_s);
+    for (const QString &wert : {paar.sprache1, paar.sprache2, paar.wort1, paar.wort2})
+        q.addBindValue(wert);
+    if (!q.exec())
+        return fehlschlag(q.lastError());
+    q.prepare(u"SELECT id FROM paar WHERE sprache1 = ? AND sprache2 = ? AND wort1 = ? AND "
+              u"wort2 = ?"_s);
+    for (const QString &wert : {paar.sprache1, paar.sprache2, paar.wort1, paar.wort2})
+        q.addBindValue(wert);
+    if (!q.exec() || !q.next())
+        return fehlschlag(q.lastError());
+    const qint64 id = q.value(0).toLongLong();
+    q.prepare(u"INSERT OR REPLACE INTO stand VALUES (?, ?, ?, ?, ?, ?, ?, ?)"_s);
+    for (const QVariant &wert :
+         {QVariant(id), QVariant(Nummer(richtung)), QVariant(nachher.stabilitaet),
+          QVariant(nachher.schwierigkeit), Zeit(nachher.zuletzt), Zeit(nachher.faellig),
+          QVariant(nachher.wiederholungen), QVariant(nachher.vergessen)})
+        q.addBindValue(wert);
+    if (!q.exec())
+        return fehlschlag(q.lastError());
+    q.prepare(u"INSERT INTO antwort (paar, richtung, zeit, bewertung, tage, "
+              u"vorher_stabilitaet, vorher_schwierigkeit, vorher_zuletzt, vorher_faellig, "
+              u"vorher_wiederholungen, vorher_vergessen, nachher_stabilitaet, "
+              u"nachher_schwierigkeit, nachher_faellig, nachher_wiederholungen, "
+              u"nachher_vergessen) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s);
+    const int tage = vorher.zuletzt.isValid() ? Planer::Tage(vorher.zuletzt, nachher.zuletzt) : 0;
+    for (const QVariant &wert :
+         {QVariant(id), QVariant(Nummer(richtung)), Zeit(nachher.zuletzt),
+          QVariant(static_cast<int>(bewertung)), QVariant(tage), QVariant(vorher.stabilitaet),
+          QVariant(vorher.schwierigkeit), Zeit(vorher.zuletzt), Zeit(vorher.faellig),
+          QVariant(vorher.wiederholungen), QVariant(vorher.vergessen),
+          QVariant(nachher.stabilitaet), QVariant(nachher.schwierigkeit), Zeit(nachher.faellig),
+          QVariant(nachher.wiederholungen), QVariant(nachher.vergessen)})
+        q.addBindValue(wert);
+    if (!q.exec())
+        return fehlschlag(q.lastError());
+    if (!db.commit())
+        return fehlschlag(db.lastError());
+    return true;
+}
+
+bool Lernspeicher::Umbenennen(const Paarschluessel &alt, const Paarschluessel &neu)
+{
+    if (!m_offen || alt == neu)
+        return m_offen;
+    QSqlQuery q(QSqlDatabase::database(m_verbindung, false));
+    q.prepare(u"UPDATE OR IGNORE paar SET sprache1 = ?, sprache2 = ?, wort1 = ?, wort2 = ? "
+              u"WHERE sprache1 = ? AND sprache2 = ? AND wort1 = ? AND wort2 = ?"_s);
+    for (const QString &wert : {neu.sprache1, neu.sprache2, neu.wort1, neu.wort2, alt.sprache1,
+                                alt.sprache2, alt.wort1, alt.wort2})
+        q.addBindValue(wert);
+    if (!q.exec()) {
+        m_fehler = q.lastError().text();
+        return false;
+    }
+    return true;
+}
+
+QList<Lernantwort> Lernspeicher::Protokoll(const QString &sprache1, const QString &sprache2,
+                                           const QDateTime &ab) const
+{
+    QList<Lernantwort> liste;
+    if (!m_offen)
+        return liste;
+    QSqlQuery q(QSqlDatabase::database(m_verbindung, false));
+    q.setForwardOnly(true);
+    q.prepare(u"SELECT p.wort1, p.wort2, a.richtung, a.bewertung, a.tage, "
+              u"a.vorher_stabilitaet, a.vorher_schwierigkeit, a.vorher_zuletzt, "
+              u"a.vorher_faellig, a.vorher_wiederholungen, a.vorher_vergessen, "
+              u"a.nachher_stabilitaet, a.nachher_schwierigkeit, a.zeit, a.nachher_faellig, "
+              u"a.nachher_wiederholungen, a.nachher_vergessen FROM antwort a JOIN paar p ON "
+              u"a.paar = p.id WHERE p.sprache1 = ? AND p.sprache2 = ? AND a.zeit >= ? "
+              u"ORDER BY a.zeit, a.id"_s);
+    q.addBindValue(sprache1);
+    q.addBindValue(sprache2);
+    q.addBindValue(ab.toMSecsSinceEpoch());
+    if (!q.exec())
+        return liste;
+    while (q.next()) {
+        Lernantwort a;
+        a.wort1 = q.value(0).toString();
+        a.wort2 = q.value(1).toString();
+        a.richtung =
+            q.value(2).toInt() == 1 ? Richtung::Sprache1Gegeben : Richtung::Sprache2Gegeben;
+        a.bewertung = static_cast<Bewertung>(std::clamp(q.value(3).toInt(), 1, 4));
+        a.tage = q.value(4).toInt();
+        a.vorher = Lernstand{q.value(5).toDouble(), q.value(6).toDouble(), Zeit(q.value(7)),
+                             Zeit(q.value(8)),      q.value(9).toInt(),    q.value(10).toInt()};
+        a.nachher = Lernstand{q.value(11).toDouble(), q.value(12).toDouble(), Zeit(q.value(13)),
+                              Zeit(q.value(14)),      q.value(15).toInt(),    q.value(16).toInt()};
+        liste << a;
+    }
+    return liste;
+}
+
+int Lernspeicher::ErstmalsBeantwortet(const QString &sprache1, const QString &sprache2,
+                                      const QDate &tag) const
+{
+    if (!m_offen)
+        return 0;
+    QSqlQuery q(QSqlDatabase::database(m_verbindung, false));
+    q.prepare(u"SELECT COUNT(*) FROM (SELECT MIN(a.zeit) AS erste FROM antwort a JOIN paar p "
+              u"ON a.paar = p.id WHERE p.sprache1 = ? AND p.sprache2 = ? GROUP BY a.paar) "
+              u"WHERE erste >= ? AND erste < ?"_s);
+    q.addBindValue(sprache1);
+    q.addBindValue(sprache2);
+    q.addBindValue(tag.startOfDay().toMSecsSinceEpoch());
+    q.addBindValue(tag.addDays(1).startOfDay().toMSecsSinceEpoch());
+    return q.exec() && q.next() ? q.value(0).toInt() : 0;
+}

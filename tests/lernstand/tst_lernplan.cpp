@@ -1,0 +1,357 @@
+#include "lernstand/lernplan.h"
+
+#include "lernstand/faelligziehung.h"
+#include "lernstand/lernstatistik.h"
+
+#include "dokument/vokabeldokument.h"
+#include "skriptzufall.h"
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QDateTime Anfang = QDateTime::fromMSecsSinceEpoch(0);
+
+// A vocabulary of Latin words, a practice, and a schedule over a real store in a
+// temporary folder, on a clock the test sets.
+struct Stand
+{
+    explicit Stand(const QString &ordnerPfad = {})
+        : speicher((ordnerPfad.isEmpty() ? ordner.path() : ordnerPfad) + u"/lernstand.sqlite"_s)
+    {
+        if (!speicher.Oeffnen())
+            qFatal("store: %s", qPrintable(speicher.Fehler()));
+        plan = std::make_unique<Lernplan>(dokument, uebung, &speicher, [this] { return jetzt; });
+    }
+    void woerter(const QStringList &paare)
+    {
+        dokument.Benennen(u"Latein"_s, u"Deutsch"_s);
+        for (const QString &p : paare)
+            dokument.PaarAnfuegen(p.section(u'|', 0, 0), p.section(u'|', 1, 1));
+    }
+    // Asks the pair in `zeile` and goes through `schritte`: an answer to check, or
+    // "Auflösen".
+    void fragen(int zeile, const QStringList &schritte)
+    {
+        // The draw picks among the rows that can be asked.
+        int vorher = 0;
+        for (int z = 1; z < zeile; ++z)
+            vorher += dokument.Fragbar(z);
+        zufall.setzen({(float(vorher) + 0.5f) / float(dokument.FragbareAnzahl())});
+        if (!uebung.Fragen() || uebung.Aktuell() != dokument.Id(zeile))
+            qFatal("pair %d not asked", zeile);
+        for (const QString &s : schritte) {
+            if (s == u"Auflösen"_s)
+                uebung.Aufloesen(true);
+            else
+                uebung.Pruefen(s);
+        }
+    }
+    int geloggt() const
+    {
+        return int(speicher.Protokoll(u"Latein"_s, u"Deutsch"_s, Anfang).size());
+    }
+
+    QTemporaryDir ordner;
+    QDateTime jetzt{QDate(2026, 12, 1), QTime(9, 0)};
+    Lernspeicher speicher;
+    Vokabeldokument dokument;
+    SkriptZufall zufall{{0.0f}};
+    Uebung uebung{dokument, zufall};
+    std::unique_ptr<Lernplan> plan;
+};
+
+const QStringList Woerter{u"amor|Liebe"_s, u"mare|Meer"_s, u"rosa|Rose"_s, u"via|Weg"_s};
+
+} // namespace
+
+class TestLernplan : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    // A question counts once, by its first verdict: a right answer after a wrong one,
+    // or the solution after a wrong answer, grade nothing more.
+    void noten_data()
+    {
+        QTest::addColumn<QStringList>("schritte");
+        QTest::addColumn<int>("bewertung"); // 0: none
+        QTest::newRow("richtig") << QStringList{u"Liebe"_s} << int(Bewertung::Gut);
+        QTest::newRow("falsch") << QStringList{u"Lieb"_s} << int(Bewertung::Nochmal);
+        QTest::newRow("falsch, dann richtig")
+            << QStringList{u"Lieb"_s, u"Liebe"_s} << int(Bewertung::Nochmal);
+        QTest::newRow("aufgelöst") << QStringList{u"Auflösen"_s} << int(Bewertung::Nochmal);
+        QTest::newRow("falsch, dann aufgelöst")
+            << QStringList{u"x"_s, u"Auflösen"_s} << int(Bewertung::Nochmal);
+        QTest::newRow("richtig, nochmal geprüft")
+            << QStringList{u"Liebe"_s, u"Liebe"_s} << int(Bewertung::Gut);
+        QTest::newRow("nichts") << QStringList{} << 0;
+    }
+    void noten()
+    {
+        QFETCH(QStringList, schritte);
+        QFETCH(int, bewertung);
+        Stand s;
+        s.woerter(Woerter);
+        QSignalSpy geaendert(s.plan.get(), &Lernplan::standGeaendert);
+        s.fragen(1, schritte);
+        const QList<Lernantwort> log = s.speicher.Protokoll(u"Latein"_s, u"Deutsch"_s, Anfang);
+        QCOMPARE(log.size(), bewertung ? 1 : 0);
+        QCOMPARE(geaendert.size(), bewertung ? 1 : 0);
+        const Lernstand stand = s.plan->Stand(s.dokument.Id(1), Richtung::Sprache1Gegeben);
+        QCOMPARE(stand.Neu(), bewertung == 0);
+        if (bewertung) {
+            QCOMPARE(int(log.at(0).bewertung), bewertung);
+            QCOMPARE(log.at(0).wort1, u"amor"_s);
+            QCOMPARE(stand.faellig, log.at(0).nachher.faellig);
+            QCOMPARE(stand.zuletzt, s.jetzt);
+        }
+        // The other direction is a state of its own.
+        QVERIFY(s.plan->Stand(s.dokument.Id(1), Richtung::Sprache2Gegeben).Neu());
+    }
+
+    // A flashcard is graded as the learner grades it, once.
+    void karteikarten_data()
+    {
+        QTest::addColumn<int>("bewertung");
+        QTest::newRow("Nicht gewusst") << int(Bewertung::Nochmal);
+        QTest::newRow("Schwer") << int(Bewertung::Schwer);
+        QTest::newRow("Gewusst") << int(Bewertung::Gut);
+        QTest::newRow("Leicht") << int(Bewertung::Leicht);
+    }
+    void karteikarten()
+    {
+        QFETCH(int, bewertung);
+        Stand s;
+        s.woerter(Woerter);
+        QVERIFY(s.uebung.KarteZiehen());
+        s.uebung.KarteWenden();
+        s.uebung.Bewerten(static_cast<Bewertung>(bewertung));
+        const QList<Lernantwort> log = s.speicher.Protokoll(u"Latein"_s, u"Deutsch"_s, Anfang);
+        QCOMPARE(log.size(), 1);
+        QCOMPARE(int(log.at(0).bewertung), bewertung);
+        QCOMPARE(s.plan->Stand(s.uebung.Aktuell(), Richtung::Sprache1Gegeben).faellig,
+                 Planer().Bewerten({}, static_cast<Bewertung>(bewertung), s.jetzt).faellig);
+    }
+
+    // Learning shows pairs and grades none.
+    void lernenBewertetNicht()
+    {
+        Stand s;
+        s.woerter(Woerter);
+        QVERIFY(s.uebung.Lernen());
+        s.uebung.Aufloesen(true);
+        QCOMPARE(s.geloggt(), 0);
+    }
+
+    // The history belongs to the words: an edit takes it along and undoing brings it
+    // back; a deleted pair keeps it for when it returns; the same words in another file
+    // and format find it.
+    void geschichteFolgtDenWoertern()
+    {
+        Stand s;
+        s.woerter(Woerter);
+        s.fragen(2, {u"Meer"_s});
+        const PaarId mare = s.dokument.Id(2);
+        const Lernstand gelernt = s.plan->Stand(mare, Richtung::Sprache1Gegeben);
+        QVERIFY(!gelernt.Neu());
+
+        QVERIFY(s.dokument.ZelleSetzen(2, 1, u"das Meer"_s));
+        QCOMPARE(s.plan->Stand(mare, Richtung::Sprache1Gegeben).faellig, gelernt.faellig);
+        QCOMPARE(s.speicher
+                     .Stand({u"Latein"_s, u"Deutsch"_s, u"mare"_s, u"das Meer"_s},
+                            Richtung::Sprache1Gegeben)
+                     .wiederholungen,
+                 1);
+        QVERIFY(
+            s.speicher
+                .Stand({u"Latein"_s, u"Deutsch"_s, u"mare"_s, u"Meer"_s}, Richtung::Sprache1Gegeben)
+                .Neu());
+        s.dokument.Rueckgaengig();
+        QCOMPARE(s.plan->Stand(mare, Richtung::Sprache1Gegeben).faellig, gelernt.faellig);
+        QCOMPARE(
+            s.speicher
+                .Stand({u"Latein"_s, u"Deutsch"_s, u"mare"_s, u"Meer"_s}, Richtung::Sprache1Gegeben)
+                .wiederholungen,
+            1);
+
+        // An edit onto words that have their own history takes that one.
+        s.fragen(3, {u"x"_s});
+        QVERIFY(s.dokument.ZelleSetzen(2, 0, u"rosa"_s));
+        QVERIFY(s.dokument.ZelleSetzen(2, 1, u"Rose"_s));
+        QCOMPARE(s.plan->Stand(mare, Richtung::Sprache1Gegeben).vergessen, 0);
+        QCOMPARE(s.plan->Stand(mare, Richtung::Sprache1Gegeben).schwierigkeit,
+                 s.plan->Stand(s.dokument.Id(3), Richtung::Sprache1Gegeben).schwierigkeit);
+        s.dokument.Rueckgaengig();
+        s.dokument.Rueckgaengig();
+
+        QCOMPARE(s.dokument.PaareEntfernen({2}), 1);
+        QVERIFY(s.plan->Stand(mare, Richtung::Sprache1Gegeben).Neu());
+        s.dokument.Rueckgaengig();
+        QCOMPARE(s.plan->Stand(s.dokument.Id(2), Richtung::Sprache1Gegeben).faellig,
+                 gelernt.faellig);
+
+        // The same words, saved as KVTML and loaded again into a new document.
+        const QString kvtml = s.ordner.filePath(u"latein.kvtml"_s);
+        QVERIFY(s.dokument.Speichern(kvtml).ok());
+        Vokabeldokument anderes;
+        SkriptZufall zufall{{0.0f}};
+        Uebung uebung(anderes, zufall);
+        Lernplan plan(anderes, uebung, &s.speicher, [&s] { return s.jetzt; });
+        QVERIFY(anderes.Laden(kvtml).ok());
+        QCOMPARE(anderes.Wort(anderes.Id(2), 0), u"mare"_s);
+        QCOMPARE(plan.Stand(anderes.Id(2), Richtung::Sprache1Gegeben).faellig, gelernt.faellig);
+        QVERIFY(plan.Stand(anderes.Id(1), Richtung::Sprache1Gegeben).Neu());
+    }
+
+    // Due pairs: those answered whose time has come, least likely recalled first; the
+    // next date when none is due; new pairs in the order of their rows, half pairs never.
+    void faellig()
+    {
+        Stand s;
+        s.woerter(Woerter + QStringList{u"|leer"_s});
+        const Richtung r = Richtung::Sprache1Gegeben;
+        const auto id = [&s](int zeile) { return s.dokument.Id(zeile); };
+        QCOMPARE(s.plan->Neu(r), (QList<PaarId>{id(1), id(2), id(3), id(4)}));
+        QVERIFY(s.plan->Faellig(r).isEmpty());
+        QVERIFY(!s.plan->NaechsterTermin(r).isValid());
+
+        s.fragen(1, {u"x"_s});    // Nochmal: due in 1 day
+        s.fragen(2, {u"Meer"_s}); // Gut: due in 3 days
+        s.fragen(3, {u"Rose"_s}); // Gut: due in 3 days
+        QCOMPARE(s.plan->HeuteNeu(), 3);
+        QCOMPARE(s.plan->Neu(r), QList<PaarId>{id(4)});
+        QVERIFY(s.plan->Faellig(r).isEmpty());
+        QCOMPARE(s.plan->NaechsterTermin(r), s.jetzt.addDays(1));
+
+        s.jetzt = s.jetzt.addDays(1);
+        QCOMPARE(s.plan->Faellig(r), QList<PaarId>{id(1)});
+        QCOMPARE(s.plan->HeuteNeu(), 0);
+        s.fragen(1, {u"Liebe"_s});
+        QCOMPARE(s.plan->HeuteNeu(), 0);
+
+        // Ten days on all three are due; pair 3 has had longer to fade than pair 2, which
+        // was answered again on day 1.
+        s.fragen(2, {u"Meer"_s});
+        s.jetzt = s.jetzt.addDays(10);
+        const QList<PaarId> faellig = s.plan->Faellig(r);
+        QCOMPARE(faellig.size(), 3);
+        QVERIFY(faellig.indexOf(id(3)) < faellig.indexOf(id(2)));
+        for (qsizetype i = 1; i < faellig.size(); ++i)
+            QVERIFY(s.plan->Behalten(faellig.at(i - 1), r) <= s.plan->Behalten(faellig.at(i), r));
+        QVERIFY(s.plan->Behalten(id(3), r) < 0.9);
+        QCOMPARE(s.plan->Behalten(id(4), r), 0.0);
+    }
+
+    // The due mode asks what is due, least likely recalled first, then up to the day's
+    // number of new pairs in the order of their rows, then nothing; a new day brings
+    // what fell due and new pairs again.
+    void faelligeZiehen()
+    {
+        Stand s;
+        s.woerter(Woerter);
+        const Richtung r = Richtung::Sprache1Gegeben;
+        s.uebung.ZiehungSetzen(std::make_unique<FaelligZiehung>(*s.plan, 2));
+        const auto antworten = [&s](const QString &antwort) {
+            if (!s.uebung.Fragen())
+                return QString();
+            const QString gefragt = s.dokument.Wort(s.uebung.Aktuell(), 0);
+            s.uebung.Pruefen(antwort.isEmpty() ? s.dokument.Wort(s.uebung.Aktuell(), 1) : antwort);
+            return gefragt;
+        };
+        QCOMPARE(FaelligZiehung::Anzahl(*s.plan, r, 2), 2);
+        QCOMPARE(antworten(u"falsch"_s), u"amor"_s);
+        QCOMPARE(antworten({}), u"mare"_s);
+        QCOMPARE(FaelligZiehung::Anzahl(*s.plan, r, 2), 0);
+        QVERIFY(!s.uebung.Fragen());
+
+        s.jetzt = s.jetzt.addDays(1);
+        QCOMPARE(FaelligZiehung::Anzahl(*s.plan, r, 2), 3);
+        QCOMPARE(antworten({}), u"amor"_s); // due after Nochmal
+        QCOMPARE(antworten({}), u"rosa"_s);
+        QCOMPARE(antworten({}), u"via"_s);
+        QVERIFY(!s.uebung.Fragen());
+        // The other direction has a schedule of its own.
+        s.uebung.RichtungSetzen(Richtung::Sprache2Gegeben);
+        QCOMPARE(FaelligZiehung::Anzahl(*s.plan, Richtung::Sprache2Gegeben, 2), 0);
+
+        // Two days on, both answered on day 0 and 1 with Gut are due; the one that had
+        // longer to fade comes first.
+        s.uebung.RichtungSetzen(r);
+        s.jetzt = s.jetzt.addDays(3);
+        QCOMPARE(s.plan->Faellig(r).size(), 4);
+        QCOMPARE(s.plan->Faellig(r).first(), s.dokument.Id(2));
+    }
+
+    // The progress picture of a small log: answers per day, right and wrong; the share of
+    // answers given when due that were right; due pairs ahead; new, learning and known.
+    void statistik()
+    {
+        Stand s;
+        s.woerter(Woerter + QStringList{u"|leer"_s});
+        const Richtung r = Richtung::Sprache1Gegeben;
+        s.fragen(1, {u"x"_s});    // Nochmal, due on day 1
+        s.fragen(2, {u"Meer"_s}); // Gut, due on day 3
+        s.fragen(3, {u"Rose"_s}); // Gut, due on day 3
+        s.jetzt = s.jetzt.addDays(1);
+        s.fragen(1, {u"Liebe"_s}); // due: right
+        s.fragen(2, {u"Meer"_s});  // early: not counted as due
+        s.uebung.RichtungSetzen(Richtung::Sprache2Gegeben);
+        s.fragen(4, {u"via"_s}); // the other direction: not in this picture
+        s.plan->ZielSetzen(0.85);
+
+        const Lernstatistik st =
+            Lernstatistik::Berechnen(*s.plan, s.plan->Protokoll(s.jetzt.addDays(-40)), r);
+        QCOMPARE(st.vergangen.size(), Lernstatistik::Tage);
+        QCOMPARE(st.vergangen.last().datum, s.jetzt.date());
+        QCOMPARE(st.vergangen.last().richtig, 2);
+        QCOMPARE(st.vergangen.last().falsch, 0);
+        QCOMPARE(st.vergangen.at(Lernstatistik::Tage - 2).richtig, 2);
+        QCOMPARE(st.vergangen.at(Lernstatistik::Tage - 2).falsch, 1);
+        QCOMPARE(st.vergangen.first().richtig + st.vergangen.first().falsch, 0);
+        QCOMPARE(st.faelligeAntworten, 1);
+        QCOMPARE(st.trefferquote, 1.0);
+        QCOMPARE(st.ziel, 0.85);
+        QCOMPARE(st.neu, 1); // "via"; the half pair does not count
+        QCOMPARE(st.lernend, 3);
+        QCOMPARE(st.gefestigt, 0);
+        QCOMPARE(st.kommend.first().datum, s.jetzt.date());
+        // Pair 3 falls due on day 3, two days on.
+        QCOMPARE(st.kommend.at(2).faellig, 1 + (s.plan->Stand(s.dokument.Id(1), r).faellig.date() ==
+                                                s.jetzt.date().addDays(2)));
+        int summe = 0;
+        for (const Lernstatistik::Tag &t : st.kommend)
+            summe += t.faellig;
+        QCOMPARE(summe, 3);
+
+        // No answer given when due: no share.
+        Stand leer;
+        leer.woerter(Woerter);
+        QCOMPARE(Lernstatistik::Berechnen(*leer.plan, {}, r).trefferquote, -1.0);
+        QCOMPARE(Lernstatistik::Berechnen(*leer.plan, {}, r).neu, 4);
+    }
+
+    // Without a store the schedule lives for the session.
+    void ohneSpeicher()
+    {
+        Vokabeldokument dokument;
+        SkriptZufall zufall{{0.0f}};
+        Uebung uebung(dokument, zufall);
+        Lernplan plan(dokument, uebung, nullptr);
+        dokument.Benennen(u"Latein"_s, u"Deutsch"_s);
+        dokument.PaarAnfuegen(u"amor"_s, u"Liebe"_s);
+        dokument.PaarAnfuegen(u"mare"_s, u"Meer"_s);
+        QVERIFY(uebung.Fragen());
+        uebung.Pruefen(u"?"_s);
+        QCOMPARE(plan.Stand(uebung.Aktuell(), Richtung::Sprache1Gegeben).vergessen, 0);
+        QCOMPARE(plan.Stand(uebung.Aktuell(), Richtung::Sprache1Gegeben).wiederholungen, 1);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestLernplan)
+#include "tst_lernplan.moc"
