@@ -49,6 +49,19 @@ QDateTime Zeit(const QVariant &v)
     return v.isNull() ? QDateTime() : QDateTime::fromMSecsSinceEpoch(v.toLongLong(), Qt::UTC);
 }
 
+// Binds `werte` to the statement's placeholders, in order.
+void Binden(QSqlQuery &q, const QVariantList &werte)
+{
+    for (const QVariant &wert : werte)
+        q.addBindValue(wert);
+}
+
+// The four words that name a pair in the store, as its columns hold them.
+QVariantList Woerter(const Paarschluessel &paar)
+{
+    return {paar.sprache1, paar.sprache2, paar.wort1, paar.wort2};
+}
+
 int Nummer(Richtung r)
 {
     return GegebeneSpalte(r) + 1;
@@ -235,10 +248,7 @@ Lernstand Lernspeicher::Stand(const Paarschluessel &paar, Richtung richtung) con
               u"s.wiederholungen, s.vergessen FROM paar p JOIN stand s ON s.paar = p.id "
               u"WHERE p.sprache1 = ? AND p.sprache2 = ? AND p.wort1 = ? AND p.wort2 = ? "
               u"AND s.richtung = ?"_s);
-    for (const QVariant &wert :
-         {QVariant(paar.sprache1), QVariant(paar.sprache2), QVariant(paar.wort1),
-          QVariant(paar.wort2), QVariant(Nummer(richtung))})
-        q.addBindValue(wert);
+    Binden(q, Woerter(paar) << Nummer(richtung));
     if (!q.exec() || !q.next())
         return {};
     return Lernstand{q.value(0).toDouble(), q.value(1).toDouble(), Zeit(q.value(2)),
@@ -261,23 +271,19 @@ bool Lernspeicher::Eintragen(const Paarschluessel &paar, Richtung richtung, Bewe
         return fehlschlag(db.lastError());
     q.prepare(u"INSERT INTO paar (sprache1, sprache2, wort1, wort2) VALUES (?, ?, ?, ?) "
               u"ON CONFLICT DO NOTHING"_s);
-    for (const QString &wert : {paar.sprache1, paar.sprache2, paar.wort1, paar.wort2})
-        q.addBindValue(wert);
+    Binden(q, Woerter(paar));
     if (!q.exec())
         return fehlschlag(q.lastError());
     q.prepare(u"SELECT id FROM paar WHERE sprache1 = ? AND sprache2 = ? AND wort1 = ? AND "
               u"wort2 = ?"_s);
-    for (const QString &wert : {paar.sprache1, paar.sprache2, paar.wort1, paar.wort2})
-        q.addBindValue(wert);
+    Binden(q, Woerter(paar));
     if (!q.exec() || !q.next())
         return fehlschlag(q.lastError());
     const qint64 id = q.value(0).toLongLong();
     q.prepare(u"INSERT OR REPLACE INTO stand VALUES (?, ?, ?, ?, ?, ?, ?, ?)"_s);
-    for (const QVariant &wert :
-         {QVariant(id), QVariant(Nummer(richtung)), QVariant(nachher.stabilitaet),
-          QVariant(nachher.schwierigkeit), Zeit(nachher.zuletzt), Zeit(nachher.faellig),
-          QVariant(nachher.wiederholungen), QVariant(nachher.vergessen)})
-        q.addBindValue(wert);
+    Binden(q, {id, Nummer(richtung), nachher.stabilitaet, nachher.schwierigkeit,
+               Zeit(nachher.zuletzt), Zeit(nachher.faellig), nachher.wiederholungen,
+               nachher.vergessen});
     if (!q.exec())
         return fehlschlag(q.lastError());
     q.prepare(u"INSERT INTO antwort (paar, richtung, zeit, bewertung, tage, "
@@ -286,14 +292,11 @@ bool Lernspeicher::Eintragen(const Paarschluessel &paar, Richtung richtung, Bewe
               u"nachher_schwierigkeit, nachher_faellig, nachher_wiederholungen, "
               u"nachher_vergessen) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s);
     const int tage = vorher.zuletzt.isValid() ? Planer::Tage(vorher.zuletzt, nachher.zuletzt) : 0;
-    for (const QVariant &wert :
-         {QVariant(id), QVariant(Nummer(richtung)), Zeit(nachher.zuletzt),
-          QVariant(static_cast<int>(bewertung)), QVariant(tage), QVariant(vorher.stabilitaet),
-          QVariant(vorher.schwierigkeit), Zeit(vorher.zuletzt), Zeit(vorher.faellig),
-          QVariant(vorher.wiederholungen), QVariant(vorher.vergessen),
-          QVariant(nachher.stabilitaet), QVariant(nachher.schwierigkeit), Zeit(nachher.faellig),
-          QVariant(nachher.wiederholungen), QVariant(nachher.vergessen)})
-        q.addBindValue(wert);
+    Binden(q, {id, Nummer(richtung), Zeit(nachher.zuletzt), static_cast<int>(bewertung), tage,
+               vorher.stabilitaet, vorher.schwierigkeit, Zeit(vorher.zuletzt),
+               Zeit(vorher.faellig), vorher.wiederholungen, vorher.vergessen,
+               nachher.stabilitaet, nachher.schwierigkeit, Zeit(nachher.faellig),
+               nachher.wiederholungen, nachher.vergessen});
     if (!q.exec())
         return fehlschlag(q.lastError());
     if (!db.commit())
@@ -308,9 +311,7 @@ bool Lernspeicher::Umbenennen(const Paarschluessel &alt, const Paarschluessel &n
     QSqlQuery q(QSqlDatabase::database(m_verbindung, false));
     q.prepare(u"UPDATE OR IGNORE paar SET sprache1 = ?, sprache2 = ?, wort1 = ?, wort2 = ? "
               u"WHERE sprache1 = ? AND sprache2 = ? AND wort1 = ? AND wort2 = ?"_s);
-    for (const QString &wert : {neu.sprache1, neu.sprache2, neu.wort1, neu.wort2, alt.sprache1,
-                                alt.sprache2, alt.wort1, alt.wort2})
-        q.addBindValue(wert);
+    Binden(q, Woerter(neu) + Woerter(alt));
     if (!q.exec()) {
         m_fehler = q.lastError().text();
         return false;
