@@ -17,12 +17,12 @@ enum class Vokabelformat { Eigenes, Csv, Tsv, Kvtml };
 // it here. A new format is one entry in vokabelformat.cpp, with its reader and writer.
 struct Formatbeschreibung
 {
-    Vokabelformat format;
+    Vokabelformat format = Vokabelformat::Eigenes;
     // The extension that chooses it (".csv"), in any case; the own format has none of its
     // own and takes every name no other format claims.
-    QString endung;
+    QString endung = {};
     // What the format is called in messages: „ist keine gültige CSV-Datei“.
-    QString dateiart;
+    QString dateiart = {};
     // Keeps every cell as it is: line breaks inside a word, a file with no pair, and
     // every code unit in UTF-16. The others keep each cell as one line and no pair
     // empty on both sides.
@@ -39,7 +39,7 @@ struct Formatbeschreibung
     // (with the names), which the table does not need to be encoded to stay under.
     qint64 (*hoechstens)(qint64 einheiten, qint64 paare) = nullptr;
     // What replacing a file of this format loses, said before; empty: nothing.
-    QString verlustBeimErsetzen;
+    QString verlustBeimErsetzen = {};
 
     // Every format, the own one first.
     static std::span<const Formatbeschreibung> Alle();
