@@ -163,6 +163,7 @@ Speicherbericht Vokabeldokument::Speichern(const QString &pfad)
     m_format = FormatNachName(pfad);
     m_zurueckGleich = true;
     m_verlauf.setClean();
+    Q_EMIT gespeichert();
     return bericht;
 }
 

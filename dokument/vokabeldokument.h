@@ -104,6 +104,8 @@ Q_SIGNALS:
     void wirdZurueckgesetzt();
     void zurueckgesetzt();
     void ungespeichertGeaendert(bool geaendert);
+    // The vocabulary was saved: its words as they are now are the file's.
+    void gespeichert();
     // What undoing and doing again offer has changed.
     void verlaufGeaendert();
 

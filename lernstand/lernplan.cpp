@@ -36,6 +36,7 @@ Lernplan::Lernplan(const Vokabeldokument &dokument, Uebung &uebung, Lernspeicher
     connect(&dokument, &Vokabeldokument::paareEntfernt, this, &Lernplan::gelesen);
     connect(&dokument, &Vokabeldokument::zelleGeaendert, this,
             [this](int zeile, int) { zelleGeaendert(zeile); });
+    connect(&dokument, &Vokabeldokument::gespeichert, this, &Lernplan::gespeichert);
 
     // Only questions are graded, each by its first verdict.
     connect(&uebung, &Uebung::paarGezeigt, this, [this, &uebung](PaarId id, Richtung r) {
@@ -77,6 +78,7 @@ void Lernplan::allesLesen()
 {
     faelligVergessen();
     m_schluessel.clear();
+    m_ablage.clear();
     for (auto &staende : m_staende)
         staende.clear();
     m_offen = PaarId();
@@ -100,8 +102,10 @@ void Lernplan::zeilenLesen(int erste, int letzte)
         alle = m_speicher->Staende(s1, s2);
     for (int zeile = erste; zeile <= letzte; ++zeile) {
         const PaarId id = m_dokument.Id(zeile);
-        const Paarschluessel paar = schluessel(zeile);
-        m_schluessel.insert(id, paar);
+        m_schluessel.insert(id, schluessel(zeile));
+        // A pair that comes back by undoing finds its history where it was kept.
+        const Paarschluessel paar = m_ablage.value(id, schluessel(zeile));
+        m_ablage.insert(id, paar);
         if (!m_speicher)
             continue;
         for (const Richtung r : {Richtung::Sprache1Gegeben, Richtung::Sprache2Gegeben}) {
@@ -114,28 +118,74 @@ void Lernplan::zeilenLesen(int erste, int letzte)
     Q_EMIT gelesen();
 }
 
+void Lernplan::standLesen(PaarId id, const Paarschluessel &paar)
+{
+    for (const Richtung r : {Richtung::Sprache1Gegeben, Richtung::Sprache2Gegeben}) {
+        const Lernstand stand =
+            m_speicher && m_speicher->Offen() ? m_speicher->Stand(paar, r) : Lernstand();
+        if (stand.Neu())
+            m_staende[Index(r)].remove(id);
+        else
+            m_staende[Index(r)].insert(id, stand);
+    }
+}
+
+bool Lernplan::andererHat(PaarId id, const Paarschluessel &paar) const
+{
+    for (auto it = m_schluessel.cbegin(); it != m_schluessel.cend(); ++it)
+        if (it.key() != id && it.value() == paar)
+            return true;
+    return false;
+}
+
 void Lernplan::zelleGeaendert(int zeile)
 {
     const PaarId id = m_dokument.Id(zeile);
     const Paarschluessel neu = schluessel(zeile);
-    const Paarschluessel alt = m_schluessel.value(id, neu);
-    if (alt == neu)
+    if (m_schluessel.value(id, neu) == neu)
         return;
     m_schluessel.insert(id, neu);
     faelligVergessen();
-    if (m_speicher && m_speicher->Offen()) {
-        m_speicher->Umbenennen(alt, neu);
-        // Where the new words had a history of their own, that one is theirs now.
-        for (const Richtung r : {Richtung::Sprache1Gegeben, Richtung::Sprache2Gegeben}) {
-            const Lernstand stand = m_speicher->Stand(neu, r);
-            if (stand.Neu())
-                m_staende[Index(r)].remove(id);
-            else
-                m_staende[Index(r)].insert(id, stand);
-        }
+    const Paarschluessel ablage = m_ablage.value(id, neu);
+    const bool gelernt =
+        !Stand(id, Richtung::Sprache1Gegeben).Neu() || !Stand(id, Richtung::Sprache2Gegeben).Neu();
+    bool eigene = false; // the new words have a history of their own
+    if (m_speicher && m_speicher->Offen())
+        for (const Richtung r : {Richtung::Sprache1Gegeben, Richtung::Sprache2Gegeben})
+            eigene = eigene || !m_speicher->Stand(neu, r).Neu();
+    // The history stays with the words a file keeps: a pair with nothing learnt, or whose
+    // new words have a history of their own, or whose old words another pair still has
+    // (duplicates share one), takes the new words' history, or none. Otherwise its
+    // history goes with it, and moves in the store once the new words are saved.
+    if (!gelernt || eigene || neu == ablage || andererHat(id, ablage)) {
+        m_ablage.insert(id, neu);
+        standLesen(id, neu);
     }
     for (const Richtung r : {Richtung::Sprache1Gegeben, Richtung::Sprache2Gegeben})
         Q_EMIT standGeaendert(id, r);
+}
+
+void Lernplan::gespeichert()
+{
+    if (!m_speicher || !m_speicher->Offen())
+        return;
+    for (auto it = m_ablage.begin(); it != m_ablage.end(); ++it) {
+        const auto woerter = m_schluessel.constFind(it.key());
+        if (woerter == m_schluessel.cend() || *woerter == it.value())
+            continue;
+        // Another pair with the old words keeps their history; this one starts from its
+        // new words'.
+        if (andererHat(it.key(), it.value())) {
+            it.value() = *woerter;
+            standLesen(it.key(), *woerter);
+            continue;
+        }
+        if (!m_speicher->Umbenennen(it.value(), *woerter)) {
+            Q_EMIT speicherFehler(m_speicher->Fehler());
+            return;
+        }
+        it.value() = *woerter;
+    }
 }
 
 Lernstand Lernplan::Stand(PaarId id, Richtung richtung) const
@@ -238,7 +288,8 @@ void Lernplan::Bewerten(PaarId id, Richtung richtung, Bewertung bewertung)
     if (neuesPaar)
         ++m_heuteNeu;
     if (m_speicher && m_speicher->Offen() &&
-        !m_speicher->Eintragen(schluessel(zeile), richtung, bewertung, vorher, nachher))
+        !m_speicher->Eintragen(m_ablage.value(id, schluessel(zeile)), richtung, bewertung, vorher,
+                               nachher))
         Q_EMIT speicherFehler(m_speicher->Fehler());
     Q_EMIT standGeaendert(id, richtung);
 }

@@ -68,7 +68,13 @@ private:
     void allesLesen();
     void zeilenLesen(int erste, int letzte);
     void zelleGeaendert(int zeile);
+    // The words saved: each history waiting for its pair's new words moves to them.
+    void gespeichert();
     Paarschluessel schluessel(int zeile) const;
+    // The pair's states as the store keeps them under `paar`.
+    void standLesen(PaarId id, const Paarschluessel &paar);
+    // True when a pair of the document other than `id` has the words `paar` now.
+    bool andererHat(PaarId id, const Paarschluessel &paar) const;
 
     const Vokabeldokument &m_dokument;
     const Uebung &m_uebung;
@@ -77,8 +83,13 @@ private:
     double m_ziel = 0.9;
     // Per direction, the states of the document's pairs answered before.
     std::array<QHash<PaarId, Lernstand>, 2> m_staende;
-    // Each pair's words as last seen, to find its history when they change.
+    // Each pair's words as last seen.
     QHash<PaarId, Paarschluessel> m_schluessel;
+    // The words each pair's history is kept under in the store: its words as a file holds
+    // them. An edit moves a history to the new words only when they are saved, so that
+    // leaving without saving leaves the store as the file is. Kept for removed pairs, for
+    // their return by undoing.
+    QHash<PaarId, Paarschluessel> m_ablage;
     // The due pairs per direction as last worked out, good until `bis`: the next pair
     // falls due or the day ends, which changes every pair's recall. Empty `bis`: not yet
     // worked out.

@@ -281,9 +281,9 @@ bool Lernspeicher::Eintragen(const Paarschluessel &paar, Richtung richtung, Bewe
         return fehlschlag(q.lastError());
     const qint64 id = q.value(0).toLongLong();
     q.prepare(u"INSERT OR REPLACE INTO stand VALUES (?, ?, ?, ?, ?, ?, ?, ?)"_s);
-    Binden(q, {id, Nummer(richtung), nachher.stabilitaet, nachher.schwierigkeit,
-               Zeit(nachher.zuletzt), Zeit(nachher.faellig), nachher.wiederholungen,
-               nachher.vergessen});
+    Binden(q,
+           {id, Nummer(richtung), nachher.stabilitaet, nachher.schwierigkeit, Zeit(nachher.zuletzt),
+            Zeit(nachher.faellig), nachher.wiederholungen, nachher.vergessen});
     if (!q.exec())
         return fehlschlag(q.lastError());
     q.prepare(u"INSERT INTO antwort (paar, richtung, zeit, bewertung, tage, "
@@ -293,10 +293,9 @@ bool Lernspeicher::Eintragen(const Paarschluessel &paar, Richtung richtung, Bewe
               u"nachher_vergessen) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s);
     const int tage = vorher.zuletzt.isValid() ? Planer::Tage(vorher.zuletzt, nachher.zuletzt) : 0;
     Binden(q, {id, Nummer(richtung), Zeit(nachher.zuletzt), static_cast<int>(bewertung), tage,
-               vorher.stabilitaet, vorher.schwierigkeit, Zeit(vorher.zuletzt),
-               Zeit(vorher.faellig), vorher.wiederholungen, vorher.vergessen,
-               nachher.stabilitaet, nachher.schwierigkeit, Zeit(nachher.faellig),
-               nachher.wiederholungen, nachher.vergessen});
+               vorher.stabilitaet, vorher.schwierigkeit, Zeit(vorher.zuletzt), Zeit(vorher.faellig),
+               vorher.wiederholungen, vorher.vergessen, nachher.stabilitaet, nachher.schwierigkeit,
+               Zeit(nachher.faellig), nachher.wiederholungen, nachher.vergessen});
     if (!q.exec())
         return fehlschlag(q.lastError());
     if (!db.commit())

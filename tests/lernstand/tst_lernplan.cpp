@@ -149,9 +149,91 @@ private Q_SLOTS:
         QCOMPARE(s.geloggt(), 0);
     }
 
-    // The history belongs to the words: an edit takes it along and undoing brings it
-    // back; a deleted pair keeps it for when it returns; the same words in another file
-    // and format find it.
+    // The history belongs to the words a file keeps: an edit moves it once the new words
+    // are saved, never before, and undoing brings it back at the next save. Duplicates
+    // share one history, which stays with the words the other one keeps. Each row edits,
+    // then the program starts again and loads the file from the disk.
+    void geschichteNachNeustart_data()
+    {
+        QTest::addColumn<QStringList>("paare");
+        QTest::addColumn<QStringList>("schritte");
+        // The answers kept for each row of the file loaded after the restart.
+        QTest::addColumn<QList<int>>("antworten");
+        const QStringList vier = Woerter;
+        const QStringList doppelt = Woerter + QStringList{u"mare|Meer"_s};
+        const QStringList meer = {u"fragen 2 Meer"_s, u"setzen 2 das Meer"_s};
+        QTest::newRow("bearbeitet, nicht gespeichert") << vier << meer << QList<int>{0, 1, 0, 0};
+        QTest::newRow("bearbeitet, neu geladen")
+            << vier << meer + QStringList{u"laden"_s} << QList<int>{0, 1, 0, 0};
+        QTest::newRow("bearbeitet, Neu")
+            << vier << meer + QStringList{u"neu"_s} << QList<int>{0, 1, 0, 0};
+        QTest::newRow("bearbeitet, gespeichert")
+            << vier << meer + QStringList{u"speichern"_s} << QList<int>{0, 1, 0, 0};
+        // The draw never asks the pair before again while there is another.
+        const QStringList nochmal = {u"fragen 3 Rose"_s, u"fragen 2 das Meer"_s};
+        QTest::newRow("danach beantwortet, nicht gespeichert")
+            << vier << meer + nochmal << QList<int>{0, 2, 1, 0};
+        QTest::newRow("danach beantwortet, gespeichert")
+            << vier << meer + nochmal + QStringList{u"speichern"_s} << QList<int>{0, 2, 1, 0};
+        QTest::newRow("rückgängig, gespeichert")
+            << vier << meer + QStringList{u"rückgängig"_s, u"speichern"_s}
+            << QList<int>{0, 1, 0, 0};
+        QTest::newRow("gespeichert, rückgängig, gespeichert")
+            << vier << meer + QStringList{u"speichern"_s, u"rückgängig"_s, u"speichern"_s}
+            << QList<int>{0, 1, 0, 0};
+        QTest::newRow("Doppel: das andere bearbeitet")
+            << doppelt
+            << QStringList{u"fragen 2 Meer"_s, u"fragen 3 Rose"_s, u"fragen 2 Meer"_s,
+                           u"setzen 5 Meerwasser"_s, u"speichern"_s}
+            << QList<int>{0, 2, 1, 0, 0};
+        QTest::newRow("Doppel: das beantwortete bearbeitet")
+            << doppelt
+            << QStringList{u"fragen 2 Meer"_s, u"fragen 3 Rose"_s, u"fragen 2 Meer"_s,
+                           u"setzen 2 Meerwasser"_s, u"speichern"_s}
+            << QList<int>{0, 0, 1, 0, 2};
+    }
+    void geschichteNachNeustart()
+    {
+        QFETCH(QStringList, paare);
+        QFETCH(QStringList, schritte);
+        QFETCH(QList<int>, antworten);
+        QTemporaryDir ordner;
+        const QString datei = ordner.filePath(u"latein.txt"_s);
+        {
+            Stand s(ordner.path());
+            s.woerter(paare);
+            QVERIFY(s.dokument.Speichern(datei).ok());
+            for (const QString &schritt : schritte) {
+                const QStringList teile = schritt.split(u' ');
+                const QString rest = teile.mid(2).join(u' ');
+                if (teile.at(0) == u"fragen") {
+                    s.fragen(teile.at(1).toInt(), {rest});
+                    s.jetzt = s.jetzt.addDays(4);
+                } else if (teile.at(0) == u"setzen") {
+                    QVERIFY(s.dokument.ZelleSetzen(teile.at(1).toInt(), 1, rest));
+                } else if (teile.at(0) == u"speichern") {
+                    QVERIFY(s.dokument.Speichern(datei).ok());
+                } else if (teile.at(0) == u"rückgängig") {
+                    s.dokument.Rueckgaengig();
+                } else if (teile.at(0) == u"laden") {
+                    QVERIFY(s.dokument.Laden(datei).ok());
+                } else if (teile.at(0) == u"neu") {
+                    s.dokument.Leeren();
+                }
+            }
+        }
+        Stand s(ordner.path());
+        QVERIFY(s.dokument.Laden(datei).ok());
+        QList<int> gelesen;
+        for (int zeile = 1; zeile <= s.dokument.PaarAnzahl(); ++zeile)
+            gelesen
+                << s.plan->Stand(s.dokument.Id(zeile), Richtung::Sprache1Gegeben).wiederholungen;
+        QCOMPARE(gelesen, antworten);
+    }
+
+    // An edit takes the history along in memory at once; undoing brings it back; a deleted
+    // pair keeps it for when it returns; the same words in another file and format find
+    // it.
     void geschichteFolgtDenWoertern()
     {
         Stand s;
@@ -163,22 +245,8 @@ private Q_SLOTS:
 
         QVERIFY(s.dokument.ZelleSetzen(2, 1, u"das Meer"_s));
         QCOMPARE(s.plan->Stand(mare, Richtung::Sprache1Gegeben).faellig, gelernt.faellig);
-        QCOMPARE(s.speicher
-                     .Stand({u"Latein"_s, u"Deutsch"_s, u"mare"_s, u"das Meer"_s},
-                            Richtung::Sprache1Gegeben)
-                     .wiederholungen,
-                 1);
-        QVERIFY(
-            s.speicher
-                .Stand({u"Latein"_s, u"Deutsch"_s, u"mare"_s, u"Meer"_s}, Richtung::Sprache1Gegeben)
-                .Neu());
         s.dokument.Rueckgaengig();
         QCOMPARE(s.plan->Stand(mare, Richtung::Sprache1Gegeben).faellig, gelernt.faellig);
-        QCOMPARE(
-            s.speicher
-                .Stand({u"Latein"_s, u"Deutsch"_s, u"mare"_s, u"Meer"_s}, Richtung::Sprache1Gegeben)
-                .wiederholungen,
-            1);
 
         // An edit onto words that have their own history takes that one.
         s.fragen(3, {u"x"_s});
