@@ -287,9 +287,12 @@ void Lernplan::Bewerten(PaarId id, Richtung richtung, Bewertung bewertung)
         faellig.bis = std::min(faellig.bis, nachher.faellig);
     if (neuesPaar)
         ++m_heuteNeu;
-    if (m_speicher && m_speicher->Offen() &&
-        !m_speicher->Eintragen(m_ablage.value(id, schluessel(zeile)), richtung, bewertung, vorher,
-                               nachher))
-        Q_EMIT speicherFehler(m_speicher->Fehler());
+    if (m_speicher && m_speicher->Offen()) {
+        if (m_speicher->Eintragen(m_ablage.value(id, schluessel(zeile)), richtung, bewertung,
+                                  vorher, nachher))
+            Q_EMIT antwortGespeichert();
+        else
+            Q_EMIT antwortNichtGespeichert(m_speicher->Fehler());
+    }
     Q_EMIT standGeaendert(id, richtung);
 }

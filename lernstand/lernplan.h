@@ -61,7 +61,10 @@ Q_SIGNALS:
     void richtungGeaendert();
     // The states were read anew: after a load, new pairs, or pairs gone.
     void gelesen();
-    // Logging failed; said once per failure, with the cause.
+    // An answer was logged, or could not be, with the cause.
+    void antwortGespeichert();
+    void antwortNichtGespeichert(const QString &ursache);
+    // Another write failed (a history moved to its saved words), with the cause.
     void speicherFehler(const QString &ursache);
 
 private:

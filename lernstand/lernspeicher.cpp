@@ -1,12 +1,15 @@
 #include "lernstand/lernspeicher.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStandardPaths>
+#include <QStorageInfo>
+#include <QUrl>
 #include <QUuid>
 #include <QVariant>
 
@@ -62,6 +65,28 @@ QVariantList Woerter(const Paarschluessel &paar)
     return {paar.sprache1, paar.sprache2, paar.wort1, paar.wort2};
 }
 
+// SQLite's primary result codes, which the driver gives as its native error code.
+enum Sqlite {
+    SqlitePerm = 3,
+    SqliteBusy = 5,
+    SqliteLocked = 6,
+    SqliteReadonly = 8,
+    SqliteIoerr = 10,
+    SqliteCorrupt = 11,
+    SqliteFull = 13,
+    SqliteCantopen = 14,
+    SqliteAuth = 23,
+    SqliteNotadb = 26,
+};
+
+int Ergebniscode(const QSqlError &fehler)
+{
+    bool ok = false;
+    const int code = fehler.nativeErrorCode().toInt(&ok);
+    // Extended codes keep the primary one in their low byte.
+    return ok ? code & 0xff : -1;
+}
+
 int Nummer(Richtung r)
 {
     return GegebeneSpalte(r) + 1;
@@ -93,93 +118,226 @@ void Lernspeicher::schliessen()
     }
 }
 
+Lernspeicher::Fehlerart Lernspeicher::Einordnen(const QSqlError &fehler)
+{
+    switch (Ergebniscode(fehler)) {
+    case SqliteNotadb:
+        return Fehlerart::KeineDatenbank;
+    case SqliteCorrupt:
+        return Fehlerart::Beschaedigt;
+    case SqliteBusy:
+    case SqliteLocked:
+        return Fehlerart::Gesperrt;
+    case SqliteFull:
+        return Fehlerart::Voll;
+    case SqliteReadonly:
+        return Fehlerart::Schreibgeschuetzt;
+    case SqlitePerm:
+    case SqliteAuth:
+    case SqliteCantopen:
+        return Fehlerart::KeinZugriff;
+    case SqliteIoerr:
+        return Fehlerart::Datentraeger;
+    default:
+        return Fehlerart::Anderer;
+    }
+}
+
+QString Lernspeicher::Ursache(Fehlerart art)
+{
+    switch (art) {
+    case Fehlerart::Keiner:
+        break;
+    case Fehlerart::KeineDatenbank:
+        return u"Die Datei ist keine Lernstand-Datenbank"_s;
+    case Fehlerart::Beschaedigt:
+        return u"Die Datei ist beschädigt"_s;
+    case Fehlerart::Gesperrt:
+        return u"Ein anderes Programm benutzt die Datei gerade"_s;
+    case Fehlerart::Voll:
+        return u"Der Datenträger ist voll"_s;
+    case Fehlerart::Schreibgeschuetzt:
+        return u"Die Datei kann nur gelesen werden"_s;
+    case Fehlerart::KeinZugriff:
+        return u"Quelvarn hat keinen Zugriff auf die Datei"_s;
+    case Fehlerart::Datentraeger:
+        return u"Der Datenträger meldet einen Fehler beim Lesen oder Schreiben"_s;
+    case Fehlerart::Anderer:
+        return u"Die Datenbank meldet einen Fehler"_s;
+    }
+    return {};
+}
+
+void Lernspeicher::fehlerSetzen(Fehlerart art, const QString &ursache)
+{
+    m_fehlerart = art;
+    m_fehler = ursache.isEmpty() ? Ursache(art) : ursache;
+}
+
 bool Lernspeicher::Oeffnen()
 {
     schliessen();
     m_fehler.clear();
+    m_fehlerart = Fehlerart::Keiner;
     m_beiseite.clear();
+    m_nurLesen = false;
     if (!QSqlDatabase::isDriverAvailable(u"QSQLITE"_s)) {
-        m_fehler = u"Der SQLite-Treiber fehlt (Paket libqt6sql6-sqlite)"_s;
+        fehlerSetzen(Fehlerart::Anderer, u"Der SQLite-Treiber fehlt (Paket libqt6sql6-sqlite)"_s);
         return false;
     }
     const QFileInfo datei(m_pfad);
     if (datei.isDir()) {
-        m_fehler = u"An Stelle der Datei „%1“ steht ein Ordner"_s.arg(m_pfad);
+        fehlerSetzen(Fehlerart::KeinZugriff,
+                     u"An Stelle der Datei „%1“ steht ein Ordner"_s.arg(m_pfad));
         return false;
     }
+    // The journal goes beside the file itself, also where the name is a link to it.
+    const QFileInfo ordner(datei.exists() ? QFileInfo(datei.canonicalFilePath()).absolutePath()
+                                          : datei.absolutePath());
     if (!datei.exists()) {
         // Only its owner may read what was learnt.
         QFile neu(m_pfad);
-        if (!QDir().mkpath(datei.absolutePath()) ||
+        if (!QDir().mkpath(ordner.absoluteFilePath()) ||
             !neu.open(QIODevice::WriteOnly | QIODevice::NewOnly,
                       QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
-            m_fehler = u"„%1“ kann nicht angelegt werden: %2"_s.arg(m_pfad, neu.errorString());
+            fehlerSetzen(Fehlerart::KeinZugriff,
+                         u"„%1“ kann nicht angelegt werden: %2"_s.arg(
+                             m_pfad, !ordner.isDir() || ordner.isWritable()
+                                         ? u"Der Datenträger ist voll oder nicht beschreibbar"_s
+                                         : u"Quelvarn darf in den Ordner nicht schreiben"_s));
             return false;
         }
-    } else if (!datei.isReadable() || !datei.isWritable()) {
-        m_fehler = u"Keine Berechtigung für „%1“"_s.arg(m_pfad);
+    } else if (!datei.isReadable()) {
+        fehlerSetzen(Fehlerart::KeinZugriff, u"Keine Berechtigung für „%1“"_s.arg(m_pfad));
         return false;
     }
-    const Einrichtung ergebnis = einrichten();
+    // A file, or a folder, that may not be written is still read: the schedule goes on,
+    // answers are not kept.
+    const bool nurLesen = !datei.isWritable() || !ordner.isWritable();
+    Einrichtung ergebnis = mitWarten([&] { return einrichten(nurLesen); });
+    // Only a file that SQLite itself finds damaged is kept aside, once, for a fresh one.
+    if (ergebnis == Einrichtung::Beschaedigt && !nurLesen) {
+        schliessen();
+        const QString grund = m_fehler;
+        const Fehlerart art = m_fehlerart;
+        if (!beiseiteLegen())
+            return false;
+        ergebnis = einrichten(false);
+        if (ergebnis == Einrichtung::Offen) {
+            fehlerSetzen(art, u"%1; die Datei liegt jetzt unter „%2“"_s.arg(grund, m_beiseite));
+            return true;
+        }
+    }
     if (ergebnis == Einrichtung::Offen)
         return true;
     schliessen();
-    // A file that SQLite cannot read as its own is damaged: keep it aside, start afresh.
-    if (ergebnis == Einrichtung::Unbrauchbar || !beiseiteLegen())
-        return false;
-    const QString grund = m_fehler;
-    const QString beiseite = m_beiseite;
-    const bool frisch = Oeffnen();
-    m_beiseite = beiseite;
-    m_fehler = u"%1; die Datei liegt jetzt unter „%2“"_s.arg(grund, beiseite);
-    return frisch;
+    return false;
 }
 
-Lernspeicher::Einrichtung Lernspeicher::einrichten()
+template <typename Versuch> auto Lernspeicher::mitWarten(Versuch versuch) -> decltype(versuch())
 {
+    // Another program's write holds the file for a moment: wait for it as a learner would,
+    // a few seconds at most, while the window goes on drawing.
+    QElapsedTimer uhr;
+    uhr.start();
+    for (;;) {
+        m_fehlerart = Fehlerart::Keiner;
+        auto ergebnis = versuch();
+        if (m_fehlerart != Fehlerart::Gesperrt || uhr.elapsed() >= Wartezeit)
+            return ergebnis;
+        if (m_warten)
+            m_warten();
+    }
+}
+
+Lernspeicher::Fehlerart Lernspeicher::artVon(const QSqlError &fehler) const
+{
+    const Fehlerart art = Einordnen(fehler);
+    // SQLite says a write that found no room is a fault of the disk's where it cannot
+    // tell (the shared memory file): a disk with next to no room left is full.
+    const QFileInfo datei(m_pfad);
+    const QString ordner =
+        datei.exists() ? QFileInfo(datei.canonicalFilePath()).absolutePath() : datei.absolutePath();
+    if (art == Fehlerart::Datentraeger && QStorageInfo(ordner).bytesAvailable() < 64 * 1024)
+        return Fehlerart::Voll;
+    return art;
+}
+
+Lernspeicher::Einrichtung Lernspeicher::fehlschlag(const QSqlError &fehler)
+{
+    fehlerSetzen(artVon(fehler));
+    return m_fehlerart == Fehlerart::KeineDatenbank || m_fehlerart == Fehlerart::Beschaedigt
+               ? Einrichtung::Beschaedigt
+               : Einrichtung::Unbrauchbar;
+}
+
+Lernspeicher::Einrichtung Lernspeicher::einrichten(bool nurLesen)
+{
+    schliessen();
     QSqlDatabase db = QSqlDatabase::addDatabase(u"QSQLITE"_s, m_verbindung);
     db.setDatabaseName(m_pfad);
-    // A second running program waits for the other's write instead of failing.
-    db.setConnectOptions(u"QSQLITE_BUSY_TIMEOUT=5000"_s);
-    if (!db.open()) {
-        m_fehler = db.lastError().text();
-        return Einrichtung::Beschaedigt;
-    }
+    // A short wait inside SQLite; mitWarten waits longer, drawing the window meanwhile.
+    QString optionen = u"QSQLITE_BUSY_TIMEOUT=%1"_s.arg(Wartehappen);
+    if (nurLesen)
+        optionen += u";QSQLITE_OPEN_READONLY"_s;
+    db.setConnectOptions(optionen);
+    if (!db.open())
+        return fehlschlag(db.lastError());
     QSqlQuery q(db);
-    if (!q.exec(u"PRAGMA user_version"_s) || !q.next()) {
-        m_fehler = u"Die Datei ist keine Lernstand-Datenbank"_s;
-        return Einrichtung::Beschaedigt;
+    bool gelesen = q.exec(u"PRAGMA user_version"_s) && q.next();
+    const Fehlerart lesefehler = gelesen ? Fehlerart::Keiner : Einordnen(q.lastError());
+    if (nurLesen &&
+        (lesefehler == Fehlerart::KeinZugriff || lesefehler == Fehlerart::Schreibgeschuetzt)) {
+        // In a folder that may only be read, SQLite cannot make the journal's shared
+        // memory beside the file; nobody writes the file there, so it is read as it is.
+        q = QSqlQuery();
+        db.close();
+        db.setDatabaseName(QUrl::fromLocalFile(m_pfad).toString(QUrl::FullyEncoded) +
+                           u"?immutable=1"_s);
+        db.setConnectOptions(optionen + u";QSQLITE_OPEN_URI"_s);
+        if (!db.open())
+            return fehlschlag(db.lastError());
+        q = QSqlQuery(db);
+        gelesen = q.exec(u"PRAGMA user_version"_s) && q.next();
     }
+    if (!gelesen)
+        return fehlschlag(q.lastError());
     const int version = q.value(0).toInt();
     if (version > Schemaversion) {
-        m_fehler = u"Er stammt von einer neueren Version von Quelvarn"_s;
+        fehlerSetzen(Fehlerart::Anderer, u"Er stammt von einer neueren Version von Quelvarn"_s);
         return Einrichtung::Unbrauchbar;
     }
-    if (!q.exec(u"PRAGMA quick_check"_s) || !q.next() || q.value(0).toString() != u"ok"_s) {
-        m_fehler = u"Die Datei ist beschädigt"_s;
+    if (!q.exec(u"PRAGMA quick_check"_s) || !q.next())
+        return fehlschlag(q.lastError());
+    if (q.value(0).toString() != u"ok"_s) {
+        fehlerSetzen(Fehlerart::Beschaedigt);
         return Einrichtung::Beschaedigt;
+    }
+    if (nurLesen) {
+        // Nothing is written, not even the journal's mode.
+        fehlerSetzen(Fehlerart::Schreibgeschuetzt);
+        m_nurLesen = true;
+        m_offen = true;
+        return Einrichtung::Offen;
     }
     // WAL: an answer is one append, and readers never wait for it; NORMAL syncs at each
     // checkpoint, which a killed program cannot tear.
     // The states of 10000 pairs stay in memory between reads.
     if (!q.exec(u"PRAGMA journal_mode=WAL"_s) || !q.exec(u"PRAGMA synchronous=NORMAL"_s) ||
-        !q.exec(u"PRAGMA cache_size=-32768"_s)) {
-        m_fehler = q.lastError().text();
-        return Einrichtung::Beschaedigt;
-    }
+        !q.exec(u"PRAGMA cache_size=-32768"_s))
+        return fehlschlag(q.lastError());
     if (version == 0) {
-        db.transaction();
-        for (const QString &befehl : Schema)
+        // Transactions as statements, so that a failure keeps SQLite's own code.
+        if (!q.exec(u"BEGIN IMMEDIATE"_s))
+            return fehlschlag(q.lastError());
+        QStringList befehle(std::begin(Schema), std::end(Schema));
+        befehle << u"PRAGMA user_version = %1"_s.arg(Schemaversion) << u"COMMIT"_s;
+        for (const QString &befehl : std::as_const(befehle))
             if (!q.exec(befehl)) {
-                m_fehler = q.lastError().text();
-                db.rollback();
-                return Einrichtung::Beschaedigt;
+                const QSqlError fehler = q.lastError();
+                QSqlQuery(db).exec(u"ROLLBACK"_s);
+                return fehlschlag(fehler);
             }
-        q.exec(u"PRAGMA user_version = %1"_s.arg(Schemaversion));
-        if (!db.commit()) {
-            m_fehler = db.lastError().text();
-            return Einrichtung::Beschaedigt;
-        }
     }
     m_offen = true;
     return Einrichtung::Offen;
@@ -188,13 +346,14 @@ Lernspeicher::Einrichtung Lernspeicher::einrichten()
 bool Lernspeicher::beiseiteLegen()
 {
     const QString grund = m_fehler;
+    const Fehlerart art = m_fehlerart;
     schliessen();
     const QString basis = m_pfad + u".defekt-"_s + QDate::currentDate().toString(Qt::ISODate);
     QString ziel = basis;
     for (int n = 2; QFileInfo::exists(ziel); ++n)
         ziel = basis + u'-' + QString::number(n);
     if (!QFile::rename(m_pfad, ziel)) {
-        m_fehler = grund;
+        fehlerSetzen(art, grund);
         return false;
     }
     // The journal files belong to the damaged file; a fresh database must not take them.
@@ -202,7 +361,7 @@ bool Lernspeicher::beiseiteLegen()
         if (QFileInfo::exists(m_pfad + endung))
             QFile::rename(m_pfad + endung, ziel + endung);
     m_beiseite = ziel;
-    m_fehler = grund;
+    fehlerSetzen(art, grund);
     return true;
 }
 
@@ -260,15 +419,27 @@ bool Lernspeicher::Eintragen(const Paarschluessel &paar, Richtung richtung, Bewe
 {
     if (!m_offen)
         return false;
+    if (m_nurLesen) {
+        fehlerSetzen(Fehlerart::Schreibgeschuetzt);
+        return false;
+    }
+    return mitWarten([&] { return eintragen(paar, richtung, bewertung, vorher, nachher); });
+}
+
+bool Lernspeicher::eintragen(const Paarschluessel &paar, Richtung richtung, Bewertung bewertung,
+                             const Lernstand &vorher, const Lernstand &nachher)
+{
     QSqlDatabase db = QSqlDatabase::database(m_verbindung, false);
     QSqlQuery q(db);
     const auto fehlschlag = [&](const QSqlError &fehler) {
-        m_fehler = fehler.text();
-        db.rollback();
+        fehlerSetzen(artVon(fehler));
+        QSqlQuery(db).exec(u"ROLLBACK"_s);
         return false;
     };
-    if (!db.transaction())
-        return fehlschlag(db.lastError());
+    // Transactions as statements, so that a failure keeps SQLite's own code; the write
+    // lock first, so that a held store is waited for before anything is done.
+    if (!q.exec(u"BEGIN IMMEDIATE"_s))
+        return fehlschlag(q.lastError());
     q.prepare(u"INSERT INTO paar (sprache1, sprache2, wort1, wort2) VALUES (?, ?, ?, ?) "
               u"ON CONFLICT DO NOTHING"_s);
     Binden(q, Woerter(paar));
@@ -298,8 +469,8 @@ bool Lernspeicher::Eintragen(const Paarschluessel &paar, Richtung richtung, Bewe
                Zeit(nachher.faellig), nachher.wiederholungen, nachher.vergessen});
     if (!q.exec())
         return fehlschlag(q.lastError());
-    if (!db.commit())
-        return fehlschlag(db.lastError());
+    if (!q.exec(u"COMMIT"_s))
+        return fehlschlag(q.lastError());
     return true;
 }
 
@@ -307,15 +478,20 @@ bool Lernspeicher::Umbenennen(const Paarschluessel &alt, const Paarschluessel &n
 {
     if (!m_offen || alt == neu)
         return m_offen;
+    if (m_nurLesen) {
+        fehlerSetzen(Fehlerart::Schreibgeschuetzt);
+        return false;
+    }
     QSqlQuery q(QSqlDatabase::database(m_verbindung, false));
     q.prepare(u"UPDATE OR IGNORE paar SET sprache1 = ?, sprache2 = ?, wort1 = ?, wort2 = ? "
               u"WHERE sprache1 = ? AND sprache2 = ? AND wort1 = ? AND wort2 = ?"_s);
     Binden(q, Woerter(neu) + Woerter(alt));
-    if (!q.exec()) {
-        m_fehler = q.lastError().text();
+    return mitWarten([this, &q] {
+        if (q.exec())
+            return true;
+        fehlerSetzen(artVon(q.lastError()));
         return false;
-    }
-    return true;
+    });
 }
 
 QList<Lernantwort> Lernspeicher::Protokoll(const QString &sprache1, const QString &sprache2,

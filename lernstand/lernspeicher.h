@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 
 // A pair as the learning state knows it: by its languages' names and its words as stored,
 // so that the same words in two files, or two formats, share one history.
@@ -37,6 +38,8 @@ struct Lernantwort
 // data, never in a vocabulary file: a state per pair and direction, and a log of every
 // answer with the state before and after it. Each answer is one transaction, so that a
 // program killed at any moment loses at most the answer being written.
+class QSqlError;
+
 class Lernspeicher
 {
 public:
@@ -48,14 +51,42 @@ public:
     Lernspeicher(const Lernspeicher &) = delete;
     Lernspeicher &operator=(const Lernspeicher &) = delete;
 
-    // Opens the database, creating it where there is none. A damaged file is moved aside
-    // as "<name>.defekt-<date>" and a fresh one begun. False when practice must go on
-    // without a stored state; Fehler() says why, also after a file was moved aside.
+    // Why the store cannot be used as it should, as far as it matters to the learner.
+    enum class Fehlerart {
+        Keiner,
+        KeineDatenbank,    // SQLite does not take the file for a database
+        Beschaedigt,       // SQLite finds its pages damaged
+        Gesperrt,          // another program holds it longer than we wait
+        Voll,              // the disk is full
+        Schreibgeschuetzt, // it, or its folder, may only be read
+        KeinZugriff,       // it may not be opened, or a folder stands in its place
+        Datentraeger,      // the disk failed to read or write
+        Anderer,
+    };
+    // How long a store held by another program is waited for, in milliseconds.
+    static constexpr int Wartezeit = 5000;
+
+    // Opens the database, creating it where there is none. Only a file SQLite finds to be
+    // no database, or damaged, is moved aside as "<name>.defekt-<date>" (at most one per
+    // call) and a fresh one begun; any other fault leaves the file as it is. A file or
+    // folder that may only be read is opened for reading: the states are there, answers
+    // are not kept. False when practice must go on without a stored state. Fehler() says
+    // why, also after a file was moved aside or while it is only read.
     bool Oeffnen();
     bool Offen() const { return m_offen; }
+    // Open for reading only: Eintragen and Umbenennen fail.
+    bool NurLesen() const { return m_nurLesen; }
     const QString &Fehler() const { return m_fehler; }
+    Fehlerart Art() const { return m_fehlerart; }
     // Where a damaged file went; empty when none was moved.
     const QString &BeiseiteGelegt() const { return m_beiseite; }
+    // Called again and again while another program holds the file, so that a window can
+    // go on drawing; none: the wait just blocks.
+    void WartenSetzen(std::function<void()> warten) { m_warten = std::move(warten); }
+
+    // What a fault of SQLite's means here, and the learner's words for it.
+    static Fehlerart Einordnen(const QSqlError &fehler);
+    static QString Ursache(Fehlerart art);
 
     // The states of every pair of these two languages answered before, by its two words;
     // one per direction, Sprache1Gegeben first.
@@ -81,14 +112,27 @@ public:
                             const QDate &tag) const;
 
 private:
+    // SQLite's own wait for a lock, in milliseconds, between two calls of the wait.
+    static constexpr int Wartehappen = 100;
     enum class Einrichtung { Offen, Unbrauchbar, Beschaedigt };
-    Einrichtung einrichten();
+    Einrichtung einrichten(bool nurLesen);
+    Einrichtung fehlschlag(const QSqlError &fehler);
+    // Einordnen, and a disk's fault where it has no room left is a full disk.
+    Fehlerart artVon(const QSqlError &fehler) const;
+    // Repeats `versuch` while it fails for a lock, until Wartezeit has passed.
+    template <typename Versuch> auto mitWarten(Versuch versuch) -> decltype(versuch());
+    bool eintragen(const Paarschluessel &paar, Richtung richtung, Bewertung bewertung,
+                   const Lernstand &vorher, const Lernstand &nachher);
+    void fehlerSetzen(Fehlerart art, const QString &ursache = {});
     bool beiseiteLegen();
     void schliessen();
 
     QString m_pfad;
     QString m_verbindung;
     QString m_fehler;
+    Fehlerart m_fehlerart = Fehlerart::Keiner;
     QString m_beiseite;
     bool m_offen = false;
+    bool m_nurLesen = false;
+    std::function<void()> m_warten;
 };

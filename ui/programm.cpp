@@ -9,6 +9,7 @@
 #include "ui/vorlesesteuerung.h"
 
 #include "lernstand/lernspeicher.h"
+#include "lernstand/lernstandmeldungen.h"
 #include "lernstand/lernstatistik.h"
 #include "sprache/vorleser.h"
 
@@ -48,22 +49,30 @@ Programm::~Programm() = default;
 void Programm::LernstandOeffnen(const QString &pfad)
 {
     m_speicher = std::make_unique<Lernspeicher>(pfad);
+    // While another program holds the store the window goes on drawing; what the learner
+    // types waits until the store answers.
+    m_speicher->WartenSetzen(
+        [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 50); });
     m_speicher->Oeffnen();
-    m_speicherFehler = m_speicher->Fehler();
+    m_startmeldung = m_lernstandmeldungen.Start(*m_speicher);
     m_lernplan = std::make_unique<Lernplan>(m_trainer.Dokument(), m_trainer.AktuelleUebung(),
                                             m_speicher.get());
     m_lernplan->ZielSetzen(m_einstellungen.Ziel());
     m_trainer.LernplanSetzen(m_lernplan.get());
     m_trainer.NeueProTagSetzen(m_einstellungen.NeueProTag());
-    // A log that fails later is said once too; practice goes on.
+    // Each write that fails is said, once for each cause until a write succeeds again;
+    // practice goes on.
+    const auto sagen = [this](const QString &ursache, bool antwort) {
+        if (const QString text = m_lernstandmeldungen.Fehlgeschlagen(ursache, antwort);
+            !text.isEmpty())
+            m_meldungen.Hinweis(text);
+    };
+    QObject::connect(m_lernplan.get(), &Lernplan::antwortNichtGespeichert, m_lernplan.get(),
+                     [sagen](const QString &ursache) { sagen(ursache, true); });
     QObject::connect(m_lernplan.get(), &Lernplan::speicherFehler, m_lernplan.get(),
-                     [this](const QString &ursache) {
-                         if (!m_speicherFehler.isEmpty())
-                             return;
-                         m_speicherFehler = ursache;
-                         m_meldungen.Hinweis(
-                             u"Der Lernstand konnte nicht gespeichert werden: %1."_s.arg(ursache));
-                     });
+                     [sagen](const QString &ursache) { sagen(ursache, false); });
+    QObject::connect(m_lernplan.get(), &Lernplan::antwortGespeichert, m_lernplan.get(),
+                     [this] { m_lernstandmeldungen.Gelungen(); });
 }
 
 void Programm::lernstandZeigen()
@@ -137,11 +146,10 @@ void Programm::SplashSchliessen()
         m_splash->close();
         m_splash.reset();
     }
-    // A learning state that cannot be used is said once, over the main window.
-    if (!m_speicherFehler.isEmpty() && m_haupt)
-        QTimer::singleShot(0, m_haupt.get(), [this] {
-            m_meldungen.Hinweis(u"Der Lernstand konnte nicht gelesen werden: %1. Quelvarn übt "
-                                u"ohne gespeicherten Lernstand."_s.arg(m_speicherFehler));
+    // A learning state that cannot be used as it should is said once, over the main window.
+    if (!m_startmeldung.isEmpty() && m_haupt)
+        QTimer::singleShot(0, m_haupt.get(), [this, text = std::exchange(m_startmeldung, {})] {
+            m_meldungen.Hinweis(text);
         });
     // After the handler that closed the splash, as an event of its own, so that an
     // error shows over the main window.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "einstellungen/einstellungen.h"
+#include "lernstand/lernstandmeldungen.h"
 #include "trainer/fensterdienst.h"
 #include "trainer/trainer.h"
 #include "uebung/kongruenzgenerator.h"
@@ -76,7 +77,9 @@ private:
     // They go after the windows, which show them, and before the trainer they follow.
     std::unique_ptr<Lernspeicher> m_speicher;
     std::unique_ptr<Lernplan> m_lernplan;
-    QString m_speicherFehler;
+    // What the start says of the learning state; empty: nothing.
+    QString m_startmeldung;
+    Lernstandmeldungen m_lernstandmeldungen;
     std::unique_ptr<Hauptfenster> m_haupt;
     Lernstandfenster *m_lernstand = nullptr; // a child of the main window
     std::unique_ptr<SplashFenster> m_splash;

@@ -1,16 +1,24 @@
 #include "kindprozess.h"
 #include "lernstand/lernspeicher.h"
+#include "lernstand/lernstandmeldungen.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <QElapsedTimer>
+
 #include <csignal>
 #include <fcntl.h>
+#include <grp.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -55,6 +63,8 @@ QVariant Wert(const QString &pfad, const QString &sql)
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(Lernspeicher::Fehlerart)
 
 class TestLernspeicher : public QObject
 {
@@ -158,115 +168,330 @@ private slots:
         QCOMPARE(imLog, neuDanach);
     }
 
-    // A database that cannot be used never stops practice: it says why, a damaged file is
-    // kept aside under a new name with its bytes, and a fresh one takes its place.
-    void unbrauchbar_data()
+    // A store that cannot be used as it should never stops practice and never loses what
+    // it holds: only a file SQLite finds to be no database, or damaged, is kept aside
+    // (its bytes under a new name) for a fresh one; a lock, a full disk, a file or folder
+    // that may only be read, a folder in its place or a newer program's file leave the
+    // file as it is and say why. What can be read is read. Rows marked "niemand" run as
+    // a user who may only read, rows marked "voll" on a small disk that is full.
+    void stoerungen_data()
     {
+        using A = Lernspeicher::Fehlerart;
         QTest::addColumn<QString>("art");
         QTest::addColumn<bool>("offen");
-        QTest::addColumn<QString>("fehler"); // the start of the cause
+        QTest::addColumn<bool>("nurLesen");
+        QTest::addColumn<A>("fehlerart");
         QTest::addColumn<bool>("beiseite");
-        QTest::newRow("Müll") << u"müll"_s << true << u"Die Datei ist keine"_s << true;
-        QTest::newRow("abgeschnitten") << u"abgeschnitten"_s << true << u"Die Datei ist"_s << true;
-        QTest::newRow("leer") << u"leer"_s << true << QString() << false;
-        QTest::newRow("Ordner") << u"ordner"_s << false << u"An Stelle der Datei"_s << false;
-        QTest::newRow("neuere Version")
-            << u"neuer"_s << false << u"Er stammt von einer neueren Version"_s << false;
+        QTest::newRow("gesund") << u"gut"_s << true << false << A::Keiner << false;
+        QTest::newRow("leer") << u"leer"_s << true << false << A::Keiner << false;
+        QTest::newRow("Müll") << u"müll"_s << true << false << A::KeineDatenbank << true;
+        QTest::newRow("abgeschnitten")
+            << u"abgeschnitten"_s << true << false << A::Beschaedigt << true;
+        QTest::newRow("Seite zerstört") << u"seite"_s << true << false << A::Beschaedigt << true;
+        QTest::newRow("Ordner an ihrer Stelle")
+            << u"ordner"_s << false << false << A::KeinZugriff << false;
+        QTest::newRow("neuere Version") << u"neuer"_s << false << false << A::Anderer << false;
+        QTest::newRow("Verknüpfung") << u"verknüpfung"_s << true << false << A::Keiner << false;
+        QTest::newRow("gesperrt") << u"gesperrt"_s << false << false << A::Gesperrt << false;
+        QTest::newRow("niemand: nur lesbar")
+            << u"niemand nur lesbar"_s << true << true << A::Schreibgeschuetzt << false;
+        QTest::newRow("niemand: Ordner nur lesbar")
+            << u"niemand ordner nur lesbar"_s << true << true << A::Schreibgeschuetzt << false;
+        QTest::newRow("niemand: unlesbar")
+            << u"niemand unlesbar"_s << false << false << A::KeinZugriff << false;
+        QTest::newRow("voll") << u"voll"_s << false << false << A::Voll << false;
     }
-    void unbrauchbar()
+    void stoerungen()
     {
+        using A = Lernspeicher::Fehlerart;
         QFETCH(QString, art);
         QFETCH(bool, offen);
-        QFETCH(QString, fehler);
+        QFETCH(bool, nurLesen);
+        QFETCH(A, fehlerart);
         QFETCH(bool, beiseite);
         QTemporaryDir ordner;
         const QString pfad = ordner.filePath(u"lernstand.sqlite"_s);
+        const Paarschluessel gelernt = Paar(u"wort1"_s, u"Wort 1"_s);
+        const auto gut = [&](const QString &ziel) {
+            Lernspeicher speicher(ziel);
+            QVERIFY(speicher.Oeffnen());
+            for (int i = 0; i < 300; ++i)
+                Antworten(speicher, Paar(u"wort%1"_s.arg(i), u"Wort %1"_s.arg(i)), Bewertung::Gut,
+                          0);
+        };
+        if (art != u"leer"_s && art != u"müll"_s && art != u"ordner"_s)
+            gut(art == u"verknüpfung"_s ? ordner.filePath(u"ziel.sqlite"_s) : pfad);
+        if (art == u"neuer"_s)
+            QVERIFY(Wert(pfad, u"PRAGMA user_version = 99"_s).isNull());
+        if (art == u"verknüpfung"_s)
+            QVERIFY(QFile::link(ordner.filePath(u"ziel.sqlite"_s), pfad));
+        if (art == u"ordner"_s)
+            QVERIFY(QDir().mkpath(pfad));
         QByteArray vorher;
-        if (art == u"müll"_s) {
-            vorher = QByteArray(8192, '\x5a');
-        } else if (art == u"abgeschnitten"_s || art == u"neuer"_s) {
-            {
-                Lernspeicher gut(pfad);
-                QVERIFY(gut.Oeffnen());
-                for (int i = 0; i < 300; ++i)
-                    Antworten(gut, Paar(u"wort%1"_s.arg(i), u"Wort %1"_s.arg(i)), Bewertung::Gut,
-                              0);
-            }
-            if (art == u"neuer"_s)
-                QVERIFY(Wert(pfad, u"PRAGMA user_version = 99"_s).isNull());
+        if (QFileInfo(pfad).isFile()) {
             QFile f(pfad);
             QVERIFY(f.open(QIODevice::ReadOnly));
             vorher = f.readAll();
-            if (art == u"abgeschnitten"_s)
-                vorher.truncate(vorher.size() / 2);
-        } else if (art == u"ordner"_s) {
-            QVERIFY(QDir().mkpath(pfad));
         }
-        if (art != u"ordner"_s && art != u"neuer"_s) {
+        if (art == u"leer"_s || art == u"müll"_s || art == u"abgeschnitten"_s ||
+            art == u"seite"_s) {
+            if (art == u"müll"_s)
+                vorher = QByteArray(8192, '\x5a');
+            else if (art == u"abgeschnitten"_s)
+                vorher.truncate(vorher.size() / 2);
+            else if (art == u"seite"_s)
+                // A page of the log in the middle of the file: the header still reads.
+                vorher.replace(vorher.size() / 2, 4096, QByteArray(4096, '\xff'));
             QFile f(pfad);
             QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            f.write(vorher);
+            QCOMPARE(f.write(vorher), vorher.size());
+        }
+        // Another program holds the file, for longer than a learner waits.
+        QSqlDatabase halter;
+        if (art == u"gesperrt"_s) {
+            halter = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"halter"_s);
+            halter.setDatabaseName(pfad);
+            QVERIFY(halter.open());
+            QSqlQuery q(halter);
+            QVERIFY(q.exec(u"PRAGMA locking_mode=EXCLUSIVE"_s));
+            QVERIFY(q.exec(u"BEGIN EXCLUSIVE"_s));
+            QVERIFY(q.exec(u"INSERT INTO paar (sprache1, sprache2, wort1, wort2) VALUES "
+                           u"('a', 'b', 'c', 'd')"_s));
+        }
+        const bool niemand = art.startsWith(u"niemand"_s);
+        if (niemand) {
+            // The folder is the reader's to enter; the file, or the folder too, only to read.
+            QVERIFY(QFile::setPermissions(pfad, QFileDevice::ReadOwner | QFileDevice::ReadOther));
+            QVERIFY(QFile::setPermissions(ordner.path(),
+                                          QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                              QFileDevice::ExeOwner | QFileDevice::ReadOther |
+                                              QFileDevice::ExeOther));
+            if (art == u"niemand unlesbar"_s)
+                QVERIFY(QFile::setPermissions(pfad, QFileDevice::ReadOwner));
+            if (art == u"niemand nur lesbar"_s)
+                QVERIFY(::chown(qPrintable(ordner.path()), 65534, 65534) == 0);
         }
 
-        Lernspeicher speicher(pfad);
-        QCOMPARE(speicher.Oeffnen(), offen);
-        QCOMPARE(speicher.Offen(), offen);
-        QVERIFY2(fehler.isEmpty() ? speicher.Fehler().isEmpty()
-                                  : speicher.Fehler().startsWith(fehler),
-                 qPrintable(speicher.Fehler()));
-        QCOMPARE(!speicher.BeiseiteGelegt().isEmpty(), beiseite);
-        if (beiseite) {
-            QCOMPARE(speicher.BeiseiteGelegt(),
-                     pfad + u".defekt-"_s + QDate::currentDate().toString(Qt::ISODate));
-            QVERIFY(speicher.Fehler().contains(speicher.BeiseiteGelegt()));
-            QFile f(speicher.BeiseiteGelegt());
+        // What the store does, checked where it runs: a list of what went wrong.
+        const auto pruefen = [&]() -> QStringList {
+            QStringList fehler;
+            const auto soll = [&fehler](bool ok, const QString &was) {
+                if (!ok)
+                    fehler << was;
+            };
+            QElapsedTimer uhr;
+            uhr.start();
+            Lernspeicher speicher(pfad);
+            soll(speicher.Oeffnen() == offen, u"Oeffnen"_s);
+            // Start returns: a held file is waited for, and no longer.
+            soll(uhr.elapsed() < Lernspeicher::Wartezeit + 3000, u"Dauer"_s);
+            soll(speicher.Offen() == offen, u"Offen"_s);
+            soll(speicher.NurLesen() == nurLesen, u"NurLesen"_s);
+            soll(speicher.Art() == fehlerart,
+                 u"Art %1: %2"_s.arg(int(speicher.Art())).arg(speicher.Fehler()));
+            soll(speicher.Art() == A::Keiner || !speicher.Fehler().isEmpty(), u"Fehler"_s);
+            soll(speicher.BeiseiteGelegt().isEmpty() != beiseite, u"BeiseiteGelegt"_s);
+            const QStringList defekt = QDir(ordner.path()).entryList({u"*defekt*"_s}, QDir::Files);
+            soll(defekt.size() == (beiseite ? 1 : 0), u"defekte Dateien: %1"_s.arg(defekt.size()));
+            // The file kept aside holds the bytes; any other is as it was.
+            if (beiseite) {
+                QFile f(speicher.BeiseiteGelegt());
+                soll(f.open(QIODevice::ReadOnly) && f.readAll() == vorher, u"beiseite Bytes"_s);
+                soll(speicher.Fehler().contains(speicher.BeiseiteGelegt()), u"wohin"_s);
+            } else if (!vorher.isEmpty() && QFileInfo(pfad).isReadable()) {
+                QFile f(pfad);
+                soll(f.open(QIODevice::ReadOnly) && f.readAll() == vorher, u"Bytes"_s);
+            }
+            // What can be read is read; answers are kept where the file may be written.
+            if (speicher.Offen() && !beiseite && art != u"leer"_s)
+                soll(speicher.Stand(gelernt, Richtung::Sprache1Gegeben).wiederholungen == 1,
+                     u"gelesen"_s);
+            const Paarschluessel neu = Paar(u"amor"_s, u"Liebe"_s);
+            const bool eingetragen =
+                speicher.Eintragen(neu, Richtung::Sprache1Gegeben, Bewertung::Gut, {},
+                                   Planer().Bewerten({}, Bewertung::Gut, Tag(0)));
+            soll(eingetragen == (offen && !nurLesen), u"Eintragen"_s);
+            soll(speicher.Stand(neu, Richtung::Sprache1Gegeben).Neu() != eingetragen,
+                 u"eingetragen gelesen"_s);
+            for (const QString &f : fehler)
+                qWarning("%s", qPrintable(f));
+            return fehler;
+        };
+        if (niemand) {
+            QCOMPARE(imKindprozess(
+                         [] {
+                             // root reads and writes every file: the check runs as nobody,
+                             // in nobody's groups only.
+                             if (geteuid() == 0 && (setgroups(0, nullptr) != 0 ||
+                                                    setgid(65534) != 0 || setuid(65534) != 0))
+                                 _exit(4);
+                         },
+                         [&] { return pruefen().isEmpty(); }),
+                     0);
+        } else if (art == u"voll"_s) {
+            const int ergebnis = imKindprozess(
+                [] {},
+                [&] {
+                    // The store on a disk of its own, in a mount namespace of this process only,
+                    // filled to its last byte.
+                    const QString klein = ordner.filePath(u"klein"_s);
+                    if (!QDir().mkpath(klein) || unshare(CLONE_NEWNS) != 0 ||
+                        mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+                        mount("tmpfs", qPrintable(klein), "tmpfs", 0, "size=2m") != 0)
+                        _exit(5);
+                    const QString ziel = klein + u"/lernstand.sqlite"_s;
+                    if (!QFile::copy(pfad, ziel))
+                        return false;
+                    QFile fueller(klein + u"/fueller"_s);
+                    if (!fueller.open(QIODevice::WriteOnly))
+                        return false;
+                    const QByteArray block(4096, 'x');
+                    while (fueller.write(block) == block.size() && fueller.flush()) {
+                    }
+                    fueller.close();
+                    return QFile::remove(pfad) && QFile::link(ziel, pfad) && pruefen().isEmpty();
+                });
+            if (ergebnis == 5)
+                QSKIP("no mount namespace with a tmpfs here (needs root)");
+            QCOMPARE(ergebnis, 0);
+        } else {
+            QVERIFY(pruefen().isEmpty());
+        }
+        // A file the reader could not read is as it was.
+        if (art == u"niemand unlesbar"_s) {
+            QFile f(pfad);
             QVERIFY(f.open(QIODevice::ReadOnly));
             QCOMPARE(f.readAll(), vorher);
         }
-        if (offen) {
-            const Paarschluessel p = Paar(u"amor"_s, u"Liebe"_s);
-            Antworten(speicher, p, Bewertung::Gut, 0);
-            QCOMPARE(speicher.Stand(p, Richtung::Sprache1Gegeben).wiederholungen, 1);
-        } else {
-            QVERIFY(!speicher.Eintragen(Paar(u"a"_s, u"b"_s), Richtung::Sprache1Gegeben,
-                                        Bewertung::Gut, {},
-                                        Planer().Bewerten({}, Bewertung::Gut, Tag(0))));
-            QVERIFY(speicher.Stand(Paar(u"wort1"_s, u"Wort 1"_s), Richtung::Sprache1Gegeben).Neu());
+        if (halter.isValid()) {
+            halter.close();
+            halter = QSqlDatabase();
+            QSqlDatabase::removeDatabase(u"halter"_s);
         }
         // A newer program's file is left as it is.
         if (art == u"neuer"_s)
             QCOMPARE(Wert(pfad, u"PRAGMA user_version"_s).toInt(), 99);
     }
 
-    // A file the user may not read is left as it is, and practice goes on without it.
-    void keineBerechtigung()
+    // Each failed write is said once for its cause until a write succeeds, with the
+    // answers not kept so far; the start says what the store is, and never more.
+    void meldungen_data()
     {
+        QTest::addColumn<QStringList>("ereignisse"); // Antwort:<cause>, Anderes:<cause>, gut
+        QTest::addColumn<QStringList>("gesagt");
+        const QString voll = u"Der Lernstand konnte nicht gespeichert werden: voll."_s;
+        QTest::newRow("einmal je Ursache")
+            << QStringList{u"Antwort:voll"_s, u"Antwort:voll"_s, u"Antwort:voll"_s}
+            << QStringList{voll + u" 1 Antwort ist nicht gespeichert."_s};
+        QTest::newRow("nach einem Erfolg wieder")
+            << QStringList{u"Antwort:voll"_s, u"gut"_s, u"Antwort:voll"_s}
+            << QStringList{voll + u" 1 Antwort ist nicht gespeichert."_s,
+                           voll + u" 1 Antwort ist nicht gespeichert."_s};
+        QTest::newRow("andere Ursache, mit der Zahl")
+            << QStringList{u"Antwort:voll"_s, u"Antwort:voll"_s, u"Antwort:gesperrt"_s}
+            << QStringList{voll + u" 1 Antwort ist nicht gespeichert."_s,
+                           u"Der Lernstand konnte nicht gespeichert werden: gesperrt. 3 Antworten "
+                           u"sind nicht gespeichert."_s};
+        QTest::newRow("kein Antwort")
+            << QStringList{u"Anderes:voll"_s, u"Antwort:voll"_s} << QStringList{voll};
+    }
+    void meldungen()
+    {
+        QFETCH(QStringList, ereignisse);
+        QFETCH(QStringList, gesagt);
+        Lernstandmeldungen m;
+        QStringList texte;
+        for (const QString &e : ereignisse) {
+            if (e == u"gut"_s) {
+                m.Gelungen();
+                continue;
+            }
+            const QString text =
+                m.Fehlgeschlagen(e.section(u':', 1), e.section(u':', 0, 0) == u"Antwort"_s);
+            if (!text.isEmpty())
+                texte << text;
+        }
+        QCOMPARE(texte, gesagt);
+    }
+    void startmeldung_data()
+    {
+        QTest::addColumn<QString>("art");
+        QTest::addColumn<QString>("anfang");
+        QTest::newRow("gesund") << u"gut"_s << QString();
+        QTest::newRow("beiseite gelegt")
+            << u"müll"_s
+            << u"Der Lernstand war nicht zu gebrauchen: Die Datei ist keine "
+               u"Lernstand-Datenbank; die Datei liegt jetzt unter"_s;
+        QTest::newRow("ein Ordner")
+            << u"ordner"_s << u"Der Lernstand konnte nicht gelesen werden: An Stelle"_s;
+    }
+    void startmeldung()
+    {
+        QFETCH(QString, art);
+        QFETCH(QString, anfang);
         QTemporaryDir ordner;
         const QString pfad = ordner.filePath(u"lernstand.sqlite"_s);
-        {
-            Lernspeicher anlegen(pfad);
-            QVERIFY(anlegen.Oeffnen());
-            Antworten(anlegen, Paar(u"amor"_s, u"Liebe"_s), Bewertung::Gut, 0);
+        if (art == u"ordner"_s) {
+            QVERIFY(QDir().mkpath(pfad));
+        } else if (art == u"müll"_s) {
+            QFile f(pfad);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(QByteArray(8192, 'x'));
         }
-        QVERIFY(QFile::setPermissions(pfad, {}));
+        Lernspeicher speicher(pfad);
+        speicher.Oeffnen();
+        Lernstandmeldungen m;
+        const QString text = m.Start(speicher);
+        QVERIFY2(anfang.isEmpty() ? text.isEmpty() : text.startsWith(anfang), qPrintable(text));
+        if (art == u"müll"_s)
+            QVERIFY(text.endsWith(u"Quelvarn hat einen neuen Lernstand begonnen."_s));
+    }
+
+    // A disk that fills while answers are logged: each fails with its cause, nothing is
+    // kept aside, and once there is room again answers are kept.
+    void vollBeimSchreiben()
+    {
+        QTemporaryDir ordner;
         const int ergebnis = imKindprozess(
-            [] {
-                // root reads every file: the check runs as nobody.
-                if (geteuid() == 0 && setuid(65534) != 0)
-                    _exit(4);
-            },
-            [&pfad] {
-                Lernspeicher speicher(pfad);
-                return !speicher.Oeffnen() && !speicher.Fehler().isEmpty() &&
-                       speicher.BeiseiteGelegt().isEmpty();
+            [] {},
+            [&] {
+                const QString klein = ordner.filePath(u"klein"_s);
+                if (!QDir().mkpath(klein) || unshare(CLONE_NEWNS) != 0 ||
+                    mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+                    mount("tmpfs", qPrintable(klein), "tmpfs", 0, "size=1m") != 0)
+                    _exit(5);
+                Lernspeicher speicher(klein + u"/lernstand.sqlite"_s);
+                if (!speicher.Oeffnen())
+                    return false;
+                Antworten(speicher, Paar(u"a"_s, u"A"_s), Bewertung::Gut, 0);
+                QFile fueller(klein + u"/fueller"_s);
+                if (!fueller.open(QIODevice::WriteOnly))
+                    return false;
+                const QByteArray block(4096, 'x');
+                while (fueller.write(block) == block.size() && fueller.flush()) {
+                }
+                fueller.close();
+                int verloren = 0;
+                for (int i = 0; i < 200; ++i) {
+                    const Paarschluessel p = Paar(u"w%1"_s.arg(i), QString(200, u'x'));
+                    verloren +=
+                        !speicher.Eintragen(p, Richtung::Sprache1Gegeben, Bewertung::Gut, {},
+                                            Planer().Bewerten({}, Bewertung::Gut, Tag(0)));
+                }
+                if (verloren == 0 || speicher.Art() != Lernspeicher::Fehlerart::Voll) {
+                    qWarning("%d lost, %s", verloren, qPrintable(speicher.Fehler()));
+                    return false;
+                }
+                fueller.remove();
+                const Paarschluessel danach = Paar(u"danach"_s, u"D"_s);
+                return speicher.Eintragen(danach, Richtung::Sprache1Gegeben, Bewertung::Gut, {},
+                                          Planer().Bewerten({}, Bewertung::Gut, Tag(0))) &&
+                       !speicher.Stand(danach, Richtung::Sprache1Gegeben).Neu() &&
+                       QDir(klein).entryList({u"*defekt*"_s}).isEmpty();
             });
+        if (ergebnis == 5)
+            QSKIP("no mount namespace with a tmpfs here (needs root)");
         QCOMPARE(ergebnis, 0);
-        QVERIFY(QFile::setPermissions(pfad, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
-        QCOMPARE(QDir(ordner.path()).entryList({u"*defekt*"_s}), QStringList());
-        Lernspeicher wieder(pfad);
-        QVERIFY(wieder.Oeffnen());
-        QCOMPARE(
-            wieder.Stand(Paar(u"amor"_s, u"Liebe"_s), Richtung::Sprache1Gegeben).wiederholungen, 1);
     }
 
     // Killed at any moment while it logs answers, the store loses at most the answer
