@@ -1,47 +1,44 @@
 #include "sprache/qt/sprachausgabe.h"
 
-#include "sprache/qt/sprachmotor.h"
+#include "sprache/qt/sprachbotschaft.h"
 
-#include <QThread>
-
-#include <vector>
+#include <QCoreApplication>
+#include <QDataStream>
+#include <QDir>
+#include <QFileInfo>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-// Threads whose engine did not end in time: they cannot be destroyed while they run, and
-// end with the process. Kept here, they are no leak.
-std::vector<QThread *> &Aufgegeben()
-{
-    static std::vector<QThread *> faeden;
-    return faeden;
-}
+const QString Programmname = u"quelvarn-sprachdienst"_s;
 
 } // namespace
 
-Sprachausgabe::Sprachausgabe(const QString &engine, QObject *parent)
-    : Sprecher(parent), m_faden(new QThread), m_motor(new Sprachmotor(engine))
+Sprachausgabe::Sprachausgabe(const QString &engine, const QString &dienst, QObject *parent)
+    : Sprecher(parent), m_engine(engine), m_programm(dienst)
 {
-    m_faden->setObjectName(u"Sprachausgabe"_s);
-    m_motor->moveToThread(m_faden);
-    connect(m_faden, &QThread::finished, m_motor, &QObject::deleteLater);
-    connect(m_motor, &Sprachmotor::gestartet, this,
-            [this](Zustand zustand, const QString &fehlertext, const QList<QLocale> &sprachen,
-                   const QHash<QString, QStringList> &stimmen) {
-                m_zustand = zustand;
-                m_fehlertext = fehlertext;
-                m_sprachen = sprachen;
-                m_stimmen = stimmen;
-                erledigt(1);
-            });
-    connect(m_motor, &Sprachmotor::zustandGemeldet, this,
-            [this](Zustand zustand, const QString &fehlertext) {
-                m_zustand = zustand;
-                m_fehlertext = fehlertext;
-                Q_EMIT zustandGeaendert();
-            });
-    connect(m_motor, &Sprachmotor::erledigt, this, &Sprachausgabe::erledigt);
+    m_dienst.setProgram(m_programm);
+    // What the engine says of itself goes where the program's own messages go.
+    m_dienst.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    connect(&m_dienst, &QProcess::readyReadStandardOutput, this, &Sprachausgabe::lesen);
+    connect(&m_dienst, &QProcess::finished, this, &Sprachausgabe::beendet);
+    connect(&m_dienst, &QProcess::errorOccurred, this, [this](QProcess::ProcessError fehler) {
+        if (fehler != QProcess::FailedToStart)
+            return;
+        beendet();
+        m_fehlertext = u"Die Sprachausgabe fehlt: „%1“ lässt sich nicht starten."_s.arg(
+            QDir::toNativeSeparators(m_programm));
+        Q_EMIT zustandGeaendert();
+    });
+    m_tonwache.setSingleShot(true);
+    connect(&m_tonwache, &QTimer::timeout, this, [this] {
+        if (m_zustand != Zustand::Spricht)
+            return;
+        m_stumm = true;
+        Anhalten();
+        Q_EMIT zustandGeaendert();
+    });
     m_wache.setSingleShot(true);
     m_wache.setInterval(15000);
     connect(&m_wache, &QTimer::timeout, this, [this] {
@@ -52,59 +49,153 @@ Sprachausgabe::Sprachausgabe(const QString &engine, QObject *parent)
 
 Sprachausgabe::~Sprachausgabe()
 {
-    m_faden->quit();
-    // The motor is destroyed in its thread as the thread ends.
-    if (m_faden->wait(2000))
-        delete m_faden;
-    else
-        Aufgegeben().push_back(m_faden);
+    if (m_dienst.state() == QProcess::NotRunning)
+        return;
+    disconnect(&m_dienst, nullptr, this, nullptr);
+    // Its input closed, the process stops speaking and ends; one that hangs is ended.
+    m_dienst.closeWriteChannel();
+    if (!m_dienst.waitForFinished(250)) {
+        m_dienst.kill();
+        m_dienst.waitForFinished(250);
+    }
+}
+
+QString Sprachausgabe::Dienstprogramm()
+{
+    const QDir hier(QCoreApplication::applicationDirPath());
+    for (const QString &pfad :
+         {hier.filePath(Programmname),
+          QDir(hier.filePath(QStringLiteral(QUELVARN_LIBEXEC_RELATIV))).filePath(Programmname)})
+        if (QFileInfo(pfad).isExecutable())
+            return QDir::cleanPath(pfad);
+    return hier.filePath(Programmname);
 }
 
 void Sprachausgabe::Starten()
 {
-    if (m_gestartet)
+    if (m_gestartet && m_dienst.state() != QProcess::NotRunning)
         return;
     m_gestartet = true;
-    m_faden->start();
-    // The start is command 1; gestartet() says it is done.
-    senden([](Sprachmotor &motor, quint64) { motor.Starten(); });
+    m_stumm = false;
+    m_seitDemStart.start();
+    m_zustand = Zustand::Startet;
+    m_fehlertext.clear();
+    m_puffer.clear();
+    m_dienst.start(QIODevice::ReadWrite);
+    // The start is a command like any other; Gestartet says it is done.
+    senden([this](QIODevice &d, quint64) {
+        Sprachbotschaft::Schreiben(d, Sprachbotschaft::Starten, m_engine);
+    });
 }
 
 Sprecher::Zustand Sprachausgabe::AktuellerZustand() const
 {
-    return m_antwortetNicht ? Zustand::Fehler : m_zustand;
+    return m_antwortetNicht || m_stumm ? Zustand::Fehler : m_zustand;
 }
 
 QString Sprachausgabe::Fehlertext() const
 {
     if (m_antwortetNicht)
         return u"Die Sprachausgabe antwortet nicht."_s;
+    if (m_stumm)
+        return u"Die Sprachausgabe gibt keinen Ton aus. Ist ein Audiogerät eingerichtet?"_s;
     return m_zustand == Zustand::Fehlt || m_zustand == Zustand::Fehler ? m_fehlertext : QString();
 }
 
 void Sprachausgabe::Sprechen(const QString &text, const QLocale &sprache, const QString &stimme,
                              double tempo)
 {
-    senden([=](Sprachmotor &motor, quint64 nummer) {
-        motor.Sprechen(nummer, text, sprache, stimme, tempo);
+    m_laenge = text.size();
+    senden([=](QIODevice &d, quint64 nummer) {
+        Sprachbotschaft::Schreiben(d, Sprachbotschaft::Sprechen, nummer, text, sprache, stimme,
+                                   tempo);
     });
 }
 
 void Sprachausgabe::Anhalten()
 {
-    senden([](Sprachmotor &motor, quint64 nummer) { motor.Anhalten(nummer); });
+    if (m_dienst.state() == QProcess::NotRunning)
+        return;
+    senden([](QIODevice &d, quint64 nummer) {
+        Sprachbotschaft::Schreiben(d, Sprachbotschaft::Anhalten, nummer);
+    });
 }
 
-void Sprachausgabe::senden(const std::function<void(Sprachmotor &, quint64)> &befehl)
+void Sprachausgabe::senden(const std::function<void(QIODevice &, quint64)> &befehl)
 {
-    if (!m_gestartet)
+    if (!m_gestartet || m_dienst.state() == QProcess::NotRunning)
         return;
     const quint64 nummer = ++m_gegeben;
     if (!m_wache.isActive())
         m_wache.start();
-    QMetaObject::invokeMethod(
-        m_motor, [motor = m_motor, befehl, nummer] { befehl(*motor, nummer); },
-        Qt::QueuedConnection);
+    befehl(m_dienst, nummer);
+}
+
+void Sprachausgabe::lesen()
+{
+    m_puffer += m_dienst.readAllStandardOutput();
+    QDataStream strom(m_puffer);
+    strom.setVersion(Sprachbotschaft::Fassung);
+    qsizetype gelesen = 0;
+    for (;;) {
+        strom.startTransaction();
+        qint32 art = 0;
+        qint32 zustand = 0;
+        QString fehler;
+        QList<QLocale> sprachen;
+        QHash<QString, QStringList> stimmen;
+        quint64 nummer = 0;
+        strom >> art;
+        if (art == Sprachbotschaft::Gestartet)
+            strom >> zustand >> fehler >> sprachen >> stimmen;
+        else if (art == Sprachbotschaft::Zustand)
+            strom >> zustand >> fehler;
+        else if (art == Sprachbotschaft::Erledigt)
+            strom >> nummer;
+        if (!strom.commitTransaction())
+            break;
+        gelesen = strom.device()->pos();
+        if (art == Sprachbotschaft::Gestartet) {
+            m_zustand = Zustand(zustand);
+            m_fehlertext = fehler;
+            m_sprachen = sprachen;
+            m_stimmen = stimmen;
+            // The start was the first command since the process began.
+            erledigt(m_erledigt + 1);
+        } else if (art == Sprachbotschaft::Zustand) {
+            m_zustand = Zustand(zustand);
+            m_fehlertext = fehler;
+            // Even at the slowest rate a word is spoken in a fifth of a second a letter.
+            if (m_zustand == Zustand::Spricht)
+                m_tonwache.start(int(3000 + 200 * std::min<qsizetype>(m_laenge, 500)));
+            else
+                m_tonwache.stop();
+            Q_EMIT zustandGeaendert();
+        } else if (art == Sprachbotschaft::Erledigt) {
+            erledigt(nummer);
+        } else {
+            // Nothing the process says can be read any more: it is ended.
+            m_dienst.kill();
+            return;
+        }
+    }
+    m_puffer.remove(0, gelesen);
+}
+
+void Sprachausgabe::beendet()
+{
+    // What was owed is owed no more.
+    m_erledigt = m_gegeben;
+    m_wache.stop();
+    m_tonwache.stop();
+    m_antwortetNicht = false;
+    m_zustand = Zustand::Fehler;
+    m_fehlertext = u"Die Sprachausgabe ist abgebrochen."_s;
+    Q_EMIT zustandGeaendert();
+    // A process that ran a while is started again, once its server has had a moment; one
+    // that ends again soon after its start stays ended until the program starts anew.
+    if (m_seitDemStart.isValid() && m_seitDemStart.elapsed() >= m_bewaehrt)
+        QTimer::singleShot(1000, this, &Sprachausgabe::Starten);
 }
 
 void Sprachausgabe::erledigt(quint64 nummer)

@@ -2,29 +2,45 @@
 
 #include "sprache/sprecher.h"
 
+#include <QByteArray>
+#include <QElapsedTimer>
 #include <QHash>
+#include <QList>
+#include <QProcess>
 #include <QTimer>
 
-class QThread;
-class Sprachmotor;
+#include <functional>
 
-// The desktop's speech service through Qt's speech engine, which runs in a thread of its
-// own (Sprachmotor): no call waits for it. Until the engine is up the state is Startet;
-// an engine that takes longer than its patience for a command counts as not answering,
-// with "Die Sprachausgabe antwortet nicht.", until it answers again.
+// The desktop's speech service through Qt's speech engine, which runs in a process of its
+// own (quelvarn-sprachdienst): no call waits for it, and an engine that crashes, hangs or
+// loses its server takes nothing of the program with it. Until the engine is up the state
+// is Startet; an engine that takes longer than its patience for a command counts as not
+// answering, with "Die Sprachausgabe antwortet nicht.", until it answers again. A process
+// that ended is said as an error, and started again once when it had run a while.
 class Sprachausgabe final : public Sprecher
 {
     Q_OBJECT
 
 public:
     // `engine` names Qt's engine plugin; empty: speechd where installed, else Qt's first.
-    explicit Sprachausgabe(const QString &engine = {}, QObject *parent = nullptr);
+    // `dienst` is the speech process's program.
+    explicit Sprachausgabe(const QString &engine = {}, const QString &dienst = Dienstprogramm(),
+                           QObject *parent = nullptr);
+    // Ends the speech process, waiting half a second at most.
     ~Sprachausgabe() override;
 
-    // Starts the engine in its thread.
+    // Where the speech process is: beside the program, or in the installed layout's
+    // libexec folder.
+    static QString Dienstprogramm();
+
+    // Starts the speech process and its engine.
     void Starten();
     // How long the engine may take for a command, and to start, in milliseconds.
     void GeduldSetzen(int ms) { m_wache.setInterval(ms); }
+    // How long the process must have run to be started again when it ends, in ms.
+    void BewaehrtSetzen(qint64 ms) { m_bewaehrt = ms; }
+    // The speech process, while it runs (tests end it as a crash would).
+    qint64 Prozessnummer() const { return m_dienst.processId(); }
 
     Zustand AktuellerZustand() const override;
     QString Fehlertext() const override;
@@ -38,12 +54,16 @@ public:
     void Anhalten() override;
 
 private:
-    // Gives the engine a command and counts it; `befehl` runs in the engine's thread.
-    void senden(const std::function<void(Sprachmotor &, quint64)> &befehl);
+    // Writes a command to the process, counted, so that the watch knows what is owed.
+    void senden(const std::function<void(QIODevice &, quint64)> &befehl);
+    void lesen();
+    void beendet();
     void erledigt(quint64 nummer);
 
-    QThread *m_faden = nullptr;
-    Sprachmotor *m_motor = nullptr; // lives in m_faden
+    QString m_engine;
+    QString m_programm;
+    QProcess m_dienst;
+    QByteArray m_puffer;
     bool m_gestartet = false;
     Zustand m_zustand = Zustand::Startet;
     QString m_fehlertext;
@@ -54,4 +74,13 @@ private:
     quint64 m_erledigt = 0;
     QTimer m_wache;
     bool m_antwortetNicht = false;
+    // Since the process was last started; one that ran this long is started again when
+    // it ends (milliseconds).
+    QElapsedTimer m_seitDemStart;
+    // An engine without sound says it speaks and never ends: a word that takes far longer
+    // than it could is noticed, and reading aloud is off until the process starts anew.
+    QTimer m_tonwache;
+    qsizetype m_laenge = 0;
+    bool m_stumm = false;
+    qint64 m_bewaehrt = 20000;
 };

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "sprache/sprecher.h"
+
+#include <QByteArray>
+#include <QDataStream>
+#include <QHash>
+#include <QIODevice>
+#include <QList>
+#include <QLocale>
+#include <QString>
+#include <QStringList>
+
+// What the program and its speech process (quelvarn-sprachdienst) tell each other over the
+// process's standard input and output: one QDataStream record each, kind first.
+namespace Sprachbotschaft {
+
+enum Art : qint32 {
+    // To the process.
+    Starten = 1, // QString engine
+    Sprechen,    // quint64 number, QString text, QLocale language, QString voice, double rate
+    Anhalten,    // quint64 number
+    // From the process.
+    Gestartet, // qint32 state, QString error, QList<QLocale>, QHash<QString, QStringList>
+    Zustand,   // qint32 state, QString error
+    Erledigt,  // quint64 number
+};
+
+constexpr QDataStream::Version Fassung = QDataStream::Qt_6_4;
+
+// Writes one record of `art` and its values to `geraet`.
+template <typename... Werte> void Schreiben(QIODevice &geraet, Art art, const Werte &...werte)
+{
+    QByteArray satz;
+    QDataStream strom(&satz, QIODevice::WriteOnly);
+    strom.setVersion(Fassung);
+    strom << qint32(art);
+    (strom << ... << werte);
+    geraet.write(satz);
+}
+
+} // namespace Sprachbotschaft
