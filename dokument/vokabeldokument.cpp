@@ -184,10 +184,9 @@ void Vokabeldokument::Leeren()
 
 void Vokabeldokument::Benennen(const QString &name1, const QString &name2)
 {
+    // Names only: a step keeps no copy of rows it does not hold.
     Stand neu;
-    neu.tabelle = m_tabelle;
     neu.tabelle.SprachenSetzen(name1, name2);
-    neu.tabelle.SetzePaarAnzahl(0);
     // A vocabulary with no pairs is no file's content, not even that of a file loaded
     // while the names were being typed.
     neu.kodierung = m_kodierung;
@@ -240,8 +239,13 @@ int Vokabeldokument::PaareEntfernen(QList<int> zeilen)
         return 0;
     // The pair "Neues Paar" appended, dropped still empty: its step is taken back for good.
     if (zeilen.size() == 1 && m_leererSchritt && Id(zeilen.constFirst()) == m_leeresPaar) {
+        // Saved with it, the file did not keep it (no other format keeps an empty pair):
+        // without it the vocabulary is the file's again.
+        const bool gespeichert = m_verlauf.isClean();
         m_leererSchritt->Verwerfen();
         m_verlauf.undo();
+        if (gespeichert)
+            m_verlauf.setClean();
         return 1;
     }
     struct Paar
@@ -287,7 +291,12 @@ void Vokabeldokument::Wiederherstellen()
 
 Vokabeldokument::Stand Vokabeldokument::stand() const
 {
-    return {m_tabelle, m_ids, m_pfad, m_format, m_kodierung, m_zurueckGleich};
+    // The names and the pairs, not the rows past them that the table still keeps.
+    VokabelTabelle tabelle;
+    tabelle.SprachenSetzen(m_tabelle.Zelle(0, 0), m_tabelle.Zelle(1, 0));
+    for (int z = 1; z <= PaarAnzahl(); ++z)
+        tabelle.PaarHinzufuegen(m_tabelle.Zelle(0, z), m_tabelle.Zelle(1, z));
+    return {tabelle, m_ids, m_pfad, m_format, m_kodierung, m_zurueckGleich};
 }
 
 void Vokabeldokument::standUebernehmen(const Stand &neu)
@@ -359,6 +368,9 @@ void Vokabeldokument::neueGeschichte()
     m_leererSchritt = nullptr;
     m_leeresPaar = PaarId();
     m_verlauf.clear();
+    // A history whose clean step was taken back for good has no clean point, which an
+    // empty history keeps: the next change would never mark the vocabulary unsaved.
+    m_verlauf.setClean();
     geaendertSetzen(false);
 }
 

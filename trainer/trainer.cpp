@@ -23,6 +23,8 @@ const QString ErstDateiWaehlen = u"Bitte erst Datei auswählen!"_s;
 const QString BeideFelder = u"Bitte erst beide Textfelder ausfüllen!"_s;
 const QString Voll = u"Es können keine weiteren Daten eingegeben werden! Erstellen Sie für weitere "
                      u"Eingaben eine neue Datei."_s;
+const QString OhneNamen =
+    u"Bitte klicken Sie erst auf \"Neu\" und geben Sie die Namen der Sprachen ein."_s;
 const QString Ungespeichert = u"Die Änderungen an den Vokabeln sind noch nicht gespeichert. "_s;
 // Why the mode of repeating mistakes ends: each was answered right, or the last was
 // deleted or edited away.
@@ -388,8 +390,7 @@ bool Trainer::ErsetzenBestaetigt()
 void Trainer::Eingeben_Click()
 {
     if (!m_dokument.HatSprachen()) {
-        m_meldungen.Hinweis(u"Bitte klicken Sie erst auf \"Neu\" und geben Sie die Namen der "
-                            u"Sprachen ein."_s);
+        m_meldungen.Hinweis(OhneNamen);
         return;
     }
     // After "Auflösen" the translation box opens again.
@@ -558,7 +559,7 @@ void Trainer::Abfragen_Click()
         return;
     }
     auto &f = m_fenster;
-    const Abfrageart art = m_uebung.Optionen().art;
+    const Abfrageart art = m_uebung.Frageart();
     FeldSchliessen();
     // Only the typed answer is checked with "Prüfen".
     f.Prüfen.Visible = art == Abfrageart::Eintippen;

@@ -11,10 +11,11 @@
 
 namespace {
 
-// The word as the rules see it: two words with one key are the same answer.
+// The word as the rules and the eye see it: two words with one key are the same answer.
+// Blanks at the ends or doubled do not show on a button, so they never tell two apart.
 QString Schluessel(const QString &wort, const Vergleichsregeln &regeln)
 {
-    QString s = regeln.leerzeichen ? wort : wort.simplified();
+    const QString s = wort.simplified();
     return regeln.schreibung ? s : s.toCaseFolded();
 }
 

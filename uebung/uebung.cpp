@@ -229,9 +229,20 @@ Uebung::Abfrageergebnis Uebung::Abfragen()
     if (!(karte ? KarteZiehen() : Fragen()))
         return m_durchgang.Laeuft() ? Abfrageergebnis::DurchgangBeendet
                                     : Abfrageergebnis::NichtsGezogen;
-    if (m_optionen.art == Abfrageart::Auswahlfragen)
+    if (m_optionen.art == Abfrageart::Auswahlfragen) {
         m_auswahl = Auswahl::Bilden(m_dokument, m_aktuell, GefragteSpalte(), m_regeln, m_zufall);
+        // One answer is no choice: the question is typed.
+        if (m_auswahl.woerter.size() < 2)
+            m_auswahl = Auswahl();
+    }
     return Abfrageergebnis::Gefragt;
+}
+
+Abfrageart Uebung::Frageart() const
+{
+    if (m_optionen.art == Abfrageart::Auswahlfragen && m_auswahl.woerter.isEmpty())
+        return Abfrageart::Eintippen;
+    return m_optionen.art;
 }
 
 Durchgangsbericht Uebung::DurchgangBeenden()

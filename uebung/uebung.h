@@ -46,6 +46,8 @@ struct Abfrageoptionen
     friend bool operator==(const Abfrageoptionen &, const Abfrageoptionen &) = default;
 };
 
+Q_DECLARE_METATYPE(Abfrageart)
+
 // The practice session: what the main panel is at work on, the pair on screen and the
 // direction, how the quiz asks (typed, flashcards, multiple choice, with the choices), the
 // modes that choose what is asked (the mistakes, the due pairs, a round) and the draw
@@ -152,6 +154,9 @@ public:
     // every grade but Nochmal. "Gewusst" is Gut and "Nicht gewusst" Nochmal, so that the
     // schedule's other grades can join as buttons of their own.
     void Bewerten(Bewertung bewertung);
+    // How the question on screen is asked: as the options say, but typed where multiple
+    // choice finds no second answer to offer.
+    Abfrageart Frageart() const;
     // The answers of the multiple-choice question on screen; none for other questions.
     const Auswahl &Antworten() const { return m_auswahl; }
     // The answer chosen (0-based), -1 for none; decided once one was chosen wrong or the

@@ -186,6 +186,58 @@ private Q_SLOTS:
         QVERIFY(d.Geaendert());
     }
 
+    // The unsaved mark never dies: whatever the history went through, the next edit marks
+    // the vocabulary unsaved. Each row a sequence that once left the history with no
+    // clean point.
+    void ungespeichertBleibtLebendig_data()
+    {
+        QTest::addColumn<QStringList>("schritte");
+        QTest::addColumn<bool>("danach"); // unsaved before the last edit
+        QTest::newRow("leeres Paar als CSV gespeichert, gelöscht, anderes geladen")
+            << QStringList{u"neues"_s, u"csv"_s, u"löschen"_s, u"laden"_s} << false;
+        QTest::newRow("leeres Paar als CSV gespeichert, gelöscht")
+            << QStringList{u"neues"_s, u"csv"_s, u"löschen"_s} << false;
+        QTest::newRow("gespeichert, rückgängig, anderes geladen")
+            << QStringList{u"ändern"_s, u"csv"_s, u"rückgängig"_s, u"laden"_s} << false;
+        QTest::newRow("gespeichert, rückgängig, geändert")
+            << QStringList{u"ändern"_s, u"csv"_s, u"rückgängig"_s, u"ändern"_s} << true;
+    }
+    void ungespeichertBleibtLebendig()
+    {
+        QFETCH(QStringList, schritte);
+        QFETCH(bool, danach);
+        QTemporaryDir ordner;
+        const QString txt = ordner.filePath(u"v.txt"_s);
+        Vokabeldokument d;
+        Fuellen(d, 2);
+        QVERIFY(d.Speichern(txt).ok());
+        QVERIFY(d.Laden(txt).ok());
+        PaarId leer;
+        int aenderung = 0;
+        for (const QString &schritt : schritte) {
+            if (schritt == u"neues"_s)
+                leer = d.PaarAnfuegen({}, {});
+            else if (schritt == u"csv"_s)
+                QVERIFY(d.Speichern(ordner.filePath(u"v.csv"_s)).ok());
+            else if (schritt == u"löschen"_s)
+                QCOMPARE(d.PaareEntfernen({d.Zeile(leer)}), 1);
+            else if (schritt == u"laden"_s)
+                QVERIFY(d.Laden(txt).ok());
+            else if (schritt == u"ändern"_s)
+                QVERIFY(d.ZelleSetzen(1, 0, u"x%1"_s.arg(++aenderung)));
+            else if (schritt == u"rückgängig"_s)
+                d.Rueckgaengig();
+        }
+        QCOMPARE(d.Geaendert(), danach);
+        QSignalSpy mark(&d, &Vokabeldokument::ungespeichertGeaendert);
+        QVERIFY(d.ZelleSetzen(2, 1, u"neu"_s));
+        QVERIFY(d.Geaendert());
+        QCOMPARE(mark.size(), danach ? 0 : 1);
+        // Loading again leaves no mark behind.
+        QVERIFY(d.Laden(txt).ok());
+        QVERIFY(!d.Geaendert());
+    }
+
     // A failed load keeps the vocabulary and its file as they were.
     void fehlgeschlagenesLadenAendertNichts()
     {

@@ -492,6 +492,9 @@ private Q_SLOTS:
             << QStringList{u"a"_s, u"A"_s, u"b"_s, u"B"_s, u"c"_s} << true << true << 4;
         QTest::newRow("Leerzeichen nicht beachtet")
             << QStringList{u"a"_s, u" a"_s, u"a b"_s, u"a  b"_s} << true << false << 2;
+        // Blanks at the ends or doubled do not show: such words look the same on a button.
+        QTest::newRow("Leerzeichen beachtet")
+            << QStringList{u"a"_s, u" a"_s, u"a b"_s, u"a  b"_s} << true << true << 2;
         QTest::newRow("ein Paar") << QStringList{u"a"_s} << true << true << 1;
     }
     void auswahlOhneDoppelte()
@@ -523,6 +526,37 @@ private Q_SLOTS:
                 }
             }
         }
+    }
+
+    // A question whose column offers no second answer is asked typed, not as a choice of
+    // one.
+    void auswahlOhneZweiteAntwort_data()
+    {
+        QTest::addColumn<QStringList>("spalte");
+        QTest::addColumn<bool>("schreibung");
+        QTest::addColumn<Abfrageart>("art");
+        QTest::newRow("nur Groß und klein verschieden, nicht beachtet")
+            << QStringList{u"house"_s, u"House"_s} << false << Abfrageart::Eintippen;
+        QTest::newRow("nur Groß und klein verschieden, beachtet")
+            << QStringList{u"house"_s, u"House"_s} << true << Abfrageart::Auswahlfragen;
+        QTest::newRow("ein Paar") << QStringList{u"house"_s} << true << Abfrageart::Eintippen;
+    }
+    void auswahlOhneZweiteAntwort()
+    {
+        QFETCH(QStringList, spalte);
+        QFETCH(bool, schreibung);
+        QFETCH(Abfrageart, art);
+        Vokabeldokument d;
+        d.Benennen(u"A"_s, u"B"_s);
+        for (const QString &w : spalte)
+            d.PaarAnfuegen(u"g"_s, w);
+        SkriptZufall zufall({0.0f, 0.5f});
+        Uebung u(d, zufall);
+        u.RegelnSetzen({schreibung, true});
+        u.OptionenSetzen({false, false, Abfrageart::Auswahlfragen});
+        QCOMPARE(u.Abfragen(), Uebung::Abfrageergebnis::Gefragt);
+        QCOMPARE(u.Frageart(), art);
+        QCOMPARE(u.Antworten().woerter.size() >= 2, art == Abfrageart::Auswahlfragen);
     }
 
     // Every position of the right answer can come up.
