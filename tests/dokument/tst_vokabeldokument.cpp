@@ -238,6 +238,61 @@ private Q_SLOTS:
         QVERIFY(!d.Geaendert());
     }
 
+    // The count of pairs that can be asked follows every change, once it was worked out.
+    void fragbareAnzahl_data()
+    {
+        QTest::addColumn<QString>("schritt");
+        QTest::addColumn<int>("anzahl");
+        QTest::newRow("geladen") << u"laden"_s << 3;
+        QTest::newRow("übernommen") << u"anfügen"_s << 3;
+        QTest::newRow("Löschen rückgängig") << u"löschen rückgängig"_s << 2;
+        QTest::newRow("halb gemacht") << u"halb"_s << 1;
+        QTest::newRow("wieder ganz") << u"ganz"_s << 2;
+    }
+    void fragbareAnzahl()
+    {
+        QFETCH(QString, schritt);
+        QFETCH(int, anzahl);
+        QTemporaryDir ordner;
+        const QString drei = ordner.filePath(u"drei.txt"_s);
+        {
+            Vokabeldokument d;
+            Fuellen(d, 3);
+            QVERIFY(d.Speichern(drei).ok());
+        }
+        Vokabeldokument d;
+        Fuellen(d, 2);
+        if (schritt == u"ganz"_s)
+            QVERIFY(d.ZelleSetzen(1, 1, QString()));
+        QCOMPARE(d.FragbareAnzahl(), schritt == u"ganz"_s ? 1 : 2);
+        if (schritt == u"laden"_s) {
+            QVERIFY(d.Laden(drei).ok());
+        } else if (schritt == u"anfügen"_s) {
+            d.PaarAnfuegen(u"a"_s, u"b"_s);
+        } else if (schritt == u"löschen rückgängig"_s) {
+            QCOMPARE(d.PaareEntfernen({1}), 1);
+            QCOMPARE(d.FragbareAnzahl(), 1);
+            d.Rueckgaengig();
+        } else if (schritt == u"halb"_s) {
+            QVERIFY(d.ZelleSetzen(2, 0, QString()));
+        } else if (schritt == u"ganz"_s) {
+            QVERIFY(d.ZelleSetzen(1, 1, u"t1"_s));
+        }
+        QCOMPARE(d.FragbareAnzahl(), anzahl);
+    }
+
+    // At the limit of pairs a pair appended is refused whole: no id, no step to undo.
+    void grenzeDerPaare()
+    {
+        Vokabeldokument d;
+        Fuellen(d, VokabelTabelle::MaxPaare);
+        const QString schritt = d.RueckgaengigText();
+        QVERIFY(!d.PaarAnfuegen({}, {}).Gueltig());
+        QVERIFY(!d.PaarAnfuegen(u"a"_s, u"b"_s).Gueltig());
+        QCOMPARE(d.PaarAnzahl(), VokabelTabelle::MaxPaare);
+        QCOMPARE(d.RueckgaengigText(), schritt);
+    }
+
     // A failed load keeps the vocabulary and its file as they were.
     void fehlgeschlagenesLadenAendertNichts()
     {

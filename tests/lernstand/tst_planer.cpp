@@ -162,6 +162,29 @@ private slots:
         const double r = Planer().Abrufwahrscheinlichkeit(stand, jetzt);
         QVERIFY2(std::abs(r - erwartet) < 1e-6, qPrintable(QString::number(r, 'g', 10)));
     }
+
+    // A moment's day is its local calendar day, also for the times the store keeps in
+    // UTC: just after midnight and just before it, where UTC has another date. (The suite
+    // runs again east and west of UTC.)
+    void lokalerTag_data()
+    {
+        QTest::addColumn<QTime>("uhrzeit");
+        QTest::newRow("kurz nach Mitternacht") << QTime(0, 30);
+        QTest::newRow("mittags") << QTime(12, 0);
+        QTest::newRow("kurz vor Mitternacht") << QTime(23, 30);
+    }
+    void lokalerTag()
+    {
+        QFETCH(QTime, uhrzeit);
+        const QDate tag(2026, 12, 1);
+        const QDateTime lokal(tag, uhrzeit);
+        QCOMPARE(Planer::Datum(lokal), tag);
+        QCOMPARE(Planer::Datum(lokal.toUTC()), tag);
+        // From noon the day before: one day, whichever way each is kept.
+        const QDateTime gestern(tag.addDays(-1), QTime(12, 0));
+        QCOMPARE(Planer::Tage(gestern.toUTC(), lokal.toUTC()), 1);
+        QCOMPARE(Planer::Tage(gestern, lokal.toUTC()), 1);
+    }
 };
 
 QTEST_APPLESS_MAIN(TestPlaner)

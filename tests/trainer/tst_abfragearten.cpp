@@ -559,6 +559,50 @@ private Q_SLOTS:
         QCOMPARE(u.Antworten().woerter.size() >= 2, art == Abfrageart::Auswahlfragen);
     }
 
+    // A round counts each pair by its first verdict, and a pair it asked stays counted when
+    // it is deleted afterwards.
+    void durchgangZaehltFest()
+    {
+        Treiber t;
+        t.schritte({u"Durchgang"_s, u"laden=drei.txt"_s, u"Abfragen"_s});
+        const auto loesung = [&t] {
+            return t.trainer.Dokument().Wort(t.trainer.AktuelleUebung().Aktuell(), 1);
+        };
+        // Wrong, then right: wrong in the round.
+        t.schritte(
+            {u"Text2=?"_s, u"Text2_KeyDown=13"_s, u"Text2="_s + loesung(), u"Text2_KeyDown=13"_s});
+        QVERIFY(t.trainer.PaareEntfernen({t.trainer.AktuellerIndex()}));
+        t.schritte({u"Abfragen"_s});
+        QCOMPARE(t.lesen(u"WertungsFrame.Titel"_s), u"Frage 2 von 3"_s);
+        t.schritte({u"Text2="_s + loesung(), u"Text2_KeyDown=13"_s, u"Abfragen"_s});
+        t.schritte({u"Text2="_s + loesung(), u"Text2_KeyDown=13"_s, u"Abfragen"_s});
+        QVERIFY2(t.lesen(u"Zusammenfassung"_s).startsWith(u"2 richtig, 1 falsch"_s),
+                 qPrintable(t.lesen(u"Zusammenfassung"_s)));
+    }
+
+    // A turned flashcard is a question on screen: an edit or a deletion of its pair takes
+    // it away with its grades.
+    void gewendeteKarteGehtMitIhremPaar_data()
+    {
+        QTest::addColumn<bool>("loeschen");
+        QTest::newRow("bearbeitet") << false;
+        QTest::newRow("gelöscht") << true;
+    }
+    void gewendeteKarteGehtMitIhremPaar()
+    {
+        QFETCH(bool, loeschen);
+        Treiber t;
+        t.schritte({u"Karteikarten"_s, u"laden=drei.txt"_s, u"Abfragen"_s, u"KarteWenden"_s});
+        QCOMPARE(t.lesen(u"Feld"_s), u"Karte: house"_s);
+        const int zeile = t.trainer.AktuellerIndex();
+        QVERIFY(loeschen ? t.trainer.PaareEntfernen({zeile})
+                         : t.trainer.ZelleAendern(zeile, 1, u"home"_s));
+        QCOMPARE(t.lesen(u"Feld"_s), u"-"_s);
+        QCOMPARE(t.lesen(u"Ansicht"_s), u"Leer"_s);
+        t.schritte({u"Gewusst"_s});
+        QCOMPARE(t.lesen(u"Richtig"_s), u"0"_s);
+    }
+
     // Every position of the right answer can come up.
     void auswahlJedePosition()
     {

@@ -3,6 +3,8 @@
 #include "lernstand/lernplan.h"
 #include "lernstand/lernspeicher.h"
 
+#include <QFile>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -107,6 +109,28 @@ private Q_SLOTS:
         f.t.schritte({u"Abfragen"_s});
         QVERIFY(!f.t.lesen(u"Zusammenfassung"_s).isEmpty());
         QVERIFY(f.t.lesen(u"Hinweise"_s).isEmpty());
+    }
+
+    // A pair that falls due later today is offered from that moment, not from midnight.
+    void spaeterHeuteFaellig()
+    {
+        Faellig f;
+        f.antworten(false); // Haus, Nochmal: due a day later, at 9:00
+        const Richtung r = Richtung::Sprache1Gegeben;
+        f.jetzt = f.jetzt.addDays(1).addSecs(-3600);
+        QVERIFY(f.plan->Faellig(r).isEmpty());
+        f.jetzt = f.jetzt.addSecs(2 * 3600);
+        QCOMPARE(f.plan->Faellig(r), QList<PaarId>{f.t.trainer.Dokument().Id(1)});
+    }
+
+    // "Abfrage" again on a question left unanswered asks another pair, where there is one.
+    void nochmalAbfragenFragtAnderes()
+    {
+        Faellig f;
+        f.t.schritte({u"FaelligePaare"_s, u"Abfragen"_s});
+        QCOMPARE(f.t.lesen(u"Text1"_s), u"Haus"_s);
+        f.t.schritte({u"Abfragen"_s});
+        QCOMPARE(f.t.lesen(u"Text1"_s), u"Baum"_s);
     }
 
     // Without a schedule the entry is off and does nothing.

@@ -88,6 +88,10 @@ private Q_SLOTS:
             << u"Hau  "_s << u"Haus"_s << true << false << u"....."_s << u"...-"_s;
         QTest::newRow("fehlendes Leerzeichen zählt auch nachsichtig")
             << u"dasHaus"_s << u"das Haus"_s << true << false << u"......."_s << u"...-...."_s;
+        QTest::newRow("Leerzeichen vorn verziehen, Antwort falsch")
+            << u" Hsus"_s << u"Haus"_s << true << false << u"..~.."_s << u".~.."_s;
+        QTest::newRow("falsches Zeichen außerhalb der BMP")
+            << u"a\U0001D11E"_s << u"a\U0001D11F"_s << true << true << u".~~"_s << u".~~"_s;
         QTest::newRow("Zeichen außerhalb der BMP")
             << u"\U0001D11Ea"_s << u"\U0001D11Eb"_s << true << true << u"..~"_s << u"..~"_s;
         QTest::newRow("lange Wörter: ganz markiert")
