@@ -1,6 +1,10 @@
 // Bytes decoded into handler calls on a small vocabulary, with scripted answers and
 // random numbers: no handler may crash or hang, and the model stays consistent.
 #include "fuzz/pruefung.h"
+#include "lernstand/lernplan.h"
+#include "lernstand/lernspeicher.h"
+#include "sprache/vorleser.h"
+#include "tests/sprecherprotokoll.h"
 #include "trainer/fensterdienst.h"
 #include "trainer/meldungsdienst.h"
 #include "trainer/trainer.h"
@@ -112,11 +116,16 @@ const QStringList Meldungstexte{
 // One of the fixed messages, or a file error: "Dateifehler!" and one sentence below it.
 bool BekannteMeldung(const QString &text)
 {
-    if (Meldungstexte.contains(text))
+    if (Meldungstexte.contains(text) || text.startsWith(u"Heute ist nichts mehr fällig."_s))
         return true;
     const QString satz = text.section(u'\n', 1);
     return text.startsWith(u"Dateifehler!\n"_s) && !satz.isEmpty() && !satz.contains(u'\n') &&
            satz.endsWith(u'.');
+}
+
+int anzahlZeilen(const Trainer &t)
+{
+    return t.Tabelle().PaarAnzahl();
 }
 
 } // namespace
@@ -133,6 +142,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *daten, std::size_t gro
     Zufall zufall(e);
     Trainer t(pfad, meldungen, zufall, nullptr, QLocale(QLocale::German));
     auto &z = t.Zustand();
+    // The schedule over a store in memory, on a clock the input moves.
+    Lernspeicher speicher{QString(Lernspeicher::InDenSpeicher)};
+    pruefen(speicher.Oeffnen(), "the store in memory opens");
+    QDateTime jetzt(QDate(2026, 12, 1), QTime(9, 0));
+    Lernplan plan(t.Dokument(), t.AktuelleUebung(), &speicher, [&jetzt] { return jetzt; });
+    t.LernplanSetzen(&plan);
+    t.NeueProTagSetzen(3);
+    // Reading aloud, each question and on request, into a recorder.
+    SprecherProtokoll sprecher;
+    Vorleser vorleser(t.AktuelleUebung(), &sprecher);
+    vorleser.FragenVorlesenSetzen(true);
 
     // Start with the small vocabulary loaded.
     t.Laden_Click();
@@ -155,12 +175,64 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *daten, std::size_t gro
     };
     constexpr int AnzahlKlicks = int(std::size(Klicks));
 
+    // The ways of asking, the modes, grades, undo and the word list: the bytes from 240 up,
+    // so that the older inputs, whose bytes mostly lie below, keep their meaning.
+    static constexpr Handler NeueKlicks[] = {
+        &Trainer::Rueckgaengig_Click,  &Trainer::Wiederherstellen_Click,
+        &Trainer::Karteikarten_Click,  &Trainer::Auswahlfragen_Click,
+        &Trainer::Durchgang_Click,     &Trainer::LoesungZeigen_Click,
+        &Trainer::FaelligePaare_Click, &Trainer::FehlerWiederholen_Click,
+        &Trainer::KarteWenden_Click,   &Trainer::Gewusst_Click,
+        &Trainer::NichtGewusst_Click,  &Trainer::Schwer_Click,
+        &Trainer::Leicht_Click,        &Trainer::Weiter_Click,
+    };
+    constexpr int Grenze = 240;
+    static_assert(Grenze + int(std::size(NeueKlicks)) + 2 <= 256);
+
     for (int schritt = 0; !e.leer() && schritt < 2000; ++schritt) {
         const int vorher = t.Tabelle().PaarAnzahl();
         meldungen.letzter.clear();
-        const int op = e.byte() % (AnzahlKlicks + 10);
-        const Handler klick = op < AnzahlKlicks ? Klicks[op] : nullptr;
-        if (klick) {
+        const int b = e.byte();
+        const int op = b % (AnzahlKlicks + 10);
+        const int neu = b - Grenze;
+        Handler klick = b < Grenze && op < AnzahlKlicks ? Klicks[op] : nullptr;
+        if (neu >= 0 && neu < int(std::size(NeueKlicks)))
+            klick = NeueKlicks[neu];
+        if (neu == int(std::size(NeueKlicks))) {
+            t.Waehlen(e.byte() % 6);
+        } else if (neu == int(std::size(NeueKlicks)) + 1) {
+            // The word list's edits, the rules, the round's summary and the clock.
+            const int zeile = e.byte() % (anzahlZeilen(t) + 2);
+            switch (e.byte() % 8) {
+            case 0:
+                t.ZelleAendern(zeile, e.byte() & 1, Texte.at(e.byte() % Texte.size()));
+                break;
+            case 1:
+                t.PaareEntfernen({zeile, zeile + 1});
+                break;
+            case 2:
+                t.PaarAnfuegen();
+                break;
+            case 3:
+                t.Schreibung_Click();
+                break;
+            case 4:
+                t.Leerzeichen_Click();
+                break;
+            case 5:
+                t.DurchgangFehlerWiederholen_Click();
+                break;
+            case 6:
+                if (const auto wort = vorleser.WortAufDemSchirm())
+                    vorleser.Sprechen(wort->text, wort->sprachname);
+                break;
+            default:
+                jetzt = jetzt.addSecs(3600 * (e.byte() % 49));
+                break;
+            }
+        } else if (neu >= 0 && !klick) {
+            // Bytes past the table do nothing.
+        } else if (klick) {
             (t.*klick)();
         } else {
             switch (op - AnzahlKlicks) {
@@ -214,9 +286,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *daten, std::size_t gro
             pruefen(z.Anzahl.Caption == Zahlformat::AlsTextMitVorzeichenstelle(anzahl) ||
                         (anzahl == 0 && z.Anzahl.Caption == u"0"_s),
                     "Anzahl shows the count");
-        if (klick == &Trainer::Abfragen_Click && meldungen.letzter.isEmpty())
+        if (klick == &Trainer::Abfragen_Click && meldungen.letzter.isEmpty() && !z.Zusammenfassung)
             pruefen(t.AktuellerIndex() >= 1 && t.AktuellerIndex() <= anzahl,
                     "Abfrage draws a row of the vocabulary");
+        z.Zusammenfassung.reset();
+        // The schedule knows only pairs of the vocabulary, and its due ones can be asked.
+        for (const Richtung r : {Richtung::Sprache1Gegeben, Richtung::Sprache2Gegeben})
+            for (const PaarId id : plan.Faellig(r))
+                pruefen(t.Dokument().Fragbar(t.Dokument().Zeile(id)), "a due pair can be asked");
+        pruefen(!t.FaelligModus() || !t.FehlerModus(), "due pairs and mistakes exclude each other");
+        pruefen(speicher.Offen(), "the store stays open");
+        sprecher.protokoll.clear();
     }
     QDir::setCurrent(arbeitsordner);
     return 0;

@@ -185,6 +185,9 @@ bool Lernspeicher::Oeffnen()
         fehlerSetzen(Fehlerart::Anderer, u"Der SQLite-Treiber fehlt (Paket libqt6sql6-sqlite)"_s);
         return false;
     }
+    // SQLite's own name for a store in memory, which the fuzzer uses: no file to check.
+    if (m_pfad == InDenSpeicher)
+        return mitWarten([this] { return einrichten(false); }) == Einrichtung::Offen;
     const QFileInfo datei(m_pfad);
     if (datei.isDir()) {
         fehlerSetzen(Fehlerart::KeinZugriff,

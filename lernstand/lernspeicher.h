@@ -63,6 +63,8 @@ public:
         Datentraeger,      // the disk failed to read or write
         Anderer,
     };
+    // A store that lives in memory only, for as long as it is open.
+    static constexpr QLatin1StringView InDenSpeicher{":memory:"};
     // How long a store held by another program is waited for, in milliseconds.
     static constexpr int Wartezeit = 5000;
 
