@@ -185,6 +185,8 @@ private slots:
         QTest::newRow("gesund") << u"gut"_s << true << false << A::Keiner << false;
         QTest::newRow("leer") << u"leer"_s << true << false << A::Keiner << false;
         QTest::newRow("Müll") << u"müll"_s << true << false << A::KeineDatenbank << true;
+        QTest::newRow("Müll mit Journal")
+            << u"müll journal"_s << true << false << A::KeineDatenbank << true;
         QTest::newRow("abgeschnitten")
             << u"abgeschnitten"_s << true << false << A::Beschaedigt << true;
         QTest::newRow("Seite zerstört") << u"seite"_s << true << false << A::Beschaedigt << true;
@@ -219,7 +221,8 @@ private slots:
                 Antworten(speicher, Paar(u"wort%1"_s.arg(i), u"Wort %1"_s.arg(i)), Bewertung::Gut,
                           0);
         };
-        if (art != u"leer"_s && art != u"müll"_s && art != u"ordner"_s)
+        const bool muell = art.startsWith(u"müll"_s);
+        if (art != u"leer"_s && !muell && art != u"ordner"_s)
             gut(art == u"verknüpfung"_s ? ordner.filePath(u"ziel.sqlite"_s) : pfad);
         if (art == u"neuer"_s)
             QVERIFY(Wert(pfad, u"PRAGMA user_version = 99"_s).isNull());
@@ -233,9 +236,8 @@ private slots:
             QVERIFY(f.open(QIODevice::ReadOnly));
             vorher = f.readAll();
         }
-        if (art == u"leer"_s || art == u"müll"_s || art == u"abgeschnitten"_s ||
-            art == u"seite"_s) {
-            if (art == u"müll"_s)
+        if (art == u"leer"_s || muell || art == u"abgeschnitten"_s || art == u"seite"_s) {
+            if (muell)
                 vorher = QByteArray(8192, '\x5a');
             else if (art == u"abgeschnitten"_s)
                 vorher.truncate(vorher.size() / 2);
@@ -246,6 +248,14 @@ private slots:
             QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
             QCOMPARE(f.write(vorher), vorher.size());
         }
+        // The journal of a damaged file belongs to it: it goes aside with it.
+        const QByteArray journal(4096, '\x33');
+        if (art == u"müll journal"_s)
+            for (const QString &endung : {u"-wal"_s, u"-shm"_s}) {
+                QFile f(pfad + endung);
+                QVERIFY(f.open(QIODevice::WriteOnly));
+                QCOMPARE(f.write(journal), journal.size());
+            }
         // Another program holds the file, for longer than a learner waits.
         QSqlDatabase halter;
         if (art == u"gesperrt"_s) {
@@ -298,6 +308,17 @@ private slots:
                 QFile f(speicher.BeiseiteGelegt());
                 soll(f.open(QIODevice::ReadOnly) && f.readAll() == vorher, u"beiseite Bytes"_s);
                 soll(speicher.Fehler().contains(speicher.BeiseiteGelegt()), u"wohin"_s);
+                // SQLite may drop a damaged file's journal as it closes it; what is
+                // left of it goes aside with the file, never to the fresh store.
+                if (art == u"müll journal"_s)
+                    for (const QString &endung : {u"-wal"_s, u"-shm"_s}) {
+                        QFile neu(pfad + endung);
+                        soll(!neu.open(QIODevice::ReadOnly) || neu.readAll() != journal,
+                             u"kein altes Journal beim neuen"_s);
+                        QFile alt(speicher.BeiseiteGelegt() + endung);
+                        soll(!alt.open(QIODevice::ReadOnly) || alt.readAll() == journal,
+                             u"das Journal beiseite"_s);
+                    }
             } else if (!vorher.isEmpty() && QFileInfo(pfad).isReadable()) {
                 QFile f(pfad);
                 soll(f.open(QIODevice::ReadOnly) && f.readAll() == vorher, u"Bytes"_s);

@@ -298,6 +298,22 @@ private Q_SLOTS:
                  QStringList{u"Das Wort ist länger als 500 Zeichen und wird nicht vorgelesen."_s});
     }
 
+    // With "Fragen vorlesen" on, a question too long to read is no box to close: each one
+    // only tells a screen reader, and the program's end is not held up.
+    void zuLangBeimFragen()
+    {
+        const QByteArray lang(501, 'a');
+        Vorlesefenster v("Deutsch\r\nEnglisch\r\n" + lang + "\r\nlong\r\n" + lang +
+                         "b\r\nlonger\r\n");
+        v.eintrag(u"Abfrage/Fragen vorlesen"_s)->trigger();
+        for (int i = 0; i < 3; ++i)
+            v.fragen();
+        QTest::qWait(50);
+        QCOMPARE(v.meldungen.hinweise, QStringList());
+        QCOMPARE(v.sprecher.protokoll.filter(u"sprechen"_s), QStringList());
+        QVERIFY(QApplication::activeModalWidget() == nullptr);
+    }
+
     // While the entry is disabled its key tells a screen reader why.
     void tasteSagtWarum()
     {
