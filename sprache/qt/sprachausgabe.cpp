@@ -188,7 +188,9 @@ void Sprachausgabe::beendet()
     m_erledigt = m_gegeben;
     m_wache.stop();
     m_tonwache.stop();
+    // The process's end is the news now, not what it did before.
     m_antwortetNicht = false;
+    m_stumm = false;
     m_zustand = Zustand::Fehler;
     m_fehlertext = u"Die Sprachausgabe ist abgebrochen."_s;
     Q_EMIT zustandGeaendert();
