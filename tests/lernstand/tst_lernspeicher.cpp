@@ -62,6 +62,26 @@ QVariant Wert(const QString &pfad, const QString &sql)
     return wert;
 }
 
+// A small disk of its own at `ordner`, in a mount namespace of this process only, which
+// must be a child: false where that is not allowed (not root).
+bool KleineFestplatte(const QString &ordner, const char *groesse)
+{
+    return QDir().mkpath(ordner) && unshare(CLONE_NEWNS) == 0 &&
+           mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+           mount("tmpfs", qPrintable(ordner), "tmpfs", 0, groesse) == 0;
+}
+
+// Fills the disk of `ordner` to its last byte with the file `fueller`.
+void Fuellen(const QString &ordner)
+{
+    QFile fueller(ordner + u"/fueller"_s);
+    if (!fueller.open(QIODevice::WriteOnly))
+        return;
+    const QByteArray block(4096, 'x');
+    while (fueller.write(block) == block.size() && fueller.flush()) {
+    }
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Lernspeicher::Fehlerart)
@@ -353,23 +373,14 @@ private slots:
             const int ergebnis = imKindprozess(
                 [] {},
                 [&] {
-                    // The store on a disk of its own, in a mount namespace of this process only,
-                    // filled to its last byte.
+                    // The store on a disk of its own, filled to its last byte.
                     const QString klein = ordner.filePath(u"klein"_s);
-                    if (!QDir().mkpath(klein) || unshare(CLONE_NEWNS) != 0 ||
-                        mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-                        mount("tmpfs", qPrintable(klein), "tmpfs", 0, "size=2m") != 0)
+                    if (!KleineFestplatte(klein, "size=2m"))
                         _exit(5);
                     const QString ziel = klein + u"/lernstand.sqlite"_s;
                     if (!QFile::copy(pfad, ziel))
                         return false;
-                    QFile fueller(klein + u"/fueller"_s);
-                    if (!fueller.open(QIODevice::WriteOnly))
-                        return false;
-                    const QByteArray block(4096, 'x');
-                    while (fueller.write(block) == block.size() && fueller.flush()) {
-                    }
-                    fueller.close();
+                    Fuellen(klein);
                     return QFile::remove(pfad) && QFile::link(ziel, pfad) && pruefen().isEmpty();
                 });
             if (ergebnis == 5)
@@ -477,21 +488,13 @@ private slots:
             [] {},
             [&] {
                 const QString klein = ordner.filePath(u"klein"_s);
-                if (!QDir().mkpath(klein) || unshare(CLONE_NEWNS) != 0 ||
-                    mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-                    mount("tmpfs", qPrintable(klein), "tmpfs", 0, "size=1m") != 0)
+                if (!KleineFestplatte(klein, "size=1m"))
                     _exit(5);
                 Lernspeicher speicher(klein + u"/lernstand.sqlite"_s);
                 if (!speicher.Oeffnen())
                     return false;
                 Antworten(speicher, Paar(u"a"_s, u"A"_s), Bewertung::Gut, 0);
-                QFile fueller(klein + u"/fueller"_s);
-                if (!fueller.open(QIODevice::WriteOnly))
-                    return false;
-                const QByteArray block(4096, 'x');
-                while (fueller.write(block) == block.size() && fueller.flush()) {
-                }
-                fueller.close();
+                Fuellen(klein);
                 int verloren = 0;
                 for (int i = 0; i < 200; ++i) {
                     const Paarschluessel p = Paar(u"w%1"_s.arg(i), QString(200, u'x'));
@@ -503,7 +506,7 @@ private slots:
                     qWarning("%d lost, %s", verloren, qPrintable(speicher.Fehler()));
                     return false;
                 }
-                fueller.remove();
+                QFile::remove(klein + u"/fueller"_s);
                 const Paarschluessel danach = Paar(u"danach"_s, u"D"_s);
                 return speicher.Eintragen(danach, Richtung::Sprache1Gegeben, Bewertung::Gut, {},
                                           Planer().Bewerten({}, Bewertung::Gut, Tag(0))) &&
