@@ -42,8 +42,9 @@ int main(int argc, char *argv[])
     const QStringList argumente = QApplication::arguments();
     if (argumente.size() > 1)
         programm.NachDemStartLaden(QFileInfo(argumente.at(1)).absoluteFilePath());
-    // What was learnt, in the desktop's data folder (~/.local/share/Quelvarn).
-    programm.LernstandOeffnen(Lernspeicher::StandardPfad());
     programm.Starten();
+    // What was learnt, in the desktop's data folder (~/.local/share/Quelvarn), opened with
+    // the splash on screen: a store another program holds is waited for while it draws.
+    programm.LernstandOeffnen(Lernspeicher::StandardPfad());
     return QApplication::exec();
 }

@@ -73,6 +73,18 @@ void Programm::LernstandOeffnen(const QString &pfad)
                      [sagen](const QString &ursache) { sagen(ursache, false); });
     QObject::connect(m_lernplan.get(), &Lernplan::antwortGespeichert, m_lernplan.get(),
                      [this] { m_lernstandmeldungen.Gelungen(); });
+    if (!m_haupt)
+        return;
+    // Opened once the window is built: its entries of the schedule act from now on, and
+    // what the store says is said over the window, unless the splash still will.
+    using F = Befehle::Fensterbefehl;
+    for (const F befehl : {F::Lernstand, F::Lernplan})
+        m_haupt->Befehlstabelle()->Eintrag(befehl)->setEnabled(true);
+    m_haupt->ModellAnzeigen();
+    if (!m_splash && !m_startmeldung.isEmpty())
+        QTimer::singleShot(0, m_haupt.get(), [this, text = std::exchange(m_startmeldung, {})] {
+            m_meldungen.Hinweis(text);
+        });
 }
 
 void Programm::lernstandZeigen()

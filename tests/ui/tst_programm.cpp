@@ -1,4 +1,5 @@
 #include "attrappen.h"
+#include "ui/befehle.h"
 #include "ui/hauptfenster.h"
 #include "ui/hilfefenster.h"
 #include "ui/meldungsboxen.h"
@@ -6,6 +7,7 @@
 #include "ui/splashfenster.h"
 
 #include <QAbstractButton>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -145,6 +147,54 @@ private slots:
         QCOMPARE(l->font().pointSizeF(), punkt);
         if (farbe.isValid())
             QCOMPARE(l->palette().color(QPalette::WindowText), farbe);
+    }
+
+    // The store opened with the window built: its entries act, and what it says of itself
+    // is said once over the window, before or after the splash has gone.
+    void lernstandNachDemFenster_data()
+    {
+        QTest::addColumn<QString>("art");
+        QTest::addColumn<bool>("splashZuerst");
+        QTest::addColumn<QString>("meldung"); // its start
+        QTest::newRow("gesund") << u"gut"_s << false << QString();
+        QTest::newRow("beschädigt") << u"müll"_s << false
+                                    << u"Der Lernstand war nicht zu gebrauchen: Die Datei ist "
+                                       u"keine Lernstand-Datenbank"_s;
+        QTest::newRow("Ordner, Splash schon fort")
+            << u"ordner"_s << true
+            << u"Der Lernstand konnte nicht gelesen werden: An Stelle der Datei"_s;
+    }
+    void lernstandNachDemFenster()
+    {
+        QFETCH(QString, art);
+        QFETCH(bool, splashZuerst);
+        QFETCH(QString, meldung);
+        QTemporaryDir daten;
+        const QString pfad = daten.filePath(u"lernstand.sqlite"_s);
+        if (art == u"ordner"_s) {
+            QVERIFY(QDir().mkpath(pfad));
+        } else if (art == u"müll"_s) {
+            QFile f(pfad);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(QByteArray(8192, 'x'));
+        }
+        MeldungsProtokoll meldungen;
+        Programm p(m_ordner.path(), &meldungen);
+        p.Starten();
+        if (splashZuerst)
+            p.haupt()->Ereignis(&Trainer::Timer1_Timer);
+        p.LernstandOeffnen(pfad);
+        if (!splashZuerst)
+            p.haupt()->Ereignis(&Trainer::Timer1_Timer);
+        QTest::qWait(20);
+        QCOMPARE(meldungen.hinweise.size(), meldung.isEmpty() ? 0 : 1);
+        if (!meldung.isEmpty())
+            QVERIFY2(meldungen.hinweise.constFirst().startsWith(meldung),
+                     qPrintable(meldungen.hinweise.constFirst()));
+        const QAction *lernstand =
+            p.haupt()->Befehlstabelle()->Eintrag(Befehle::Fensterbefehl::Lernstand);
+        QVERIFY(lernstand);
+        QVERIFY(lernstand->isEnabled());
     }
 
     void infoOhneHilfedatei()
