@@ -32,13 +32,15 @@ PaarId FaelligZiehung::Ziehen(const Ziehkontext &kontext, Zufallsquelle &) const
 
 QList<PaarId> FaelligZiehung::Paare(const Ziehkontext &kontext) const
 {
-    QList<PaarId> paare = m_plan.Faellig(kontext.richtung);
-    paare += m_plan.Neu(kontext.richtung).mid(0, NeueHeute(m_plan, m_neueProTag));
-    return paare;
+    return Heute(m_plan, kontext.richtung, m_neueProTag);
+}
+
+QList<PaarId> FaelligZiehung::Heute(const Lernplan &plan, Richtung richtung, int neueProTag)
+{
+    return plan.Faellig(richtung) + plan.Neu(richtung).mid(0, NeueHeute(plan, neueProTag));
 }
 
 int FaelligZiehung::Anzahl(const Lernplan &plan, Richtung richtung, int neueProTag)
 {
-    return int(plan.Faellig(richtung).size()) +
-           std::min(NeueHeute(plan, neueProTag), int(plan.Neu(richtung).size()));
+    return int(Heute(plan, richtung, neueProTag).size());
 }

@@ -15,7 +15,8 @@ public:
     // What a draw can reach now: the due pairs, then today's new ones, in that order.
     QList<PaarId> Paare(const Ziehkontext &kontext) const override;
 
-    // How many pairs a draw can reach now: the due ones and today's new ones.
+    // The pairs a draw can reach now, in that order, and how many they are.
+    static QList<PaarId> Heute(const Lernplan &plan, Richtung richtung, int neueProTag);
     static int Anzahl(const Lernplan &plan, Richtung richtung, int neueProTag);
 
 private:

@@ -23,8 +23,6 @@ const QString ErstDateiWaehlen = u"Bitte erst Datei auswählen!"_s;
 const QString BeideFelder = u"Bitte erst beide Textfelder ausfüllen!"_s;
 const QString Voll = u"Es können keine weiteren Daten eingegeben werden! Erstellen Sie für weitere "
                      u"Eingaben eine neue Datei."_s;
-const QString OhneNamen =
-    u"Bitte klicken Sie erst auf \"Neu\" und geben Sie die Namen der Sprachen ein."_s;
 const QString Ungespeichert = u"Die Änderungen an den Vokabeln sind noch nicht gespeichert. "_s;
 // Why the mode of repeating mistakes ends: each was answered right, or the last was
 // deleted or edited away.
@@ -390,7 +388,8 @@ bool Trainer::ErsetzenBestaetigt()
 void Trainer::Eingeben_Click()
 {
     if (!m_dokument.HatSprachen()) {
-        m_meldungen.Hinweis(OhneNamen);
+        m_meldungen.Hinweis(u"Bitte klicken Sie erst auf \"Neu\" und geben Sie die Namen der "
+                            u"Sprachen ein."_s);
         return;
     }
     // After "Auflösen" the translation box opens again.
@@ -1070,8 +1069,6 @@ void Trainer::OptionenSetzen(const Abfrageoptionen &optionen)
     m_uebung.OptionenSetzen(optionen);
     WertungsTitelZeigen();
     OptionenZeigen();
-    if (alt != optionen && m_optionenBeobachter)
-        m_optionenBeobachter(optionen);
 }
 
 void Trainer::OptionenZeigen()

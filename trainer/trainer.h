@@ -149,11 +149,6 @@ public:
     void Auswahlfragen_Click();
     void OptionenSetzen(const Abfrageoptionen &optionen);
     const Abfrageoptionen &Optionen() const { return m_uebung.Optionen(); }
-    // Called after every change of the options, to keep them.
-    void OptionenBeobachten(std::function<void(const Abfrageoptionen &)> beobachter)
-    {
-        m_optionenBeobachter = std::move(beobachter);
-    }
     const Durchgang &AktuellerDurchgang() const { return m_uebung.AktuellerDurchgang(); }
     Durchgang &AktuellerDurchgang() { return m_uebung.AktuellerDurchgang(); }
 
@@ -272,7 +267,6 @@ private:
     Uebung m_uebung;
     Lernplan *m_lernplan = nullptr;
     int m_neueProTag = Einstellungen::NeueStandard;
-    std::function<void(const Abfrageoptionen &)> m_optionenBeobachter;
     Fensterzustand m_fenster;
 
     QString m_dateiname;

@@ -15,8 +15,7 @@ bool Vergleichsregeln::Stimmt(QString antwort, QString loesung) const
 }
 
 Uebung::Uebung(const Vokabeldokument &dokument, Zufallsquelle &zufall, QObject *parent)
-    : QObject(parent), m_dokument(dokument), m_zufall(zufall),
-      m_durchgangsZiehung(std::make_unique<DurchgangsZiehung>(m_durchgang)), m_durchgang(dokument)
+    : QObject(parent), m_dokument(dokument), m_zufall(zufall), m_durchgang(dokument)
 {
     // A pair removed or edited is no longer the question answered wrong; a vocabulary
     // loaded or begun anew has none.
@@ -156,7 +155,7 @@ const Ziehung &Uebung::grundZiehung() const
 
 const Ziehung &Uebung::ziehung() const
 {
-    return m_optionen.durchgang ? *m_durchgangsZiehung : grundZiehung();
+    return m_optionen.durchgang ? m_durchgangsZiehung : grundZiehung();
 }
 
 void Uebung::OptionenSetzen(const Abfrageoptionen &optionen)
@@ -352,12 +351,10 @@ void Uebung::Aufloesen(bool gezeigt)
     m_aufgedeckt = true;
     if (m_auswahl.richtig >= 0)
         m_entschieden = true;
-    // A question given up is a mistake like a wrong answer; it is not scored.
-    if (!abfrage) {
-        Q_EMIT beantwortet(m_aktuell, m_richtung, Bewertung::Nochmal, QString());
-        return;
-    }
-    werten(Bewertung::Nochmal, QString(), false);
+    // A question given up is a mistake like a wrong answer; it is not scored. Outside the
+    // quiz nothing was asked.
+    if (abfrage)
+        werten(Bewertung::Nochmal, QString(), false);
 }
 
 void Uebung::Eingeben()

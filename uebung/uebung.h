@@ -229,7 +229,6 @@ private:
     // A way of drawing set from outside; none: the random one.
     std::unique_ptr<Ziehung> m_ziehung;
     std::unique_ptr<Ziehung> m_faelligZiehung;
-    std::unique_ptr<Ziehung> m_durchgangsZiehung;
     Ansicht m_ansicht = Ansicht::Anfang;
     PaarId m_aktuell;
     PaarId m_vorig;
@@ -244,6 +243,7 @@ private:
     Vergleichsregeln m_regeln;
     Abfrageoptionen m_optionen;
     Durchgang m_durchgang;
+    DurchgangsZiehung m_durchgangsZiehung{m_durchgang};
     Auswahl m_auswahl;
     int m_gewaehlt = -1;
     bool m_entschieden = false;

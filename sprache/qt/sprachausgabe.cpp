@@ -73,9 +73,8 @@ QString Sprachausgabe::Dienstprogramm()
 
 void Sprachausgabe::Starten()
 {
-    if (m_gestartet && m_dienst.state() != QProcess::NotRunning)
+    if (m_dienst.state() != QProcess::NotRunning)
         return;
-    m_gestartet = true;
     m_stumm = false;
     m_seitDemStart.start();
     m_zustand = Zustand::Startet;
@@ -114,8 +113,6 @@ void Sprachausgabe::Sprechen(const QString &text, const QLocale &sprache, const 
 
 void Sprachausgabe::Anhalten()
 {
-    if (m_dienst.state() == QProcess::NotRunning)
-        return;
     senden([](QIODevice &d, quint64 nummer) {
         Sprachbotschaft::Schreiben(d, Sprachbotschaft::Anhalten, nummer);
     });
@@ -123,7 +120,7 @@ void Sprachausgabe::Anhalten()
 
 void Sprachausgabe::senden(const std::function<void(QIODevice &, quint64)> &befehl)
 {
-    if (!m_gestartet || m_dienst.state() == QProcess::NotRunning)
+    if (m_dienst.state() == QProcess::NotRunning)
         return;
     const quint64 nummer = ++m_gegeben;
     if (!m_wache.isActive())

@@ -64,7 +64,6 @@ private:
     QString m_programm;
     QProcess m_dienst;
     QByteArray m_puffer;
-    bool m_gestartet = false;
     Zustand m_zustand = Zustand::Startet;
     QString m_fehlertext;
     QList<QLocale> m_sprachen;

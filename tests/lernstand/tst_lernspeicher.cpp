@@ -406,7 +406,8 @@ private slots:
     }
 
     // Each failed write is said once for its cause until a write succeeds, with the
-    // answers not kept so far; the start says what the store is, and never more.
+    // answers not kept so far. (What the start says is held through the program, in
+    // tst_programm.)
     void meldungen_data()
     {
         QTest::addColumn<QStringList>("ereignisse"); // Antwort:<cause>, Anderes:<cause>, gut
@@ -445,40 +446,6 @@ private slots:
         }
         QCOMPARE(texte, gesagt);
     }
-    void startmeldung_data()
-    {
-        QTest::addColumn<QString>("art");
-        QTest::addColumn<QString>("anfang");
-        QTest::newRow("gesund") << u"gut"_s << QString();
-        QTest::newRow("beiseite gelegt")
-            << u"müll"_s
-            << u"Der Lernstand war nicht zu gebrauchen: Die Datei ist keine "
-               u"Lernstand-Datenbank; die Datei liegt jetzt unter"_s;
-        QTest::newRow("ein Ordner")
-            << u"ordner"_s << u"Der Lernstand konnte nicht gelesen werden: An Stelle"_s;
-    }
-    void startmeldung()
-    {
-        QFETCH(QString, art);
-        QFETCH(QString, anfang);
-        QTemporaryDir ordner;
-        const QString pfad = ordner.filePath(u"lernstand.sqlite"_s);
-        if (art == u"ordner"_s) {
-            QVERIFY(QDir().mkpath(pfad));
-        } else if (art == u"müll"_s) {
-            QFile f(pfad);
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write(QByteArray(8192, 'x'));
-        }
-        Lernspeicher speicher(pfad);
-        speicher.Oeffnen();
-        Lernstandmeldungen m;
-        const QString text = m.Start(speicher);
-        QVERIFY2(anfang.isEmpty() ? text.isEmpty() : text.startsWith(anfang), qPrintable(text));
-        if (art == u"müll"_s)
-            QVERIFY(text.endsWith(u"Quelvarn hat einen neuen Lernstand begonnen."_s));
-    }
-
     // A disk that fills while answers are logged: each fails with its cause, nothing is
     // kept aside, and once there is room again answers are kept.
     void vollBeimSchreiben()

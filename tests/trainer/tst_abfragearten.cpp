@@ -623,7 +623,8 @@ private Q_SLOTS:
     {
         Treiber t;
         QList<Abfrageoptionen> gesehen;
-        t.trainer.OptionenBeobachten([&](const Abfrageoptionen &o) { gesehen << o; });
+        QObject::connect(&t.trainer.AktuelleUebung(), &Uebung::optionenGeaendert,
+                         [&](const Abfrageoptionen &o) { gesehen << o; });
         t.schritte({u"LoesungZeigen"_s, u"Karteikarten"_s, u"Durchgang"_s});
         t.trainer.OptionenSetzen(t.trainer.Optionen());
         QCOMPARE(gesehen.size(), 3);
