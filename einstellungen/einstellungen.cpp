@@ -18,6 +18,9 @@ const QString SchluesselKarten = u"Abfrage/Karteikarten"_s;
 const QString SchluesselAuswahl = u"Abfrage/Auswahlfragen"_s;
 const QString SchluesselZiel = u"Lernplan/Zielbehaltensrate"_s;
 const QString SchluesselNeue = u"Lernplan/NeuePaareProTag"_s;
+const QString SchluesselTagesbeginn = u"Lernplan/NeuerTagBeginntUm"_s;
+const QString SchluesselLernschritte = u"Lernplan/Lernschritte"_s;
+const QString SchluesselNeulernschritte = u"Lernplan/Neulernschritte"_s;
 const QString SchluesselFragen = u"Sprachausgabe/FragenVorlesen"_s;
 const QString SchluesselNeben = u"Sprachausgabe/NebenBildschirmleser"_s;
 const QString SchluesselSprachen = u"Sprachausgabe/Sprachen"_s;
@@ -106,6 +109,66 @@ int Einstellungen::NeueProTag() const
 void Einstellungen::NeueProTagSetzen(int anzahl)
 {
     schreiben(SchluesselNeue, std::max(0, anzahl));
+}
+
+int Einstellungen::Tagesbeginn() const
+{
+    bool ok = false;
+    const int stunde = m_datei ? m_datei->value(SchluesselTagesbeginn).toInt(&ok) : 0;
+    return ok && stunde >= 0 && stunde <= 23 ? stunde : TagesbeginnStandard;
+}
+
+void Einstellungen::TagesbeginnSetzen(int stunde)
+{
+    schreiben(SchluesselTagesbeginn, std::clamp(stunde, 0, 23));
+}
+
+std::optional<QList<int>> Einstellungen::SchritteLesen(const QString &text)
+{
+    QList<int> minuten;
+    for (const QString &teil : text.split(u' ', Qt::SkipEmptyParts)) {
+        bool ok = false;
+        const int m = teil.toInt(&ok);
+        if (!ok || m < 1 || m > SchrittGroesster)
+            return std::nullopt;
+        minuten << m;
+    }
+    return minuten;
+}
+
+QString Einstellungen::SchritteText(const QList<int> &minuten)
+{
+    QStringList teile;
+    for (const int m : minuten)
+        teile << QString::number(m);
+    return teile.join(u' ');
+}
+
+QList<int> Einstellungen::schritte(const QString &schluessel, const QList<int> &standard) const
+{
+    if (!m_datei || !m_datei->contains(schluessel))
+        return standard;
+    return SchritteLesen(m_datei->value(schluessel).toString()).value_or(standard);
+}
+
+QList<int> Einstellungen::Lernschritte() const
+{
+    return schritte(SchluesselLernschritte, LernschritteStandard());
+}
+
+void Einstellungen::LernschritteSetzen(const QList<int> &minuten)
+{
+    schreiben(SchluesselLernschritte, SchritteText(minuten));
+}
+
+QList<int> Einstellungen::Neulernschritte() const
+{
+    return schritte(SchluesselNeulernschritte, NeulernschritteStandard());
+}
+
+void Einstellungen::NeulernschritteSetzen(const QList<int> &minuten)
+{
+    schreiben(SchluesselNeulernschritte, SchritteText(minuten));
 }
 
 bool Einstellungen::FragenVorlesen() const

@@ -3,7 +3,10 @@
 #include "uebung/uebung.h"
 
 #include <QHash>
+#include <QList>
 #include <QString>
+
+#include <optional>
 
 class QSettings;
 
@@ -51,6 +54,24 @@ public:
     int NeueProTag() const;
     void NeueProTagSetzen(int anzahl);
 
+    // The hour a learning day begins, 0 to 23.
+    static constexpr int TagesbeginnStandard = 4;
+    int Tagesbeginn() const;
+    void TagesbeginnSetzen(int stunde);
+    // The steps in minutes a new pair, and a pair forgotten in review, go through before
+    // days count; none: days count at once. Each step lies within a day.
+    static constexpr int SchrittGroesster = 1439;
+    static QList<int> LernschritteStandard() { return {1, 10}; }
+    static QList<int> NeulernschritteStandard() { return {10}; }
+    QList<int> Lernschritte() const;
+    void LernschritteSetzen(const QList<int> &minuten);
+    QList<int> Neulernschritte() const;
+    void NeulernschritteSetzen(const QList<int> &minuten);
+    // Steps as the learner writes them, minutes parted by blanks ("1 10"); nullopt for
+    // anything else.
+    static std::optional<QList<int>> SchritteLesen(const QString &text);
+    static QString SchritteText(const QList<int> &minuten);
+
     // Reading aloud: both off by default.
     bool FragenVorlesen() const;
     void FragenVorlesenSetzen(bool an);
@@ -64,6 +85,7 @@ private:
     // A switch whose default is `standard`: only the other value's words turn it.
     bool schalter(const QString &schluessel, bool standard) const;
     void schreiben(const QString &schluessel, const QVariant &wert);
+    QList<int> schritte(const QString &schluessel, const QList<int> &standard) const;
 
     QSettings *m_datei;
 };

@@ -25,9 +25,11 @@ PaarId FaelligZiehung::Ziehen(const Ziehkontext &kontext, Zufallsquelle &) const
 {
     if (const PaarId id = Erster(m_plan.Faellig(kontext.richtung), kontext.vorig); id.Gueltig())
         return id;
-    if (NeueHeute(m_plan, m_neueProTag) == 0)
-        return {};
-    return Erster(m_plan.Neu(kontext.richtung), kontext.vorig);
+    if (NeueHeute(m_plan, m_neueProTag) > 0)
+        if (const PaarId id = Erster(m_plan.Neu(kontext.richtung), kontext.vorig); id.Gueltig())
+            return id;
+    // Nothing else is left: a step that ends soon is asked now.
+    return Erster(m_plan.Vorgriff(kontext.richtung), kontext.vorig);
 }
 
 QList<PaarId> FaelligZiehung::Paare(const Ziehkontext &kontext) const
@@ -37,7 +39,8 @@ QList<PaarId> FaelligZiehung::Paare(const Ziehkontext &kontext) const
 
 QList<PaarId> FaelligZiehung::Heute(const Lernplan &plan, Richtung richtung, int neueProTag)
 {
-    return plan.Faellig(richtung) + plan.Neu(richtung).mid(0, NeueHeute(plan, neueProTag));
+    QList<PaarId> ids = plan.Faellig(richtung) + plan.Neu(richtung).mid(0, NeueHeute(plan, neueProTag));
+    return ids.isEmpty() ? plan.Vorgriff(richtung) : ids;
 }
 
 int FaelligZiehung::Anzahl(const Lernplan &plan, Richtung richtung, int neueProTag)

@@ -4,9 +4,10 @@
 
 class Lernplan;
 
-// The pairs due now in the practice's direction, least likely recalled first; then,
-// while fewer than `neueProTag` pairs were first answered today, pairs never answered,
-// in the order of their rows. None when neither is left.
+// The pairs due now in the practice's direction (those whose step has ended first, then
+// the least likely recalled); then, while fewer than `neueProTag` pairs were first
+// answered on this learning day, pairs never answered, in the order of their rows. When
+// neither is left, the pairs whose step ends within minutes. None when nothing is left.
 class FaelligZiehung final : public Ziehung
 {
 public:

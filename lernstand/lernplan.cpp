@@ -53,7 +53,29 @@ Lernplan::Lernplan(const Vokabeldokument &dokument, Uebung &uebung, Lernspeicher
 
 void Lernplan::ZielSetzen(double zielBehalten)
 {
-    m_ziel = Einstellungen::ZielBegrenzt(zielBehalten);
+    m_parameter.zielBehalten = Einstellungen::ZielBegrenzt(zielBehalten);
+}
+
+void Lernplan::ParameterSetzen(const Planparameter &parameter)
+{
+    const double ziel = m_parameter.zielBehalten;
+    m_parameter = parameter;
+    m_parameter.zielBehalten = ziel;
+    m_parameter.tagesbeginn = std::clamp(parameter.tagesbeginn, 0, 23);
+    // Due pairs and today's new ones are counted by the learning day.
+    faelligVergessen();
+    m_heute = QDate();
+}
+
+QDate Lernplan::Lerntag() const
+{
+    return Plan().Lerntag(Jetzt());
+}
+
+QDateTime Lernplan::NaechsterTagesanfang() const
+{
+    const Planer planer = Plan();
+    return planer.Tagesanfang(planer.Lerntag(Jetzt()).addDays(1));
 }
 
 Richtung Lernplan::AktuelleRichtung() const
@@ -195,7 +217,12 @@ Lernstand Lernplan::Stand(PaarId id, Richtung richtung) const
 
 double Lernplan::Behalten(PaarId id, Richtung richtung) const
 {
-    return Planer(m_ziel).Abrufwahrscheinlichkeit(Stand(id, richtung), Jetzt());
+    return Plan().Abrufwahrscheinlichkeit(Stand(id, richtung), Jetzt());
+}
+
+std::array<Lernstand, 4> Lernplan::Vorschau(PaarId id, Richtung richtung) const
+{
+    return Plan().Vorschau(Stand(id, richtung), Jetzt());
 }
 
 QList<PaarId> Lernplan::Faellig(Richtung richtung) const
@@ -205,26 +232,54 @@ QList<PaarId> Lernplan::Faellig(Richtung richtung) const
     Faelligkeit &faellig = m_faellig[Index(richtung)];
     if (faellig.bis.isValid() && jetzt < faellig.bis)
         return faellig.ids;
-    // Recall is counted in whole days: the order holds until midnight, or until another
-    // pair falls due.
-    const QDate heute = Planer::Datum(jetzt);
-    faellig.bis = heute.addDays(1).startOfDay(Planer::Zeitzone()).toUTC();
-    QList<std::pair<double, PaarId>> liste;
+    // Recall is counted in whole learning days: the order holds until the next begins,
+    // or until another pair falls due.
+    const Planer planer = Plan();
+    const QDate heute = planer.Lerntag(jetzt);
+    faellig.bis = planer.Tagesanfang(heute.addDays(1));
+    QList<std::pair<QDateTime, PaarId>> schritte;
+    QList<std::pair<double, PaarId>> wiederholen;
     const auto &staende = m_staende[Index(richtung)];
     for (auto it = staende.cbegin(); it != staende.cend(); ++it) {
-        if (it.value().faellig > jetzt) {
-            faellig.bis = std::min(faellig.bis, it.value().faellig);
-        } else if (m_dokument.Fragbar(m_dokument.Zeile(it.key()))) {
-            liste.append({Planer::Abrufwahrscheinlichkeit(it.value(), heute), it.key()});
+        const Lernstand &stand = it.value();
+        if (stand.InSchritten()) {
+            if (stand.faellig > jetzt)
+                faellig.bis = std::min(faellig.bis, stand.faellig);
+            else if (m_dokument.Fragbar(m_dokument.Zeile(it.key())))
+                schritte.append({stand.faellig, it.key()});
+        } else if (planer.Lerntag(stand.faellig) <= heute &&
+                   m_dokument.Fragbar(m_dokument.Zeile(it.key()))) {
+            // A review not due today falls due as a later learning day begins.
+            wiederholen.append({planer.Abrufwahrscheinlichkeit(stand, heute), it.key()});
         }
     }
     // Ties in the order of the rows, which the ids keep.
-    std::sort(liste.begin(), liste.end());
+    std::sort(schritte.begin(), schritte.end());
+    std::sort(wiederholen.begin(), wiederholen.end());
     faellig.ids.clear();
-    faellig.ids.reserve(liste.size());
-    for (const auto &[r, id] : liste)
+    faellig.ids.reserve(schritte.size() + wiederholen.size());
+    for (const auto &[ab, id] : schritte)
+        faellig.ids << id;
+    for (const auto &[r, id] : wiederholen)
         faellig.ids << id;
     return faellig.ids;
+}
+
+QList<PaarId> Lernplan::Vorgriff(Richtung richtung) const
+{
+    const QDateTime jetzt = Jetzt().toUTC();
+    const QDateTime bis = jetzt.addSecs(60 * VorgriffMinuten);
+    QList<std::pair<QDateTime, PaarId>> bald;
+    const auto &staende = m_staende[Index(richtung)];
+    for (auto it = staende.cbegin(); it != staende.cend(); ++it)
+        if (it.value().InSchritten() && it.value().faellig > jetzt && it.value().faellig <= bis &&
+            m_dokument.Fragbar(m_dokument.Zeile(it.key())))
+            bald.append({it.value().faellig, it.key()});
+    std::sort(bald.begin(), bald.end());
+    QList<PaarId> ids;
+    for (const auto &[ab, id] : bald)
+        ids << id;
+    return ids;
 }
 
 void Lernplan::faelligVergessen()
@@ -247,21 +302,25 @@ QList<PaarId> Lernplan::Neu(Richtung richtung) const
 QDateTime Lernplan::NaechsterTermin(Richtung richtung) const
 {
     const QDateTime jetzt = Jetzt();
+    const Planer planer = Plan();
     QDateTime naechster;
     for (const Lernstand &stand : m_staende[Index(richtung)])
-        if (stand.faellig > jetzt && (!naechster.isValid() || stand.faellig < naechster))
-            naechster = stand.faellig;
+        if (const QDateTime ab = planer.FaelligAb(stand);
+            ab > jetzt && (!naechster.isValid() || ab < naechster))
+            naechster = ab;
     return naechster;
 }
 
 int Lernplan::HeuteNeu() const
 {
-    const QDate heute = Jetzt().date();
+    const Planer planer = Plan();
+    const QDate heute = planer.Lerntag(Jetzt());
     if (m_heute != heute) {
         m_heute = heute;
         m_heuteNeu = m_speicher && m_dokument.HatSprachen()
-                         ? m_speicher->ErstmalsBeantwortet(m_dokument.Sprache(0),
-                                                           m_dokument.Sprache(1), heute)
+                         ? m_speicher->ErstmalsBeantwortet(
+                               m_dokument.Sprache(0), m_dokument.Sprache(1),
+                               planer.Tagesanfang(heute), planer.Tagesanfang(heute.addDays(1)))
                          : 0;
     }
     return m_heuteNeu;
@@ -278,13 +337,14 @@ void Lernplan::Bewerten(PaarId id, Richtung richtung, Bewertung bewertung)
     const bool neuesPaar = vorher.Neu() && Stand(id, Gegenrichtung(richtung)).Neu();
     const QDateTime jetzt = Jetzt();
     HeuteNeu(); // counted from the log before this answer joins it
-    const Lernstand nachher = Planer(m_ziel).Bewerten(vorher, bewertung, jetzt);
+    const Planer planer = Plan();
+    const Lernstand nachher = planer.Bewerten(vorher, bewertung, jetzt);
     m_staende[Index(richtung)].insert(id, nachher);
-    // Answered, it is due again a day or more from now.
+    // Answered, it is due again after a step or on a later learning day.
     Faelligkeit &faellig = m_faellig[Index(richtung)];
     faellig.ids.removeOne(id);
     if (faellig.bis.isValid())
-        faellig.bis = std::min(faellig.bis, nachher.faellig);
+        faellig.bis = std::min(faellig.bis, planer.FaelligAb(nachher).toUTC());
     if (neuesPaar)
         ++m_heuteNeu;
     if (m_speicher && m_speicher->Offen()) {
@@ -295,4 +355,5 @@ void Lernplan::Bewerten(PaarId id, Richtung richtung, Bewertung bewertung)
             Q_EMIT antwortNichtGespeichert(m_speicher->Fehler());
     }
     Q_EMIT standGeaendert(id, richtung);
+    Q_EMIT bewertet(id, richtung);
 }

@@ -37,19 +37,34 @@ public:
     QList<Lernantwort> Protokoll(const QDateTime &ab) const;
 
     void ZielSetzen(double zielBehalten);
-    double Ziel() const { return m_ziel; }
+    double Ziel() const { return m_parameter.zielBehalten; }
+    // The steps and the hour a learning day begins; the target stays as it is set.
+    void ParameterSetzen(const Planparameter &parameter);
+    const Planparameter &Parameter() const { return m_parameter; }
+    Planer Plan() const { return Planer(m_parameter); }
     QDateTime Jetzt() const { return m_uhr(); }
+    // Today's learning day, and when the next begins.
+    QDate Lerntag() const;
+    QDateTime NaechsterTagesanfang() const;
+    // How long a pair whose step ends soon may be asked early, when nothing else is left.
+    static constexpr int VorgriffMinuten = 20;
 
     Lernstand Stand(PaarId id, Richtung richtung) const;
     // The probability of recall now; 0 for a pair never answered.
     double Behalten(PaarId id, Richtung richtung) const;
-    // The pairs answered before and due now in `richtung`, least likely recalled first.
+    // The pairs answered before and due now in `richtung`: those whose step has ended,
+    // earliest first, then those due for review, least likely recalled first.
     QList<PaarId> Faellig(Richtung richtung) const;
+    // The pairs whose step ends within VorgriffMinuten from now, earliest first.
+    QList<PaarId> Vorgriff(Richtung richtung) const;
+    // What each grade would give the pair now, Nochmal first.
+    std::array<Lernstand, 4> Vorschau(PaarId id, Richtung richtung) const;
     // The pairs never answered in `richtung`, in the order of their rows.
     QList<PaarId> Neu(Richtung richtung) const;
-    // When the next answered pair falls due, after now; invalid when none will.
+    // When the next answered pair falls due, after now (a review from the start of its
+    // learning day); invalid when none will.
     QDateTime NaechsterTermin(Richtung richtung) const;
-    // Pairs of this vocabulary first answered today.
+    // Pairs of this vocabulary first answered on today's learning day.
     int HeuteNeu() const;
 
     // Grades the pair as the learner did (flashcards); the quiz's verdicts grade by
@@ -58,6 +73,8 @@ public:
 
 Q_SIGNALS:
     void standGeaendert(PaarId id, Richtung richtung);
+    // An answer moved the pair's state (after standGeaendert).
+    void bewertet(PaarId id, Richtung richtung);
     void richtungGeaendert();
     // The states were read anew: after a load, new pairs, or pairs gone.
     void gelesen();
@@ -83,7 +100,7 @@ private:
     const Uebung &m_uebung;
     Lernspeicher *m_speicher;
     Uhr m_uhr;
-    double m_ziel = 0.9;
+    Planparameter m_parameter;
     // Per direction, the states of the document's pairs answered before.
     std::array<QHash<PaarId, Lernstand>, 2> m_staende;
     // Each pair's words as last seen.
@@ -94,8 +111,8 @@ private:
     // their return by undoing.
     QHash<PaarId, Paarschluessel> m_ablage;
     // The due pairs per direction as last worked out, good until `bis`: the next pair
-    // falls due or the day ends, which changes every pair's recall. Empty `bis`: not yet
-    // worked out.
+    // falls due or the learning day ends, which changes every pair's recall. Empty `bis`:
+    // not yet worked out.
     struct Faelligkeit
     {
         QDateTime bis;

@@ -17,7 +17,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int Schemaversion = 1;
+// 2: each state and each logged answer keeps its phase and learning step.
+constexpr int Schemaversion = 2;
 
 // Rows and columns of the database. Times are milliseconds since 1970 (UTC).
 const QString Schema[] = {
@@ -27,7 +28,8 @@ const QString Schema[] = {
     u"CREATE TABLE stand (paar INTEGER NOT NULL REFERENCES paar (id), "
     u"richtung INTEGER NOT NULL, stabilitaet REAL NOT NULL, schwierigkeit REAL NOT NULL, "
     u"zuletzt INTEGER NOT NULL, faellig INTEGER NOT NULL, wiederholungen INTEGER NOT NULL, "
-    u"vergessen INTEGER NOT NULL, PRIMARY KEY (paar, richtung)) WITHOUT ROWID"_s,
+    u"vergessen INTEGER NOT NULL, phase INTEGER NOT NULL DEFAULT 2, "
+    u"schritt INTEGER NOT NULL DEFAULT 0, PRIMARY KEY (paar, richtung)) WITHOUT ROWID"_s,
     u"CREATE TABLE antwort (id INTEGER PRIMARY KEY, paar INTEGER NOT NULL REFERENCES "
     u"paar (id), richtung INTEGER NOT NULL, zeit INTEGER NOT NULL, bewertung INTEGER NOT "
     u"NULL, tage INTEGER NOT NULL, "
@@ -36,10 +38,29 @@ const QString Schema[] = {
     u"vorher_vergessen INTEGER NOT NULL, "
     u"nachher_stabilitaet REAL NOT NULL, nachher_schwierigkeit REAL NOT NULL, "
     u"nachher_faellig INTEGER NOT NULL, nachher_wiederholungen INTEGER NOT NULL, "
-    u"nachher_vergessen INTEGER NOT NULL)"_s,
+    u"nachher_vergessen INTEGER NOT NULL, vorher_phase INTEGER NOT NULL DEFAULT 2, "
+    u"vorher_schritt INTEGER NOT NULL DEFAULT 0, nachher_phase INTEGER NOT NULL DEFAULT 2, "
+    u"nachher_schritt INTEGER NOT NULL DEFAULT 0)"_s,
     u"CREATE INDEX antwort_paar ON antwort (paar, zeit)"_s,
     u"CREATE INDEX antwort_zeit ON antwort (zeit)"_s,
 };
+
+// From the first version, which knew no phases: every state kept was in review, and an
+// answer's state before was new where it had no last answer.
+const QString Nachruestung[] = {
+    u"ALTER TABLE stand ADD COLUMN phase INTEGER NOT NULL DEFAULT 2"_s,
+    u"ALTER TABLE stand ADD COLUMN schritt INTEGER NOT NULL DEFAULT 0"_s,
+    u"ALTER TABLE antwort ADD COLUMN vorher_phase INTEGER NOT NULL DEFAULT 2"_s,
+    u"ALTER TABLE antwort ADD COLUMN vorher_schritt INTEGER NOT NULL DEFAULT 0"_s,
+    u"ALTER TABLE antwort ADD COLUMN nachher_phase INTEGER NOT NULL DEFAULT 2"_s,
+    u"ALTER TABLE antwort ADD COLUMN nachher_schritt INTEGER NOT NULL DEFAULT 0"_s,
+    u"UPDATE antwort SET vorher_phase = 0 WHERE vorher_zuletzt IS NULL"_s,
+};
+
+Phase PhaseAus(const QVariant &v)
+{
+    return static_cast<Phase>(std::clamp(v.toInt(), 0, 3));
+}
 
 QVariant Zeit(const QDateTime &t)
 {
@@ -316,8 +337,10 @@ Lernspeicher::Einrichtung Lernspeicher::einrichten(bool nurLesen)
         fehlerSetzen(Fehlerart::Beschaedigt);
         return Einrichtung::Beschaedigt;
     }
+    m_version = version;
     if (nurLesen) {
-        // Nothing is written, not even the journal's mode.
+        // Nothing is written, not even the journal's mode nor the columns a newer
+        // version adds: those are read as the first version meant them.
         fehlerSetzen(Fehlerart::Schreibgeschuetzt);
         m_nurLesen = true;
         m_offen = true;
@@ -329,11 +352,13 @@ Lernspeicher::Einrichtung Lernspeicher::einrichten(bool nurLesen)
     if (!q.exec(u"PRAGMA journal_mode=WAL"_s) || !q.exec(u"PRAGMA synchronous=NORMAL"_s) ||
         !q.exec(u"PRAGMA cache_size=-32768"_s))
         return fehlschlag(q.lastError());
-    if (version == 0) {
+    if (version < Schemaversion) {
         // Transactions as statements, so that a failure keeps SQLite's own code.
         if (!q.exec(u"BEGIN IMMEDIATE"_s))
             return fehlschlag(q.lastError());
-        QStringList befehle(std::begin(Schema), std::end(Schema));
+        QStringList befehle = version == 0
+                                  ? QStringList(std::begin(Schema), std::end(Schema))
+                                  : QStringList(std::begin(Nachruestung), std::end(Nachruestung));
         befehle << u"PRAGMA user_version = %1"_s.arg(Schemaversion) << u"COMMIT"_s;
         for (const QString &befehl : std::as_const(befehle))
             if (!q.exec(befehl)) {
@@ -341,6 +366,7 @@ Lernspeicher::Einrichtung Lernspeicher::einrichten(bool nurLesen)
                 QSqlQuery(db).exec(u"ROLLBACK"_s);
                 return fehlschlag(fehler);
             }
+        m_version = Schemaversion;
     }
     m_offen = true;
     return Einrichtung::Offen;
@@ -368,6 +394,16 @@ bool Lernspeicher::beiseiteLegen()
     return true;
 }
 
+QString Lernspeicher::phaseSpalten(const QString &tabelle, const QString &vorsatz) const
+{
+    // A store of the first version opened for reading only has no such columns.
+    if (m_version >= 2)
+        return u"%1%2phase, %1%2schritt"_s.arg(tabelle, vorsatz);
+    if (vorsatz == u"vorher_"_s)
+        return u"CASE WHEN %1vorher_zuletzt IS NULL THEN 0 ELSE 2 END, 0"_s.arg(tabelle);
+    return u"2, 0"_s;
+}
+
 QHash<std::pair<QString, QString>, std::array<Lernstand, 2>>
 Lernspeicher::Staende(const QString &sprache1, const QString &sprache2) const
 {
@@ -378,7 +414,8 @@ Lernspeicher::Staende(const QString &sprache1, const QString &sprache2) const
     QSqlQuery q(QSqlDatabase::database(m_verbindung, false));
     q.setForwardOnly(true);
     const QString spalten = u"stabilitaet, %1.schwierigkeit, %1.zuletzt, %1.faellig, "
-                            u"%1.wiederholungen, %1.vergessen"_s;
+                            u"%1.wiederholungen, %1.vergessen, "_s +
+                            phaseSpalten(u"%1."_s, u""_s);
     q.prepare(u"SELECT p.wort1, p.wort2, s1.%1, s2.%2 FROM paar p "
               u"LEFT JOIN stand s1 ON s1.paar = p.id AND s1.richtung = 1 "
               u"LEFT JOIN stand s2 ON s2.paar = p.id AND s2.richtung = 2 "
@@ -394,10 +431,11 @@ Lernspeicher::Staende(const QString &sprache1, const QString &sprache2) const
             return Lernstand();
         return Lernstand{q.value(ab).toDouble(),  q.value(ab + 1).toDouble(),
                          Zeit(q.value(ab + 2)),   Zeit(q.value(ab + 3)),
-                         q.value(ab + 4).toInt(), q.value(ab + 5).toInt()};
+                         q.value(ab + 4).toInt(), q.value(ab + 5).toInt(),
+                         PhaseAus(q.value(ab + 6)), q.value(ab + 7).toInt()};
     };
     while (q.next())
-        staende.insert({q.value(0).toString(), q.value(1).toString()}, {stand(2), stand(8)});
+        staende.insert({q.value(0).toString(), q.value(1).toString()}, {stand(2), stand(10)});
     return staende;
 }
 
@@ -407,14 +445,17 @@ Lernstand Lernspeicher::Stand(const Paarschluessel &paar, Richtung richtung) con
         return {};
     QSqlQuery q(QSqlDatabase::database(m_verbindung, false));
     q.prepare(u"SELECT s.stabilitaet, s.schwierigkeit, s.zuletzt, s.faellig, "
-              u"s.wiederholungen, s.vergessen FROM paar p JOIN stand s ON s.paar = p.id "
+              u"s.wiederholungen, s.vergessen, "_s +
+              phaseSpalten(u"s."_s, u""_s) +
+              u" FROM paar p JOIN stand s ON s.paar = p.id "
               u"WHERE p.sprache1 = ? AND p.sprache2 = ? AND p.wort1 = ? AND p.wort2 = ? "
               u"AND s.richtung = ?"_s);
     Binden(q, Woerter(paar) << Nummer(richtung));
     if (!q.exec() || !q.next())
         return {};
     return Lernstand{q.value(0).toDouble(), q.value(1).toDouble(), Zeit(q.value(2)),
-                     Zeit(q.value(3)),      q.value(4).toInt(),    q.value(5).toInt()};
+                     Zeit(q.value(3)),      q.value(4).toInt(),    q.value(5).toInt(),
+                     PhaseAus(q.value(6)),  q.value(7).toInt()};
 }
 
 bool Lernspeicher::Eintragen(const Paarschluessel &paar, Richtung richtung, Bewertung bewertung,
@@ -454,22 +495,26 @@ bool Lernspeicher::eintragen(const Paarschluessel &paar, Richtung richtung, Bewe
     if (!q.exec() || !q.next())
         return fehlschlag(q.lastError());
     const qint64 id = q.value(0).toLongLong();
-    q.prepare(u"INSERT OR REPLACE INTO stand VALUES (?, ?, ?, ?, ?, ?, ?, ?)"_s);
-    Binden(q,
-           {id, Nummer(richtung), nachher.stabilitaet, nachher.schwierigkeit, Zeit(nachher.zuletzt),
-            Zeit(nachher.faellig), nachher.wiederholungen, nachher.vergessen});
+    q.prepare(u"INSERT OR REPLACE INTO stand VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s);
+    Binden(q, {id, Nummer(richtung), nachher.stabilitaet, nachher.schwierigkeit,
+               Zeit(nachher.zuletzt), Zeit(nachher.faellig), nachher.wiederholungen,
+               nachher.vergessen, static_cast<int>(nachher.phase), nachher.schritt});
     if (!q.exec())
         return fehlschlag(q.lastError());
     q.prepare(u"INSERT INTO antwort (paar, richtung, zeit, bewertung, tage, "
               u"vorher_stabilitaet, vorher_schwierigkeit, vorher_zuletzt, vorher_faellig, "
               u"vorher_wiederholungen, vorher_vergessen, nachher_stabilitaet, "
               u"nachher_schwierigkeit, nachher_faellig, nachher_wiederholungen, "
-              u"nachher_vergessen) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s);
+              u"nachher_vergessen, vorher_phase, vorher_schritt, nachher_phase, "
+              u"nachher_schritt) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+              u"?, ?)"_s);
     const int tage = vorher.zuletzt.isValid() ? Planer::Tage(vorher.zuletzt, nachher.zuletzt) : 0;
     Binden(q, {id, Nummer(richtung), Zeit(nachher.zuletzt), static_cast<int>(bewertung), tage,
                vorher.stabilitaet, vorher.schwierigkeit, Zeit(vorher.zuletzt), Zeit(vorher.faellig),
                vorher.wiederholungen, vorher.vergessen, nachher.stabilitaet, nachher.schwierigkeit,
-               Zeit(nachher.faellig), nachher.wiederholungen, nachher.vergessen});
+               Zeit(nachher.faellig), nachher.wiederholungen, nachher.vergessen,
+               static_cast<int>(vorher.phase), vorher.schritt, static_cast<int>(nachher.phase),
+               nachher.schritt});
     if (!q.exec())
         return fehlschlag(q.lastError());
     if (!q.exec(u"COMMIT"_s))
@@ -509,7 +554,9 @@ QList<Lernantwort> Lernspeicher::Protokoll(const QString &sprache1, const QStrin
               u"a.vorher_stabilitaet, a.vorher_schwierigkeit, a.vorher_zuletzt, "
               u"a.vorher_faellig, a.vorher_wiederholungen, a.vorher_vergessen, "
               u"a.nachher_stabilitaet, a.nachher_schwierigkeit, a.zeit, a.nachher_faellig, "
-              u"a.nachher_wiederholungen, a.nachher_vergessen FROM antwort a JOIN paar p ON "
+              u"a.nachher_wiederholungen, a.nachher_vergessen, "_s +
+              phaseSpalten(u"a."_s, u"vorher_"_s) + u", "_s + phaseSpalten(u"a."_s, u"nachher_"_s) +
+              u" FROM antwort a JOIN paar p ON "
               u"a.paar = p.id WHERE p.sprache1 = ? AND p.sprache2 = ? AND a.zeit >= ? "
               u"ORDER BY a.zeit, a.id"_s);
     q.addBindValue(sprache1);
@@ -527,15 +574,18 @@ QList<Lernantwort> Lernspeicher::Protokoll(const QString &sprache1, const QStrin
         a.tage = q.value(4).toInt();
         a.vorher = Lernstand{q.value(5).toDouble(), q.value(6).toDouble(), Zeit(q.value(7)),
                              Zeit(q.value(8)),      q.value(9).toInt(),    q.value(10).toInt()};
+        a.vorher.phase = PhaseAus(q.value(17));
+        a.vorher.schritt = q.value(18).toInt();
         a.nachher = Lernstand{q.value(11).toDouble(), q.value(12).toDouble(), Zeit(q.value(13)),
-                              Zeit(q.value(14)),      q.value(15).toInt(),    q.value(16).toInt()};
+                              Zeit(q.value(14)),      q.value(15).toInt(),    q.value(16).toInt(),
+                              PhaseAus(q.value(19)),  q.value(20).toInt()};
         liste << a;
     }
     return liste;
 }
 
 int Lernspeicher::ErstmalsBeantwortet(const QString &sprache1, const QString &sprache2,
-                                      const QDate &tag) const
+                                      const QDateTime &ab, const QDateTime &bis) const
 {
     if (!m_offen)
         return 0;
@@ -545,7 +595,7 @@ int Lernspeicher::ErstmalsBeantwortet(const QString &sprache1, const QString &sp
               u"WHERE erste >= ? AND erste < ?"_s);
     q.addBindValue(sprache1);
     q.addBindValue(sprache2);
-    q.addBindValue(tag.startOfDay().toMSecsSinceEpoch());
-    q.addBindValue(tag.addDays(1).startOfDay().toMSecsSinceEpoch());
+    q.addBindValue(ab.toMSecsSinceEpoch());
+    q.addBindValue(bis.toMSecsSinceEpoch());
     return q.exec() && q.next() ? q.value(0).toInt() : 0;
 }

@@ -109,9 +109,10 @@ public:
     QList<Lernantwort> Protokoll(const QString &sprache1, const QString &sprache2,
                                  const QDateTime &ab) const;
 
-    // Pairs of these two languages first answered (in either direction) on `tag`.
-    int ErstmalsBeantwortet(const QString &sprache1, const QString &sprache2,
-                            const QDate &tag) const;
+    // Pairs of these two languages first answered (in either direction) from `ab` until
+    // before `bis`: on one learning day.
+    int ErstmalsBeantwortet(const QString &sprache1, const QString &sprache2, const QDateTime &ab,
+                            const QDateTime &bis) const;
 
 private:
     // SQLite's own wait for a lock, in milliseconds, between two calls of the wait.
@@ -126,6 +127,9 @@ private:
     bool eintragen(const Paarschluessel &paar, Richtung richtung, Bewertung bewertung,
                    const Lernstand &vorher, const Lernstand &nachher);
     void fehlerSetzen(Fehlerart art, const QString &ursache = {});
+    // The columns of phase and step of `tabelle` ("s." or "a."), with the answer's
+    // `vorsatz` ("vorher_", "nachher_" or none).
+    QString phaseSpalten(const QString &tabelle, const QString &vorsatz) const;
     bool beiseiteLegen();
     void schliessen();
 
@@ -136,5 +140,6 @@ private:
     QString m_beiseite;
     bool m_offen = false;
     bool m_nurLesen = false;
+    int m_version = 0;
     std::function<void()> m_warten;
 };

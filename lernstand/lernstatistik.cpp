@@ -9,7 +9,8 @@ Lernstatistik Lernstatistik::Berechnen(const Lernplan &plan, const QList<Lernant
 {
     Lernstatistik s;
     s.ziel = plan.Ziel();
-    const QDate heute = Planer::Datum(plan.Jetzt());
+    const Planer planer = plan.Plan();
+    const QDate heute = planer.Lerntag(plan.Jetzt());
     for (int i = Tage - 1; i >= 0; --i)
         s.vergangen.append(Tag{heute.addDays(-i)});
     for (int i = 0; i < Tage; ++i)
@@ -19,14 +20,16 @@ Lernstatistik Lernstatistik::Berechnen(const Lernplan &plan, const QList<Lernant
     for (const Lernantwort &a : log) {
         if (a.richtung != richtung)
             continue;
-        const qint64 vorTagen = Planer::Datum(a.nachher.zuletzt).daysTo(heute);
+        const qint64 vorTagen = planer.Lerntag(a.nachher.zuletzt).daysTo(heute);
         if (vorTagen < 0 || vorTagen >= Tage)
             continue;
         const bool richtig = a.bewertung != Bewertung::Nochmal;
         Tag &tag = s.vergangen[Tage - 1 - int(vorTagen)];
         ++(richtig ? tag.richtig : tag.falsch);
-        // A review the schedule asked for: not the first answer, and not early.
-        if (!a.vorher.Neu() && a.vorher.faellig <= a.nachher.zuletzt) {
+        // A review the schedule asked for: not the first answer, not a step within the
+        // day, and not early.
+        if (!a.vorher.Neu() && !a.vorher.InSchritten() &&
+            planer.IstFaellig(a.vorher, a.nachher.zuletzt)) {
             ++s.faelligeAntworten;
             richtigFaellig += richtig;
         }
@@ -44,7 +47,7 @@ Lernstatistik Lernstatistik::Berechnen(const Lernplan &plan, const QList<Lernant
             continue;
         }
         ++(stand.stabilitaet >= Gefestigt ? s.gefestigt : s.lernend);
-        const qint64 inTagen = std::max<qint64>(0, heute.daysTo(Planer::Datum(stand.faellig)));
+        const qint64 inTagen = std::max<qint64>(0, heute.daysTo(planer.Lerntag(stand.faellig)));
         if (inTagen < Tage)
             ++s.kommend[int(inTagen)].faellig;
     }

@@ -97,6 +97,9 @@ struct Uebungsfeld
     // Karte: turned, it shows the solution and takes the grade.
     bool gewendet = false;
     QString loesung;
+    // What each grade (Nochmal, Schwer, Gut, Leicht) would give: „10 Min.“; empty
+    // without a schedule.
+    std::array<QString, 4> abstaende;
     // Auswahl: the words numbered from 1 (index 0 is number 1). Once a wrong one is
     // chosen, or the solution revealed, the question is decided: the right one and the one
     // chosen are marked. -1: none.
@@ -176,6 +179,8 @@ struct Fensterzustand
     // it. The window applies both after each event and clears them before the next.
     std::optional<Steuerelement> Fokus;
     QString Ansage;
+    // The status line: when the pair answered last comes again.
+    QString Lernhinweis;
 
     // The names of the languages the labels Sprache1 and Sprache2 show; empty while they
     // show their dashes.

@@ -786,8 +786,20 @@ void Trainer::LernplanSetzen(Lernplan *plan)
     if (m_lernplan) {
         QObject::connect(m_lernplan, &Lernplan::standGeaendert, &m_uebung,
                          [this] { FaelligEintragZeigen(); });
-        QObject::connect(m_lernplan, &Lernplan::gelesen, &m_uebung,
-                         [this] { FaelligEintragZeigen(); });
+        QObject::connect(m_lernplan, &Lernplan::gelesen, &m_uebung, [this] {
+            m_fenster.Lernhinweis.clear();
+            FaelligEintragZeigen();
+        });
+        QObject::connect(m_lernplan, &Lernplan::bewertet, &m_uebung,
+                         [this](PaarId id, Richtung r) {
+                             const Lernstand stand = m_lernplan->Stand(id, r);
+                             const auto [tage, minuten] = Abstand(stand);
+                             m_fenster.Lernhinweis =
+                                 u"„%1“ kommt %2 wieder."_s.arg(
+                                     m_dokument.Wort(id, GegebeneSpalte(r)),
+                                     Zahlformat::Wiederkehr(
+                                         tage, minuten, m_lernplan->Plan().Lerntag(stand.faellig)));
+                         });
     }
     FaelligEintragZeigen();
 }
@@ -828,11 +840,26 @@ void Trainer::FaelligEintragZeigen()
 
 QString Trainer::NichtsFaellig() const
 {
-    QString text = u"Heute ist nichts mehr fällig."_s;
-    if (const QDateTime naechster = m_lernplan->NaechsterTermin(m_uebung.AktuelleRichtung());
-        naechster.isValid())
-        text += u" Das nächste Wortpaar ist am %1 fällig."_s.arg(
-            m_zahlen.Datum(Planer::Datum(naechster)));
+    const Richtung r = m_uebung.AktuelleRichtung();
+    const Planer planer = m_lernplan->Plan();
+    const QDateTime naechster = m_lernplan->NaechsterTermin(r);
+    QString text;
+    if (naechster.isValid() && planer.Lerntag(naechster) == m_lernplan->Lerntag()) {
+        // A step that ends later today.
+        text = u"Gerade ist nichts fällig. Das nächste Wortpaar ist um %1 Uhr fällig."_s.arg(
+            naechster.toLocalTime().time().toString(u"HH:mm"_s));
+    } else {
+        text = u"Heute ist nichts mehr fällig."_s;
+        if (naechster.isValid())
+            text += u" Das nächste Wortpaar ist am %1 fällig."_s.arg(
+                Zahlformat::DeutschesDatum(planer.Lerntag(naechster)));
+    }
+    // New pairs wait for the next learning day: say so, and where the limit is set.
+    if (const qsizetype warten = m_lernplan->Neu(r).size(); warten > 0)
+        text += (warten == 1 ? u" 1 neues Wortpaar wartet: "_s
+                             : u" %1 neue Wortpaare warten: "_s.arg(warten)) +
+                u"Für heute sind %1 neue Paare erreicht (einstellbar unter „Lernplan…“)."_s.arg(
+                    m_neueProTag);
     return text;
 }
 
@@ -1130,8 +1157,36 @@ void Trainer::KarteWenden_Click()
     f.Feld.gewendet = true;
     f.Feld.loesung = m_uebung.Loesung();
     f.Feld.fokus = true;
-    f.Ansage = u"Lösung: %1. Gewusst: Eingabetaste oder 1. Nicht gewusst: 2. Schwer: 3. "
-               u"Leicht: 4."_s.arg(f.Feld.loesung);
+    AbstaendeZeigen();
+    f.Ansage = u"Lösung: %1. Nochmal: 1. Schwer: 2. Gut: 3 oder Eingabetaste. Leicht: 4."_s.arg(
+        f.Feld.loesung);
+}
+
+void Trainer::AbstaendeZeigen()
+{
+    auto &abstaende = m_fenster.Feld.abstaende;
+    abstaende = {};
+    if (!m_lernplan || !m_uebung.Aktuell().Gueltig())
+        return;
+    const auto vorschau = m_lernplan->Vorschau(m_uebung.Aktuell(), m_uebung.AktuelleRichtung());
+    for (size_t i = 0; i < vorschau.size(); ++i) {
+        const auto [tage, minuten] = Abstand(vorschau[i]);
+        abstaende[i] = Zahlformat::Abstand(tage, minuten);
+    }
+}
+
+std::pair<int, qint64> Trainer::Abstand(const Lernstand &stand) const
+{
+    const QDateTime jetzt = m_lernplan->Jetzt();
+    if (stand.InSchritten())
+        return {0, (jetzt.secsTo(stand.faellig) + 59) / 60};
+    const Planer planer = m_lernplan->Plan();
+    return {int(planer.Lerntag(jetzt).daysTo(planer.Lerntag(stand.faellig))), 0};
+}
+
+void Trainer::Uhr_Timer()
+{
+    FaelligEintragZeigen();
 }
 
 void Trainer::KarteBewerten(Bewertung bewertung, const QString &name)
@@ -1142,14 +1197,14 @@ void Trainer::KarteBewerten(Bewertung bewertung, const QString &name)
     NaechsteFrageNach(name + u". "_s + Punktestand());
 }
 
-void Trainer::Gewusst_Click()
+void Trainer::Nochmal_Click()
 {
-    KarteBewerten(Bewertung::Gut, u"Gewusst"_s);
+    KarteBewerten(Bewertung::Nochmal, u"Nochmal"_s);
 }
 
-void Trainer::NichtGewusst_Click()
+void Trainer::Gut_Click()
 {
-    KarteBewerten(Bewertung::Nochmal, u"Nicht gewusst"_s);
+    KarteBewerten(Bewertung::Gut, u"Gut"_s);
 }
 
 void Trainer::Schwer_Click()
@@ -1174,12 +1229,15 @@ void Trainer::Waehlen(int nummer)
     const std::optional<bool> richtig = m_uebung.Waehlen(nummer);
     if (!richtig)
         return;
+    // The right one is marked, and the one chosen; Enter asks the next pair, so that the
+    // Enter given after every typed answer chooses nothing here.
+    AuswahlZeigen();
     if (*richtig) {
-        NaechsteFrageNach(u"Richtig! "_s + Punktestand());
+        f.Feld.fokus = true;
+        f.Ansage = u"Richtig! "_s + Punktestand() + u" Eingabetaste: nächste Frage."_s;
+        FehlerModusPruefen(AlleWiederholt);
         return;
     }
-    // The right one is marked beside the one chosen; Enter asks the next pair.
-    AuswahlZeigen();
     f.Feld.fokus = true;
     f.Ansage = u"Falsch. Richtig ist: %1."_s.arg(f.Feld.woerter.value(f.Feld.richtig));
     FehlerModusPruefen(AlleWiederholt);

@@ -157,8 +157,11 @@ public:
     // (1..4).
     void Weiter_Click();
     void KarteWenden_Click();
-    void Gewusst_Click();
-    void NichtGewusst_Click();
+    void Nochmal_Click();
+    void Gut_Click();
+    // Every half minute: a step that has ended, or a new learning day, changes what is
+    // due.
+    void Uhr_Timer();
     // The schedule's two other grades for a card: known with effort, and known easily.
     void Schwer_Click();
     void Leicht_Click();
@@ -229,6 +232,10 @@ private:
     void NaechsteFrageNach(const QString &urteil);
     // A flashcard graded, with the name of the grade said.
     void KarteBewerten(Bewertung bewertung, const QString &name);
+    // The intervals each grade would give the card on screen.
+    void AbstaendeZeigen();
+    // Days and minutes until a state falls due, from now.
+    std::pair<int, qint64> Abstand(const Lernstand &stand) const;
     QString Punktestand() const;
     void AnzahlZeigen();
     void VerlaufZeigen();

@@ -1,5 +1,8 @@
 #include "trainer/zahlformat.h"
 
+#include <QtGlobal>
+
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -64,4 +67,57 @@ QString Zahlformat::Datum(const QDate &datum) const
     if (!format.contains(QStringLiteral("yyyy")))
         format.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
     return m_locale.toString(datum, format);
+}
+
+const QLocale &Zahlformat::Deutsch()
+{
+    static const QLocale deutsch = [] {
+        QLocale l(QLocale::German, QLocale::Germany);
+        l.setNumberOptions(QLocale::OmitGroupSeparator);
+        return l;
+    }();
+    return deutsch;
+}
+
+QString Zahlformat::DeutschesDatum(const QDate &datum)
+{
+    return datum.toString(QStringLiteral("dd.MM.yyyy"));
+}
+
+QString Zahlformat::DeutscheProzent(double anteil)
+{
+    const double prozent = std::round(anteil * 1000) / 10;
+    return Deutsch().toString(prozent, 'f', prozent == std::trunc(prozent) ? 0 : 1) +
+           QStringLiteral(" %");
+}
+
+QString Zahlformat::Abstand(int tage, qint64 minuten)
+{
+    if (tage <= 0) {
+        if (minuten < 60)
+            return QStringLiteral("%1 Min.").arg(std::max<qint64>(1, minuten));
+        return QStringLiteral("%1 Std.").arg(qRound(minuten / 60.0));
+    }
+    if (tage == 1)
+        return QStringLiteral("1 Tag");
+    if (tage < 31)
+        return QStringLiteral("%1 Tage").arg(tage);
+    if (tage < 365)
+        return Deutsch().toString(tage / 30.4, 'f', 1) + QStringLiteral(" Mon.");
+    return Deutsch().toString(tage / 365.0, 'f', 1) + QStringLiteral(" J.");
+}
+
+QString Zahlformat::Wiederkehr(int tage, qint64 minuten, const QDate &datum)
+{
+    if (tage <= 0) {
+        if (minuten < 60)
+            return minuten <= 1 ? QStringLiteral("in einer Minute")
+                                : QStringLiteral("in %1 Minuten").arg(minuten);
+        const int stunden = qRound(minuten / 60.0);
+        return stunden == 1 ? QStringLiteral("in einer Stunde")
+                            : QStringLiteral("in %1 Stunden").arg(stunden);
+    }
+    if (tage == 1)
+        return QStringLiteral("morgen");
+    return QStringLiteral("in %1 Tagen (am %2)").arg(tage).arg(DeutschesDatum(datum));
 }

@@ -292,12 +292,11 @@ std::optional<bool> Uebung::Waehlen(int nummer)
     if (m_ansicht != Ansicht::Frage || nummer < 1 || nummer > m_auswahl.woerter.size())
         return std::nullopt;
     const bool richtig = Pruefen(m_auswahl.woerter.at(nummer - 1));
-    if (!richtig) {
-        // The right one is marked beside the one chosen.
+    // The right one is marked, and beside it a wrong one chosen.
+    if (!richtig)
         Aufloesen(false);
-        m_gewaehlt = nummer - 1;
-        m_entschieden = true;
-    }
+    m_gewaehlt = nummer - 1;
+    m_entschieden = true;
     return richtig;
 }
 

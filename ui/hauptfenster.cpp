@@ -29,6 +29,7 @@
 #include <QRadioButton>
 #include <QScopedValueRollback>
 #include <QSvgWidget>
+#include <QStatusBar>
 #include <QTimer>
 
 #include <algorithm>
@@ -108,13 +109,28 @@ Hauptfenster::Hauptfenster(Trainer &trainer, QWidget *parent) : QWidget(parent),
     const int leiste = m_leiste->sizeHint().height();
     m_leiste->setGeometry(0, 0, m_flaeche->width(), leiste);
     m_flaeche->move(0, leiste);
-    resize(m_flaeche->width(), m_flaeche->height() + leiste);
+    // Below the area, a line for the schedule: when the pair answered comes again.
+    m_statuszeile = new QStatusBar(this);
+    m_statuszeile->setObjectName(u"Statuszeile"_s);
+    m_statuszeile->setSizeGripEnabled(false);
+    m_statuszeile->setAccessibleName(u"Statuszeile"_s);
+    m_lernhinweis = new QLabel(m_statuszeile);
+    m_lernhinweis->setObjectName(u"Lernhinweis"_s);
+    m_statuszeile->addWidget(m_lernhinweis, 1);
+    const int zeile = m_statuszeile->sizeHint().height();
+    m_statuszeile->setGeometry(0, leiste + m_flaeche->height(), m_flaeche->width(), zeile);
+    resize(m_flaeche->width(), m_flaeche->height() + leiste + zeile);
     m_zugang = new Barrierefreiheit(this, m_elemente);
 
     m_timer1 = new QTimer(this);
     m_timer1->setObjectName(u"Timer1"_s);
     m_timer1->setTimerType(Qt::PreciseTimer); // a coarse timer may fire 5 % off
     connect(m_timer1, &QTimer::timeout, this, [this] { Ereignis(&Trainer::Timer1_Timer); });
+    // Steps end and learning days begin while the window stands open.
+    auto *uhr = new QTimer(this);
+    uhr->setObjectName(u"Uhr"_s);
+    connect(uhr, &QTimer::timeout, this, [this] { Ereignis(&Trainer::Uhr_Timer); });
+    uhr->start(30 * 1000);
     ModellAnzeigen(false);
 }
 
@@ -467,6 +483,7 @@ void Hauptfenster::ModellAnzeigen(bool mitFenster)
     m_text2->setVisible(z.Feld.art == Uebungsfeld::Art::Keines);
     for (const auto &[feld, w] : m_bezeichnungen)
         w->setText((z.*feld).Caption);
+    m_lernhinweis->setText(z.Lernhinweis);
     for (const auto &[feld, w] : m_knoepfe) {
         w->setVisible((z.*feld).Visible);
         w->setEnabled((z.*feld).Enabled);
@@ -563,6 +580,9 @@ void Hauptfenster::resizeEvent(QResizeEvent *ereignis)
 {
     if (m_leiste)
         m_leiste->resize(width(), m_leiste->height());
+    if (m_statuszeile)
+        m_statuszeile->setGeometry(0, height() - m_statuszeile->height(), width(),
+                                   m_statuszeile->height());
     QWidget::resizeEvent(ereignis);
 }
 

@@ -18,6 +18,7 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
+class QStatusBar;
 class QTimer;
 class QMenuBar;
 class Uebungstafel;
@@ -84,6 +85,8 @@ private:
     Trainer &m_trainer;
     Steuerelemente m_elemente;
     QTimer *m_timer1 = nullptr;
+    QStatusBar *m_statuszeile = nullptr;
+    QLabel *m_lernhinweis = nullptr;
     bool m_zeigt = false;          // true while the model is being shown: no events then
     bool m_enterGedrueckt = false; // Enter is down in the answer box
     bool m_listeSchliesst = false; // the word list's open cell is being taken

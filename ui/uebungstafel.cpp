@@ -56,24 +56,23 @@ Uebungstafel::Uebungstafel(QWidget *eltern, Ereignis ereignis, Benennen benennen
         k->installEventFilter(this);
         return k;
     };
-    m_gewusst = knopf("Gewusst", u"Gewusst"_s);
-    m_gewusst->setToolTip(u"Gewusst (Eingabetaste oder 1)"_s);
-    m_gewusst->setAccessibleDescription(u"Eingabetaste oder 1"_s);
-    m_nichtGewusst = knopf("NichtGewusst", u"Nicht gewusst"_s);
-    m_nichtGewusst->setToolTip(u"Nicht gewusst (2)"_s);
-    m_nichtGewusst->setAccessibleDescription(u"Taste 2"_s);
-    m_schwer = knopf("Schwer", u"Schwer"_s);
-    m_schwer->setToolTip(u"Gewusst, aber mit Mühe (3)"_s);
-    m_schwer->setAccessibleDescription(u"Taste 3"_s);
-    m_leicht = knopf("Leicht", u"Leicht"_s);
-    m_leicht->setToolTip(u"Gewusst, ganz leicht (4)"_s);
-    m_leicht->setAccessibleDescription(u"Taste 4"_s);
-    connect(m_gewusst, &QPushButton::clicked, this,
-            [this] { m_ereignis(&Trainer::Gewusst_Click); });
-    connect(m_schwer, &QPushButton::clicked, this, [this] { m_ereignis(&Trainer::Schwer_Click); });
-    connect(m_leicht, &QPushButton::clicked, this, [this] { m_ereignis(&Trainer::Leicht_Click); });
-    connect(m_nichtGewusst, &QPushButton::clicked, this,
-            [this] { m_ereignis(&Trainer::NichtGewusst_Click); });
+    // The four grades in the order of their keys.
+    using Handler = void (Trainer::*)();
+    const std::array<std::tuple<const char *, QString, QString, Handler>, 4> noten{{
+        {"Nochmal", u"Nicht gewusst: bald noch einmal (1)"_s, u"Taste 1"_s, &Trainer::Nochmal_Click},
+        {"Schwer", u"Gewusst, aber mit Mühe (2)"_s, u"Taste 2"_s, &Trainer::Schwer_Click},
+        {"Gut", u"Gewusst (3, Eingabetaste oder Leertaste)"_s,
+         u"Taste 3, Eingabetaste oder Leertaste"_s, &Trainer::Gut_Click},
+        {"Leicht", u"Gewusst, ganz leicht (4)"_s, u"Taste 4"_s, &Trainer::Leicht_Click},
+    }};
+    for (size_t i = 0; i < noten.size(); ++i) {
+        const auto &[name, tipp, tasten, handler] = noten[i];
+        QPushButton *k = knopf(name, QString::fromUtf8(name));
+        k->setToolTip(tipp);
+        k->setAccessibleDescription(tasten);
+        connect(k, &QPushButton::clicked, this, [this, h = handler] { m_ereignis(h); });
+        m_noten[i] = k;
+    }
     for (int i = 0; i < 4; ++i) {
         auto *k = knopf("Antwort", QString());
         k->setObjectName(u"Antwort%1"_s.arg(i + 1));
@@ -140,10 +139,8 @@ void Uebungstafel::Zeigen(const Uebungsfeld &feld)
     m_antwort->setVisible(korrektur);
     m_loesung->setVisible(korrektur);
     m_karte->setVisible(karte);
-    m_gewusst->setVisible(karte && feld.gewendet);
-    m_nichtGewusst->setVisible(karte && feld.gewendet);
-    m_schwer->setVisible(karte && feld.gewendet);
-    m_leicht->setVisible(karte && feld.gewendet);
+    for (QPushButton *k : m_noten)
+        k->setVisible(karte && feld.gewendet);
     if (korrektur) {
         const Korrektur &k = feld.korrektur;
         m_antwort->setGeometry(4, 2, b, h / 2 - 2);
@@ -158,12 +155,18 @@ void Uebungstafel::Zeigen(const Uebungsfeld &feld)
         setAccessibleDescription(u"Eingabetaste fragt das nächste Wortpaar ab"_s);
     } else if (karte) {
         m_karte->setGeometry(4, 2, b, h / 2 - 2);
-        // In the order of their keys: 1 Gewusst, 2 Nicht gewusst, 3 Schwer, 4 Leicht.
+        // In the order of their keys, each with the interval it would give.
         const int kb = b / 4 - 6;
         int x = 4;
-        for (QPushButton *k : {m_gewusst, m_nichtGewusst, m_schwer, m_leicht}) {
+        for (size_t i = 0; i < m_noten.size(); ++i) {
+            QPushButton *k = m_noten[i];
             k->setGeometry(x, h / 2 + 2, kb, h / 2 - 6);
             x += kb + 8;
+            const QString name = k->objectName();
+            const QString text =
+                feld.abstaende[i].isEmpty() ? name : name + u" · "_s + feld.abstaende[i];
+            k->setText(text);
+            m_benennen(k, text);
         }
         const QString text = feld.gewendet ? u"Lösung: <b>%1</b>"_s.arg(Escaped(feld.loesung))
                                            : u"Leertaste oder Eingabetaste dreht die Karte um."_s;
@@ -172,8 +175,8 @@ void Uebungstafel::Zeigen(const Uebungsfeld &feld)
         m_benennen(this,
                    feld.gewendet ? u"Karteikarte, Lösung: "_s + feld.loesung : u"Karteikarte"_s);
         setAccessibleDescription(feld.gewendet
-                                     ? u"Gewusst: Eingabetaste oder 1, Nicht gewusst: 2, "
-                                       u"Schwer: 3, Leicht: 4"_s
+                                     ? u"Nochmal: 1, Schwer: 2, Gut: 3 oder Eingabetaste, "
+                                       u"Leicht: 4"_s
                                      : u"Leertaste oder Eingabetaste dreht die Karte um"_s);
     } else if (feld.art == A::Keines) {
         m_benennen(this, u"Abfrage"_s);
@@ -224,11 +227,12 @@ void Uebungstafel::FokusNehmen()
 {
     using A = Uebungsfeld::Art;
     if (m_feld.art == A::Karte && m_feld.gewendet)
-        m_gewusst->setFocus(Qt::OtherFocusReason);
-    else if (m_feld.art == A::Auswahl && !m_feld.woerter.isEmpty())
-        m_antworten[size_t(m_feld.entschieden ? std::max(0, m_feld.richtig) : 0)]->setFocus(
-            Qt::OtherFocusReason);
+        m_noten[2]->setFocus(Qt::OtherFocusReason);
+    else if (m_feld.art == A::Auswahl && m_feld.entschieden && !m_feld.woerter.isEmpty())
+        m_antworten[size_t(std::max(0, m_feld.richtig))]->setFocus(Qt::OtherFocusReason);
     else
+        // An open question: on the panel, so that an Enter by habit chooses nothing; the
+        // arrows move to the answers.
         setFocus(Qt::OtherFocusReason);
 }
 
@@ -260,17 +264,16 @@ bool Uebungstafel::taste(int key, QObject *objekt)
                 m_ereignis(&Trainer::KarteWenden_Click);
             return enter || key == Qt::Key_Space;
         }
-        // Enter grades "Gewusst" wherever the focus is in the panel, as 1 does; Space
-        // presses the button with the focus.
-        if (enter || key == Qt::Key_1)
-            m_ereignis(&Trainer::Gewusst_Click);
+        // Enter and Space grade "Gut" wherever the focus is in the panel, as 3 does.
+        if (enter || key == Qt::Key_Space || key == Qt::Key_3)
+            m_ereignis(&Trainer::Gut_Click);
+        else if (key == Qt::Key_1)
+            m_ereignis(&Trainer::Nochmal_Click);
         else if (key == Qt::Key_2)
-            m_ereignis(&Trainer::NichtGewusst_Click);
-        else if (key == Qt::Key_3)
             m_ereignis(&Trainer::Schwer_Click);
         else if (key == Qt::Key_4)
             m_ereignis(&Trainer::Leicht_Click);
-        return enter || (key >= Qt::Key_1 && key <= Qt::Key_4);
+        return enter || key == Qt::Key_Space || (key >= Qt::Key_1 && key <= Qt::Key_4);
     case A::Auswahl: {
         const int anzahl = int(m_feld.woerter.size());
         if (key >= Qt::Key_1 && key < Qt::Key_1 + anzahl) {

@@ -42,8 +42,8 @@ public:
     QLabel *Antwortzeile() const { return m_antwort; }
     QLabel *Loesungszeile() const { return m_loesung; }
     QLabel *Kartentext() const { return m_karte; }
-    QPushButton *Gewusst() const { return m_gewusst; }
-    QPushButton *NichtGewusst() const { return m_nichtGewusst; }
+    // The grades of a turned card, by their keys 1 to 4: Nochmal, Schwer, Gut, Leicht.
+    const std::array<QPushButton *, 4> &Noten() const { return m_noten; }
     const std::array<QPushButton *, 4> &Antworten() const { return m_antworten; }
 
 protected:
@@ -58,9 +58,6 @@ private:
     QLabel *m_antwort = nullptr;
     QLabel *m_loesung = nullptr;
     QLabel *m_karte = nullptr;
-    QPushButton *m_gewusst = nullptr;
-    QPushButton *m_nichtGewusst = nullptr;
-    QPushButton *m_schwer = nullptr;
-    QPushButton *m_leicht = nullptr;
+    std::array<QPushButton *, 4> m_noten{};
     std::array<QPushButton *, 4> m_antworten{};
 };

@@ -1,5 +1,7 @@
 #include "ui/wortlistenmodell.h"
 
+#include "trainer/zahlformat.h"
+
 #include "lernstand/lernplan.h"
 #include "trainer/trainer.h"
 #include "vocab/wortliste.h"
@@ -127,9 +129,13 @@ QVariant Wortlistenmodell::lernstand(const QModelIndex &index, int role) const
     case Qt::DisplayRole:
         if (stand.Neu())
             return faellig ? u"neu"_s : QString();
+        // German, as the window is: a step's time of day, a review's learning day.
         if (faellig)
-            return QLocale().toString(Planer::Datum(stand.faellig), QLocale::ShortFormat);
-        return QString(QLocale().toString(qRound(m_plan->Behalten(id, richtung) * 100)) + u" %"_s);
+            return stand.InSchritten()
+                       ? stand.faellig.toLocalTime().toString(u"HH:mm 'Uhr'"_s)
+                       : Zahlformat::DeutschesDatum(m_plan->Plan().Lerntag(stand.faellig));
+        return QString(Zahlformat::Deutsch().toString(qRound(m_plan->Behalten(id, richtung) * 100)) +
+                       u" %"_s);
     case Qt::UserRole:
         // New pairs after every date, and below every recall.
         if (faellig)

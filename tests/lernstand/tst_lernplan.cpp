@@ -28,6 +28,16 @@ struct Stand
             qFatal("store: %s", qPrintable(speicher.Fehler()));
         plan = std::make_unique<Lernplan>(dokument, uebung, &speicher, [this] { return jetzt; });
     }
+    // Whole calendar days and no steps: the schedule by days alone.
+    void tageweise()
+    {
+        Planparameter p;
+        p.lernschritte.clear();
+        p.neulernschritte.clear();
+        p.tagesbeginn = 0;
+        plan->ParameterSetzen(p);
+    }
+    QDateTime mitternacht(int tage) const { return QDateTime(jetzt.date().addDays(tage), {}); }
     void woerter(const QStringList &paare)
     {
         dokument.Benennen(u"Latein"_s, u"Deutsch"_s);
@@ -136,7 +146,7 @@ private Q_SLOTS:
         QCOMPARE(log.size(), 1);
         QCOMPARE(int(log.at(0).bewertung), bewertung);
         QCOMPARE(s.plan->Stand(s.uebung.Aktuell(), Richtung::Sprache1Gegeben).faellig,
-                 Planer().Bewerten({}, static_cast<Bewertung>(bewertung), s.jetzt).faellig);
+                 s.plan->Plan().Bewerten({}, static_cast<Bewertung>(bewertung), s.jetzt).faellig);
     }
 
     // Learning shows pairs and grades none.
@@ -282,6 +292,7 @@ private Q_SLOTS:
     void faellig()
     {
         Stand s;
+        s.tageweise();
         s.woerter(Woerter + QStringList{u"|leer"_s});
         const Richtung r = Richtung::Sprache1Gegeben;
         const auto id = [&s](int zeile) { return s.dokument.Id(zeile); };
@@ -290,12 +301,12 @@ private Q_SLOTS:
         QVERIFY(!s.plan->NaechsterTermin(r).isValid());
 
         s.fragen(1, {u"x"_s});    // Nochmal: due in 1 day
-        s.fragen(2, {u"Meer"_s}); // Gut: due in 3 days
-        s.fragen(3, {u"Rose"_s}); // Gut: due in 3 days
+        s.fragen(2, {u"Meer"_s}); // Gut: due in 2 days
+        s.fragen(3, {u"Rose"_s}); // Gut: due in 2 days
         QCOMPARE(s.plan->HeuteNeu(), 3);
         QCOMPARE(s.plan->Neu(r), QList<PaarId>{id(4)});
         QVERIFY(s.plan->Faellig(r).isEmpty());
-        QCOMPARE(s.plan->NaechsterTermin(r), s.jetzt.addDays(1));
+        QCOMPARE(s.plan->NaechsterTermin(r), s.mitternacht(1));
 
         s.jetzt = s.jetzt.addDays(1);
         QCOMPARE(s.plan->Faellig(r), QList<PaarId>{id(1)});
@@ -322,6 +333,7 @@ private Q_SLOTS:
     void faelligeZiehen()
     {
         Stand s;
+        s.tageweise();
         s.woerter(Woerter);
         const Richtung r = Richtung::Sprache1Gegeben;
         s.uebung.ZiehungSetzen(std::make_unique<FaelligZiehung>(*s.plan, 2));
@@ -356,16 +368,87 @@ private Q_SLOTS:
         QCOMPARE(s.plan->Faellig(r).first(), s.dokument.Id(2));
     }
 
+    // Within a session: a pair answered wrong comes back once its step has passed, before
+    // new pairs; with nothing else left, a step that ends within 20 minutes is asked at
+    // once, one further off is not.
+    void schritte()
+    {
+        Stand s;
+        s.woerter(Woerter);
+        const Richtung r = Richtung::Sprache1Gegeben;
+        s.uebung.ZiehungSetzen(std::make_unique<FaelligZiehung>(*s.plan, 4));
+        const auto antworten = [&s](const QString &antwort) {
+            if (!s.uebung.Fragen())
+                return QString();
+            const QString gefragt = s.dokument.Wort(s.uebung.Aktuell(), 0);
+            s.uebung.Pruefen(antwort.isEmpty() ? s.dokument.Wort(s.uebung.Aktuell(), 1) : antwort);
+            return gefragt;
+        };
+        const QDateTime anfang = s.jetzt;
+        QCOMPARE(antworten(u"falsch"_s), u"amor"_s); // a minute's step
+        QCOMPARE(antworten({}), u"mare"_s);         // ten minutes' step
+        QCOMPARE(s.plan->Stand(s.dokument.Id(1), r).phase, Phase::Lernen);
+        QCOMPARE(s.plan->Stand(s.dokument.Id(1), r).faellig, anfang.addSecs(60));
+        QCOMPARE(antworten({}), u"rosa"_s);
+        s.jetzt = anfang.addSecs(90);
+        QCOMPARE(s.plan->Faellig(r), QList<PaarId>{s.dokument.Id(1)});
+        QCOMPARE(antworten({}), u"amor"_s); // before "via", which is new
+        QCOMPARE(antworten({}), u"via"_s);
+
+        // Nothing due, no new pair left: the nearest step within 20 minutes.
+        s.jetzt = anfang.addSecs(3 * 60);
+        QVERIFY(s.plan->Faellig(r).isEmpty());
+        QCOMPARE(FaelligZiehung::Anzahl(*s.plan, r, 4), 4);
+        QCOMPARE(antworten({}), u"mare"_s); // its step ended at 9:10; now it is done
+        QCOMPARE(s.plan->Stand(s.dokument.Id(2), r).phase, Phase::Wiederholen);
+        QCOMPARE(s.plan->Stand(s.dokument.Id(2), r).faellig,
+                 QDateTime(anfang.date().addDays(2), QTime(4, 0)));
+
+        // A step that ends further off waits.
+        s.jetzt = anfang.addSecs(3 * 60);
+        Lernstand fern = s.plan->Stand(s.dokument.Id(1), r);
+        QVERIFY(fern.InSchritten());
+        QVERIFY(fern.faellig <= s.jetzt.addSecs(20 * 60));
+        s.jetzt = fern.faellig.addSecs(-21 * 60);
+        QVERIFY(!s.plan->Vorgriff(r).contains(s.dokument.Id(1)));
+        s.jetzt = fern.faellig.addSecs(-19 * 60);
+        QVERIFY(s.plan->Vorgriff(r).contains(s.dokument.Id(1)));
+    }
+
+    // Today's new pairs and what is due are counted by the learning day, which begins at
+    // 4:00: the evening and the night after it are one day.
+    void lerntag()
+    {
+        Stand s;
+        s.woerter(Woerter);
+        s.jetzt = QDateTime(QDate(2026, 12, 13), QTime(21, 0));
+        s.fragen(1, {u"Liebe"_s});
+        // At the step's end, Gut again: in review, due on the 15th.
+        s.jetzt = s.jetzt.addSecs(10 * 60);
+        s.plan->Bewerten(s.dokument.Id(1), Richtung::Sprache1Gegeben, Bewertung::Gut);
+        QCOMPARE(s.plan->HeuteNeu(), 1);
+        s.jetzt = QDateTime(QDate(2026, 12, 14), QTime(3, 30));
+        QCOMPARE(s.plan->HeuteNeu(), 1);
+        QCOMPARE(s.plan->Lerntag(), QDate(2026, 12, 13));
+        QCOMPARE(s.plan->NaechsterTagesanfang().toLocalTime(),
+                 QDateTime(QDate(2026, 12, 14), QTime(4, 0)));
+        s.jetzt = QDateTime(QDate(2026, 12, 14), QTime(4, 0));
+        QCOMPARE(s.plan->HeuteNeu(), 0);
+        QCOMPARE(s.plan->NaechsterTermin(Richtung::Sprache1Gegeben).toLocalTime(),
+                 QDateTime(QDate(2026, 12, 15), QTime(4, 0)));
+    }
+
     // The progress picture of a small log: answers per day, right and wrong; the share of
     // answers given when due that were right; due pairs ahead; new, learning and known.
     void statistik()
     {
         Stand s;
+        s.tageweise();
         s.woerter(Woerter + QStringList{u"|leer"_s});
         const Richtung r = Richtung::Sprache1Gegeben;
         s.fragen(1, {u"x"_s});    // Nochmal, due on day 1
-        s.fragen(2, {u"Meer"_s}); // Gut, due on day 3
-        s.fragen(3, {u"Rose"_s}); // Gut, due on day 3
+        s.fragen(2, {u"Meer"_s}); // Gut, due on day 2
+        s.fragen(3, {u"Rose"_s}); // Gut, due on day 2
         s.jetzt = s.jetzt.addDays(1);
         s.fragen(1, {u"Liebe"_s}); // due: right
         s.fragen(2, {u"Meer"_s});  // early: not counted as due
@@ -389,9 +472,10 @@ private Q_SLOTS:
         QCOMPARE(st.lernend, 3);
         QCOMPARE(st.gefestigt, 0);
         QCOMPARE(st.kommend.first().datum, s.jetzt.date());
-        // Pair 3 falls due on day 3, two days on.
-        QCOMPARE(st.kommend.at(2).faellig, 1 + (s.plan->Stand(s.dokument.Id(1), r).faellig.date() ==
-                                                s.jetzt.date().addDays(2)));
+        // Pair 3, Gut when new, falls due on day 2; pair 1, right on day 1 after a lapse,
+        // on day 3; pair 2, answered early on day 1, a week on.
+        QCOMPARE(st.kommend.at(1).faellig, 1);
+        QCOMPARE(st.kommend.at(2).faellig, 1);
         int summe = 0;
         for (const Lernstatistik::Tag &t : st.kommend)
             summe += t.faellig;

@@ -143,11 +143,12 @@ private slots:
         QCOMPARE(log.at(1).nachher.stabilitaet, dann.stabilitaet);
         QCOMPARE(log.at(2).richtung, Richtung::Sprache2Gegeben);
         QCOMPARE(speicher.Protokoll(u"Latein"_s, u"Deutsch"_s, Tag(1)).size(), 2);
-        QCOMPARE(speicher.ErstmalsBeantwortet(u"Latein"_s, u"Deutsch"_s, Tag(0).date()), 1);
-        QCOMPARE(speicher.ErstmalsBeantwortet(u"Latein"_s, u"Deutsch"_s, Tag(3).date()), 0);
+        const auto tag = [](int n) { return Tag(n).date().startOfDay(); };
+        QCOMPARE(speicher.ErstmalsBeantwortet(u"Latein"_s, u"Deutsch"_s, tag(0), tag(1)), 1);
+        QCOMPARE(speicher.ErstmalsBeantwortet(u"Latein"_s, u"Deutsch"_s, tag(3), tag(4)), 0);
 
         QCOMPARE(Wert(pfad, u"PRAGMA journal_mode"_s).toString(), u"wal"_s);
-        QCOMPARE(Wert(pfad, u"PRAGMA user_version"_s).toInt(), 1);
+        QCOMPARE(Wert(pfad, u"PRAGMA user_version"_s).toInt(), 2);
     }
 
     // An edit takes the history along to the new words; where those have one of their

@@ -348,7 +348,7 @@ private Q_SLOTS:
         QCOMPARE(t.trainer.Zustand().Zusammenfassung->dauerMs, qint64(65'000));
     }
 
-    // Flashcards: the given word, turned by Enter or "Auflösen", graded; "Nicht gewusst"
+    // Flashcards: the given word, turned by Enter or "Auflösen", graded; "Nochmal"
     // is a mistake, and each grade is an answer of the practice.
     void karteikarten_data()
     {
@@ -370,10 +370,10 @@ private Q_SLOTS:
             << karte + QStringList{u"Command1"_s}
             << QStringList{u"Feld=Karte: house"_s, u"Falsch=0"_s, u"Fehler="_s};
         QTest::newRow("bewerten erst nach dem Umdrehen")
-            << karte + QStringList{u"Gewusst"_s, u"NichtGewusst"_s}
+            << karte + QStringList{u"Gut"_s, u"Nochmal"_s}
             << QStringList{u"Feld=Karte"_s, u"Richtig=0"_s, u"Falsch=0"_s};
         QTest::newRow("gewusst")
-            << karte + QStringList{u"KarteWenden"_s, u"Gewusst"_s}
+            << karte + QStringList{u"KarteWenden"_s, u"Gut"_s}
             << QStringList{
                    u"Richtig=1"_s,
                    u"Falsch=0"_s,
@@ -381,9 +381,9 @@ private Q_SLOTS:
                    u"Fehler="_s,
                    u"Text1=Baum"_s,
                    u"Feld=Karte"_s,
-                   u"Ansage=Gewusst. 1 richtig, 0 falsch. Gegeben: Baum. Leertaste dreht die Karte um."_s};
+                   u"Ansage=Gut. 1 richtig, 0 falsch. Gegeben: Baum. Leertaste dreht die Karte um."_s};
         QTest::newRow("nicht gewusst ist ein Fehler")
-            << karte + QStringList{u"KarteWenden"_s, u"NichtGewusst"_s}
+            << karte + QStringList{u"KarteWenden"_s, u"Nochmal"_s}
             << QStringList{u"Richtig=0"_s, u"Falsch=1"_s, u"Fehler=1"_s,
                            u"FehlerWiederholen=&Fehler wiederholen (1)"_s, u"Text1=Baum"_s};
         QTest::newRow("andere Richtung")
@@ -391,8 +391,8 @@ private Q_SLOTS:
                            u"KarteWenden"_s}
             << QStringList{u"Text1=house"_s, u"Feld=Karte: Haus"_s};
         QTest::newRow("Fehler wiederholen mit Karten")
-            << karte + QStringList{u"KarteWenden"_s, u"NichtGewusst"_s, u"FehlerWiederholen"_s,
-                                   u"Abfragen"_s,    u"KarteWenden"_s,  u"Gewusst"_s}
+            << karte + QStringList{u"KarteWenden"_s, u"Nochmal"_s, u"FehlerWiederholen"_s,
+                                   u"Abfragen"_s,    u"KarteWenden"_s,  u"Gut"_s}
             << QStringList{u"Hinweise=Alle Fehler sind wiederholt."_s, u"FehlerModus=nein"_s,
                            u"Richtig=1"_s, u"Falsch=1"_s};
         QTest::newRow("Enter im Antwortfeld tut nichts")
@@ -407,7 +407,7 @@ private Q_SLOTS:
         t.schritte({u"Karteikarten"_s, u"laden=drei.txt"_s});
         QSignalSpy bewertet(&t.trainer.AktuelleUebung(), &Uebung::beantwortet);
         t.schritte(
-            {u"Abfragen"_s, u"KarteWenden"_s, u"NichtGewusst"_s, u"KarteWenden"_s, u"Gewusst"_s});
+            {u"Abfragen"_s, u"KarteWenden"_s, u"Nochmal"_s, u"KarteWenden"_s, u"Gut"_s});
         QCOMPARE(bewertet.size(), 2);
         QCOMPARE(bewertet.at(0).at(0).value<PaarId>(), t.trainer.Dokument().Id(1));
         QCOMPARE(bewertet.at(0).at(2).value<Bewertung>(), Bewertung::Nochmal);
@@ -422,7 +422,7 @@ private Q_SLOTS:
         t.schritte({u"Karteikarten"_s, u"Durchgang"_s, u"laden=drei.txt"_s, u"Abfragen"_s});
         for (int i = 0; i < 3; ++i) {
             QCOMPARE(t.lesen(u"WertungsFrame.Titel"_s), u"Frage %1 von 3"_s.arg(i + 1));
-            t.schritte({u"KarteWenden"_s, i == 0 ? u"NichtGewusst"_s : u"Gewusst"_s});
+            t.schritte({u"KarteWenden"_s, i == 0 ? u"Nochmal"_s : u"Gut"_s});
         }
         QCOMPARE(t.lesen(u"Zusammenfassung"_s), u"2 richtig, 1 falsch, 66.66 %: Haus|house"_s);
     }
@@ -438,9 +438,14 @@ private Q_SLOTS:
         QTest::newRow("Frage") << frage
                                << QStringList{u"Text1=Haus"_s, u"Ansicht=Frage"_s,
                                               u"Prüfen.Visible=nein"_s, u"Feld.fokus=ja"_s};
+        // A right choice waits for Enter too, so that no Enter by habit answers the next.
         QTest::newRow("richtig gewählt")
             << frage + QStringList{u"Waehlen=1"_s}
-            << QStringList{u"Richtig=1"_s, u"Falsch=0"_s, u"Ansicht=Frage"_s};
+            << QStringList{u"Richtig=1"_s, u"Falsch=0"_s, u"Ansicht=ZwischenFragen"_s,
+                           u"Feld.fokus=ja"_s};
+        QTest::newRow("richtig gewählt, Enter fragt weiter")
+            << frage + QStringList{u"Waehlen=1"_s, u"Waehlen=0"_s}
+            << QStringList{u"Richtig=1"_s, u"Ansicht=Frage"_s};
         QTest::newRow("falsch gewählt")
             << frage + QStringList{u"Waehlen=2"_s}
             << QStringList{u"Richtig=0"_s, u"Falsch=1"_s, u"Fehler=1"_s, u"Ansicht=Loesung"_s,
@@ -599,7 +604,7 @@ private Q_SLOTS:
                          : t.trainer.ZelleAendern(zeile, 1, u"home"_s));
         QCOMPARE(t.lesen(u"Feld"_s), u"-"_s);
         QCOMPARE(t.lesen(u"Ansicht"_s), u"Leer"_s);
-        t.schritte({u"Gewusst"_s});
+        t.schritte({u"Gut"_s});
         QCOMPARE(t.lesen(u"Richtig"_s), u"0"_s);
     }
 

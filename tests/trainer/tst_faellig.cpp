@@ -23,6 +23,15 @@ struct Faellig
         t.trainer.NeueProTagSetzen(2);
         t.schritte({u"laden=drei.txt"_s});
     }
+    // The schedule by learning days alone, without steps within a day.
+    void ohneSchritte()
+    {
+        Planparameter p;
+        p.lernschritte.clear();
+        p.neulernschritte.clear();
+        plan->ParameterSetzen(p);
+        t.schritte({u"Uhr"_s});
+    }
     // Asks the next pair and answers it right or wrong; gives the word asked.
     QString antworten(bool richtig)
     {
@@ -51,6 +60,7 @@ private Q_SLOTS:
     void nichtsMehrFaellig()
     {
         Faellig f;
+        f.ohneSchritte();
         QCOMPARE(f.t.lesen(u"FaelligePaare.Enabled"_s), u"ja"_s);
         QCOMPARE(f.t.lesen(u"FaelligePaare"_s), u"Fäll&ige Paare (2)"_s);
         f.t.schritte({u"FaelligePaare"_s});
@@ -60,8 +70,11 @@ private Q_SLOTS:
         QCOMPARE(f.antworten(false), u"Baum"_s);
         QCOMPARE(f.t.lesen(u"FaelligePaare"_s), u"Fäll&ige Paare (0)"_s);
         f.t.schritte({u"Abfragen"_s});
+        // Also under a system locale that is not German.
         QCOMPARE(f.t.lesen(u"Hinweise"_s),
-                 u"Heute ist nichts mehr fällig. Das nächste Wortpaar ist am 02.12.2026 fällig."_s);
+                 u"Heute ist nichts mehr fällig. Das nächste Wortpaar ist am 02.12.2026 fällig. "
+                 u"1 neues Wortpaar wartet: Für heute sind 2 neue Paare erreicht (einstellbar "
+                 u"unter „Lernplan…“)."_s);
 
         // The next day: the pair answered wrong is due, and two new pairs are allowed,
         // of which one is left.
@@ -111,16 +124,49 @@ private Q_SLOTS:
         QVERIFY(f.t.lesen(u"Hinweise"_s).isEmpty());
     }
 
-    // A pair that falls due later today is offered from that moment, not from midnight.
-    void spaeterHeuteFaellig()
+    // Answered at 21:00, a pair due the next day is due in the morning: the learning day
+    // begins at 4:00, and the entry follows it with the window left open.
+    void gesternAbend()
     {
         Faellig f;
-        f.antworten(false); // Haus, Nochmal: due a day later, at 9:00
-        const Richtung r = Richtung::Sprache1Gegeben;
-        f.jetzt = f.jetzt.addDays(1).addSecs(-3600);
-        QVERIFY(f.plan->Faellig(r).isEmpty());
-        f.jetzt = f.jetzt.addSecs(2 * 3600);
-        QCOMPARE(f.plan->Faellig(r), QList<PaarId>{f.t.trainer.Dokument().Id(1)});
+        f.ohneSchritte();
+        f.jetzt = QDateTime(QDate(2026, 12, 1), QTime(21, 0));
+        QCOMPARE(f.antworten(false), u"Haus"_s);
+        QCOMPARE(f.t.lesen(u"Lernhinweis"_s), u"„Haus“ kommt morgen wieder."_s);
+        QCOMPARE(f.antworten(true), u"Baum"_s);
+        QCOMPARE(f.t.lesen(u"FaelligePaare"_s), u"Fäll&ige Paare (0)"_s);
+        f.jetzt = QDateTime(QDate(2026, 12, 2), QTime(3, 59));
+        f.t.schritte({u"Uhr"_s});
+        QCOMPARE(f.t.lesen(u"FaelligePaare"_s), u"Fäll&ige Paare (0)"_s);
+        f.jetzt = QDateTime(QDate(2026, 12, 2), QTime(9, 0));
+        f.t.schritte({u"Uhr"_s});
+        // Haus, and the one new pair left.
+        QCOMPARE(f.t.lesen(u"FaelligePaare"_s), u"Fäll&ige Paare (2)"_s);
+        f.t.schritte({u"FaelligePaare"_s});
+        QCOMPARE(f.antworten(true), u"Haus"_s);
+    }
+
+    // With steps: a pair answered wrong comes again within the session once its minute
+    // has passed, and sooner when nothing else is left; the status line says when.
+    void schritteInDerSitzung()
+    {
+        Faellig f;
+        f.t.schritte({u"FaelligePaare"_s});
+        QCOMPARE(f.antworten(false), u"Haus"_s);
+        QCOMPARE(f.t.lesen(u"Lernhinweis"_s), u"„Haus“ kommt in einer Minute wieder."_s);
+        QCOMPARE(f.antworten(true), u"Baum"_s);
+        QCOMPARE(f.t.lesen(u"Lernhinweis"_s), u"„Baum“ kommt in 10 Minuten wieder."_s);
+        // The day's two new pairs are asked; the step of a minute is the nearest.
+        QCOMPARE(f.t.lesen(u"FaelligePaare"_s), u"Fäll&ige Paare (2)"_s);
+        QCOMPARE(f.antworten(true), u"Haus"_s);
+        // Both in their last step now: Baum ends at 9:10, Haus at 9:10 too, both within
+        // 20 minutes; past them, both are due and in review once answered.
+        f.jetzt = f.jetzt.addSecs(11 * 60);
+        QCOMPARE(f.antworten(true), u"Baum"_s);
+        QVERIFY(f.t.lesen(u"Lernhinweis"_s).startsWith(u"„Baum“ kommt in 2 Tagen (am "_s));
+        QCOMPARE(f.antworten(true), u"Haus"_s);
+        f.t.schritte({u"Abfragen"_s});
+        QVERIFY(f.t.lesen(u"Hinweise"_s).startsWith(u"Heute ist nichts mehr fällig."_s));
     }
 
     // "Abfrage" again on a question left unanswered asks another pair, where there is one.

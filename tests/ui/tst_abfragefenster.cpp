@@ -160,7 +160,7 @@ private Q_SLOTS:
         QTRY_COMPARE(t.fokusName(), u"Abfragen"_s);
     }
 
-    // Flashcards by keys: Space turns, 2 is "Nicht gewusst", Enter turns and grades.
+    // Flashcards by keys: Space turns, 1 is "Nochmal", Enter turns and grades "Gut".
     void karteikarten()
     {
         Fenstertreiber t;
@@ -172,37 +172,41 @@ private Q_SLOTS:
         QVERIFY(tafel->isVisible());
         QCOMPARE(t.fokus(), tafel);
         QVERIFY(!t.w(u"Prüfen"_s)->isVisible());
-        QVERIFY(!tafel->Gewusst()->isVisible());
+        QPushButton *gut = tafel->Noten()[2];
+        QVERIFY(!gut->isVisible());
         QCOMPARE(t.w<QLineEdit>(u"Text1"_s)->text(), u"Haus"_s);
         t.taste(u"Space"_s);
         QVERIFY(tafel->Kartentext()->text().contains(u"house"_s));
-        QVERIFY(tafel->Gewusst()->isVisible());
-        QCOMPARE(t.fokus(), tafel->Gewusst());
+        QVERIFY(gut->isVisible());
+        QCOMPARE(t.fokus(), gut);
         QVERIFY(t.fokus()->accessibleName().startsWith(u"Lösung: house."_s));
-        t.taste(u"2"_s);
+        t.taste(u"1"_s);
         QCOMPARE(caption(t, u"Falsch"_s), u"1"_s);
         QCOMPARE(t.w<QLineEdit>(u"Text1"_s)->text(), u"Baum"_s);
         QCOMPARE(t.fokus(), tafel);
-        QVERIFY(t.fokus()->accessibleName().startsWith(u"Nicht gewusst. 0 richtig, 1 falsch."_s));
+        QVERIFY(t.fokus()->accessibleName().startsWith(u"Nochmal. 0 richtig, 1 falsch."_s));
         t.schritte({u"Return"_s, u"Return"_s});
         QCOMPARE(caption(t, u"Richtig"_s), u"1"_s);
-        // "Auflösen" turns the card too, and "Gewusst" takes a click.
-        t.klick(u"Command1"_s);
-        QVERIFY(tafel->Gewusst()->isVisible());
-        QTest::mouseClick(tafel->Gewusst(), Qt::LeftButton);
+        // Space grades "Gut" too once the card is turned.
+        t.schritte({u"Space"_s, u"Space"_s});
         QCOMPARE(caption(t, u"Richtig"_s), u"2"_s);
+        // "Auflösen" turns the card too, and "Gut" takes a click.
+        t.klick(u"Command1"_s);
+        QVERIFY(gut->isVisible());
+        QTest::mouseClick(gut, Qt::LeftButton);
+        QCOMPARE(caption(t, u"Richtig"_s), u"3"_s);
         for (QWidget *w : tafel->findChildren<QPushButton *>())
             QVERIFY(!w->accessibleName().isEmpty() ||
                     !static_cast<QPushButton *>(w)->text().isEmpty());
     }
 
-    // The schedule's two other grades on a card: 3 is "Schwer", 4 "Leicht"; both count
+    // The schedule's two other grades on a card: 2 is "Schwer", 4 "Leicht"; both count
     // right, and the four buttons stand side by side in the order of their keys.
     void karteSchwerLeicht_data()
     {
         QTest::addColumn<QString>("taste");
         QTest::addColumn<QString>("ansage");
-        QTest::newRow("3") << u"3"_s << u"Schwer. 1 richtig, 0 falsch."_s;
+        QTest::newRow("2") << u"2"_s << u"Schwer. 1 richtig, 0 falsch."_s;
         QTest::newRow("4") << u"4"_s << u"Leicht. 1 richtig, 0 falsch."_s;
     }
     void karteSchwerLeicht()
@@ -217,7 +221,7 @@ private Q_SLOTS:
         Uebungstafel *tafel = t.fenster.Tafel();
         t.taste(u"Space"_s);
         QList<QPushButton *> knoepfe;
-        for (const QString &name : {u"Gewusst"_s, u"NichtGewusst"_s, u"Schwer"_s, u"Leicht"_s}) {
+        for (const QString &name : {u"Nochmal"_s, u"Schwer"_s, u"Gut"_s, u"Leicht"_s}) {
             auto *k = tafel->findChild<QPushButton *>(name);
             QVERIFY2(k && k->isVisible(), qPrintable(name));
             if (!knoepfe.isEmpty())
@@ -260,10 +264,16 @@ private Q_SLOTS:
         }
         QCOMPARE(QSet<QString>(texte.begin(), texte.end()).size(), 4);
         QVERIFY(richtig >= 0);
-        QCOMPARE(t.fokus(), tafel->Antworten()[0]);
+        // The question holds the focus: an Enter by habit chooses nothing.
+        QCOMPARE(t.fokus(), tafel);
+        t.taste(u"Return"_s);
+        QCOMPARE(caption(t, u"Falsch"_s), u"0"_s);
+        QCOMPARE(caption(t, u"Richtig"_s), u"0"_s);
         // The arrows move through the answers, Enter chooses the one with the focus.
         const int falsch = (richtig + 1) % 4;
-        for (int i = 0; i < falsch; ++i)
+        t.taste(u"Right"_s);
+        QCOMPARE(t.fokus(), tafel->Antworten()[1]);
+        for (int i = 1; i != (falsch == 0 ? 4 : falsch); ++i)
             t.taste(u"Right"_s);
         QCOMPARE(t.fokus(), tafel->Antworten()[size_t(falsch)]);
         t.taste(u"Return"_s);
@@ -281,7 +291,15 @@ private Q_SLOTS:
             if (tafel->Antworten()[size_t(i)]->text().endsWith(u"  "_s + loesung))
                 t.taste(QString::number(i + 1));
         QCOMPARE(caption(t, u"Richtig"_s), u"1"_s);
-        QCOMPARE(t.fokus(), tafel->Antworten()[0]);
+        // A right choice is marked and waits for Enter as well.
+        QVERIFY(t.fokus()->accessibleName().contains(u"richtig"_s));
+        QCOMPARE(t.w<QLineEdit>(u"Text1"_s)->text(), gegeben);
+        t.taste(u"Return"_s);
+        QVERIFY(t.w<QLineEdit>(u"Text1"_s)->text() != gegeben);
+        QCOMPARE(t.fokus(), tafel);
+        t.taste(u"Return"_s);
+        QCOMPARE(caption(t, u"Richtig"_s), u"1"_s);
+        QCOMPARE(caption(t, u"Falsch"_s), u"1"_s);
     }
 
     // The options are kept across starts; a value the file cannot give means off.

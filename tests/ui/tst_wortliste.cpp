@@ -1110,11 +1110,14 @@ private slots:
         const Vokabeldokument &d = a.trainer.Dokument();
         plan.Bewerten(d.Id(1), Richtung::Sprache1Gegeben, Bewertung::Nochmal);
         plan.Bewerten(d.Id(3), Richtung::Sprache1Gegeben, Bewertung::Gut);
-        QCOMPARE(m->index(2, 2).data().toString(),
-                 QLocale().toString(QDate(2026, 12, 4), QLocale::ShortFormat));
+        // Gut on a new pair: a step of ten minutes; answered wrong, one of a minute.
+        QCOMPARE(m->index(2, 2).data().toString(), u"09:10 Uhr"_s);
+        QCOMPARE(m->index(0, 2).data().toString(), u"09:01 Uhr"_s);
+        plan.Bewerten(d.Id(3), Richtung::Sprache1Gegeben, Bewertung::Leicht);
+        QCOMPARE(m->index(2, 2).data().toString(), u"05.12.2026"_s); // four days on
         QCOMPARE(m->index(2, 3).data().toString(), u"100 %"_s);
         jetzt = jetzt.addDays(3);
-        QCOMPARE(m->index(2, 3).data().toString(), u"88 %"_s);
+        QCOMPARE(m->index(2, 3).data().toString(), u"92 %"_s);
         QCOMPARE(m->index(1, 3).data().toString(), QString());
 
         l.tabelle()->sortByColumn(3, Qt::AscendingOrder);
