@@ -148,7 +148,11 @@ QList<int> Einstellungen::schritte(const QString &schluessel, const QList<int> &
 {
     if (!m_datei || !m_datei->contains(schluessel))
         return standard;
-    return SchritteLesen(m_datei->value(schluessel).toString()).value_or(standard);
+    // Only text can be a list of steps: "1, 10" reads as a list of two texts.
+    const QVariant wert = m_datei->value(schluessel);
+    if (wert.userType() != QMetaType::QString)
+        return standard;
+    return SchritteLesen(wert.toString()).value_or(standard);
 }
 
 QList<int> Einstellungen::Lernschritte() const

@@ -39,7 +39,8 @@ QList<PaarId> FaelligZiehung::Paare(const Ziehkontext &kontext) const
 
 QList<PaarId> FaelligZiehung::Heute(const Lernplan &plan, Richtung richtung, int neueProTag)
 {
-    QList<PaarId> ids = plan.Faellig(richtung) + plan.Neu(richtung).mid(0, NeueHeute(plan, neueProTag));
+    QList<PaarId> ids =
+        plan.Faellig(richtung) + plan.Neu(richtung).mid(0, NeueHeute(plan, neueProTag));
     return ids.isEmpty() ? plan.Vorgriff(richtung) : ids;
 }
 

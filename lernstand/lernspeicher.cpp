@@ -429,9 +429,9 @@ Lernspeicher::Staende(const QString &sprache1, const QString &sprache2) const
     const auto stand = [&q](int ab) {
         if (q.isNull(ab))
             return Lernstand();
-        return Lernstand{q.value(ab).toDouble(),  q.value(ab + 1).toDouble(),
-                         Zeit(q.value(ab + 2)),   Zeit(q.value(ab + 3)),
-                         q.value(ab + 4).toInt(), q.value(ab + 5).toInt(),
+        return Lernstand{q.value(ab).toDouble(),    q.value(ab + 1).toDouble(),
+                         Zeit(q.value(ab + 2)),     Zeit(q.value(ab + 3)),
+                         q.value(ab + 4).toInt(),   q.value(ab + 5).toInt(),
                          PhaseAus(q.value(ab + 6)), q.value(ab + 7).toInt()};
     };
     while (q.next())
@@ -509,11 +509,25 @@ bool Lernspeicher::eintragen(const Paarschluessel &paar, Richtung richtung, Bewe
               u"nachher_schritt) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
               u"?, ?)"_s);
     const int tage = vorher.zuletzt.isValid() ? Planer::Tage(vorher.zuletzt, nachher.zuletzt) : 0;
-    Binden(q, {id, Nummer(richtung), Zeit(nachher.zuletzt), static_cast<int>(bewertung), tage,
-               vorher.stabilitaet, vorher.schwierigkeit, Zeit(vorher.zuletzt), Zeit(vorher.faellig),
-               vorher.wiederholungen, vorher.vergessen, nachher.stabilitaet, nachher.schwierigkeit,
-               Zeit(nachher.faellig), nachher.wiederholungen, nachher.vergessen,
-               static_cast<int>(vorher.phase), vorher.schritt, static_cast<int>(nachher.phase),
+    Binden(q, {id,
+               Nummer(richtung),
+               Zeit(nachher.zuletzt),
+               static_cast<int>(bewertung),
+               tage,
+               vorher.stabilitaet,
+               vorher.schwierigkeit,
+               Zeit(vorher.zuletzt),
+               Zeit(vorher.faellig),
+               vorher.wiederholungen,
+               vorher.vergessen,
+               nachher.stabilitaet,
+               nachher.schwierigkeit,
+               Zeit(nachher.faellig),
+               nachher.wiederholungen,
+               nachher.vergessen,
+               static_cast<int>(vorher.phase),
+               vorher.schritt,
+               static_cast<int>(nachher.phase),
                nachher.schritt});
     if (!q.exec())
         return fehlschlag(q.lastError());

@@ -30,10 +30,10 @@ double Stabilitaet(double s)
 std::array<double, 21> Begrenzt(std::array<double, 21> w, int neulernschritte)
 {
     constexpr std::array<std::pair<double, double>, 21> Bereich{{
-        {0.001, 100}, {0.001, 100}, {0.001, 100}, {0.001, 100}, {1, 10},     {0.001, 4},
-        {0.001, 4},   {0.001, 0.75}, {0, 4.5},    {0, 0.8},     {0.001, 3.5}, {0.001, 5},
-        {0.001, 0.25}, {0.001, 0.9}, {0, 4},      {0, 1},       {1, 6},      {0, 2},
-        {0, 2},       {0.01, 0.8},  {0.1, 0.8},
+        {0.001, 100},  {0.001, 100},  {0.001, 100}, {0.001, 100}, {1, 10},      {0.001, 4},
+        {0.001, 4},    {0.001, 0.75}, {0, 4.5},     {0, 0.8},     {0.001, 3.5}, {0.001, 5},
+        {0.001, 0.25}, {0.001, 0.9},  {0, 4},       {0, 1},       {1, 6},       {0, 2},
+        {0, 2},        {0.01, 0.8},   {0.1, 0.8},
     }};
     for (std::size_t i = 0; i < w.size(); ++i)
         w[i] = std::clamp(w[i], Bereich[i].first, Bereich[i].second);
@@ -41,8 +41,7 @@ std::array<double, 21> Begrenzt(std::array<double, 21> w, int neulernschritte)
     // forgetting took away.
     if (neulernschritte > 1) {
         const double v =
-            -(std::log(w[11]) + std::log(std::pow(2.0, w[13]) - 1) + w[14] * 0.3) /
-            neulernschritte;
+            -(std::log(w[11]) + std::log(std::pow(2.0, w[13]) - 1) + w[14] * 0.3) / neulernschritte;
         const double grenze = std::clamp(Acht(std::sqrt(std::max(v, 0.0))), 0.01, 2.0);
         w[17] = std::min(w[17], grenze);
         w[18] = std::min(w[18], grenze);
@@ -61,10 +60,7 @@ public:
     {
         return Acht(std::pow(1.0 + Faktor() * tage / s, -w[20]));
     }
-    double TageJeStabilitaet() const
-    {
-        return Acht((std::pow(ziel, 1.0 / -w[20]) - 1) / Faktor());
-    }
+    double TageJeStabilitaet() const { return Acht((std::pow(ziel, 1.0 / -w[20]) - 1) / Faktor()); }
     int Abstand(double s) const
     {
         return static_cast<int>(std::clamp<double>(std::floor(s * TageJeStabilitaet() + 0.5), 1,
@@ -80,8 +76,7 @@ public:
         // The change shrinks as d nears 10, and d drifts back towards an easy first
         // answer's value (which may lie below 1: it is clamped only at the end).
         const double geaendert = d + Acht(-w[6] * (g - 3) * (10 - d) / 9);
-        return std::clamp(Acht(w[7] * AnfangsSchwierigkeit(4) + (1 - w[7]) * geaendert), 1.0,
-                          10.0);
+        return std::clamp(Acht(w[7] * AnfangsSchwierigkeit(4) + (1 - w[7]) * geaendert), 1.0, 10.0);
     }
     double NachErinnern(double d, double s, double r, Bewertung b) const
     {
@@ -228,8 +223,8 @@ Lernstand Planer::Bewerten(const Lernstand &stand, Bewertung bewertung,
     const Modell m(m_parameter);
     const bool neu = stand.Neu() || (stand.stabilitaet <= 0 && stand.schwierigkeit <= 0);
     // A state kept before phases were known was in review.
-    const Phase phase = neu ? Phase::Neu
-                            : (stand.phase == Phase::Neu ? Phase::Wiederholen : stand.phase);
+    const Phase phase =
+        neu ? Phase::Neu : (stand.phase == Phase::Neu ? Phase::Wiederholen : stand.phase);
     const int tage = neu ? 0 : Lerntage(stand.zuletzt, jetzt);
 
     Lernstand n = stand;
@@ -301,7 +296,7 @@ Lernstand Planer::Bewerten(const Lernstand &stand, Bewertung bewertung,
         }
     }
     if (minuten > 0) {
-        n.phase = phase == Phase::Neu        ? Phase::Lernen
+        n.phase = phase == Phase::Neu           ? Phase::Lernen
                   : phase == Phase::Wiederholen ? Phase::Neulernen
                                                 : phase;
         n.schritt = naechster;
@@ -347,14 +342,13 @@ Lernstand Planer::bewertenOhneSchritte(const Lernstand &stand, Bewertung bewertu
         } else {
             const double schwer = b == Bewertung::Schwer ? W[15] : 1;
             const double leicht = b == Bewertung::Leicht ? W[16] : 1;
-            stabilitaet[i] = Stabilitaet(s * (1 + std::exp(W[8]) * (11 - d) * std::pow(s, -W[9]) *
-                                                      (std::exp((1 - r) * W[10]) - 1) * schwer *
-                                                      leicht));
+            stabilitaet[i] =
+                Stabilitaet(s * (1 + std::exp(W[8]) * (11 - d) * std::pow(s, -W[9]) *
+                                         (std::exp((1 - r) * W[10]) - 1) * schwer * leicht));
         }
         if (!neu) {
             const double geaendert = d + (-W[6] * (g - 3)) * (10 - d) / 9;
-            schwierigkeit[i] =
-                std::clamp(W[7] * anfang(4) + (1 - W[7]) * geaendert, 1.0, 10.0);
+            schwierigkeit[i] = std::clamp(W[7] * anfang(4) + (1 - W[7]) * geaendert, 1.0, 10.0);
         }
         abstand[i] = static_cast<int>(std::clamp<double>(
             std::round(stabilitaet[i] * tageJeStabilitaet), 1, GroessterAbstand));

@@ -40,7 +40,7 @@ struct Planparameter
 
     double zielBehalten = 0.9;
     std::array<double, 21> gewichte = Standardgewichte;
-    QList<int> lernschritte{1, 10};  // minutes
+    QList<int> lernschritte{1, 10}; // minutes
     QList<int> neulernschritte{10}; // minutes
     int tagesbeginn = 4;            // the hour a learning day begins
 };

@@ -790,16 +790,13 @@ void Trainer::LernplanSetzen(Lernplan *plan)
             m_fenster.Lernhinweis.clear();
             FaelligEintragZeigen();
         });
-        QObject::connect(m_lernplan, &Lernplan::bewertet, &m_uebung,
-                         [this](PaarId id, Richtung r) {
-                             const Lernstand stand = m_lernplan->Stand(id, r);
-                             const auto [tage, minuten] = Abstand(stand);
-                             m_fenster.Lernhinweis =
-                                 u"„%1“ kommt %2 wieder."_s.arg(
-                                     m_dokument.Wort(id, GegebeneSpalte(r)),
-                                     Zahlformat::Wiederkehr(
-                                         tage, minuten, m_lernplan->Plan().Lerntag(stand.faellig)));
-                         });
+        QObject::connect(m_lernplan, &Lernplan::bewertet, &m_uebung, [this](PaarId id, Richtung r) {
+            const Lernstand stand = m_lernplan->Stand(id, r);
+            const auto [tage, minuten] = Abstand(stand);
+            m_fenster.Lernhinweis = u"„%1“ kommt %2 wieder."_s.arg(
+                m_dokument.Wort(id, GegebeneSpalte(r)),
+                Zahlformat::Wiederkehr(tage, minuten, m_lernplan->Plan().Lerntag(stand.faellig)));
+        });
     }
     FaelligEintragZeigen();
 }

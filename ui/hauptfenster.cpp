@@ -28,8 +28,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopedValueRollback>
-#include <QSvgWidget>
 #include <QStatusBar>
+#include <QSvgWidget>
 #include <QTimer>
 
 #include <algorithm>

@@ -5,6 +5,7 @@
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -13,9 +14,11 @@
 
 using namespace Qt::StringLiterals;
 
-Lernplandialog::Lernplandialog(double zielBehalten, int neueProTag, QWidget *eltern)
-    : QDialog(eltern)
+Lernplandialog::Lernplandialog(const Werte &werte, QWidget *eltern)
+    : QDialog(eltern), m_vorher(werte)
 {
+    const double zielBehalten = werte.zielBehalten;
+    const int neueProTag = werte.neueProTag;
     setObjectName(u"Lernplaneinstellungen"_s);
     setWindowTitle(u"Lernplan – Quelvarn"_s);
 
@@ -37,11 +40,41 @@ Lernplandialog::Lernplandialog(double zielBehalten, int neueProTag, QWidget *elt
                        u"Tag dazunimmt."_s);
     m_neue->setAccessibleDescription(m_neue->toolTip());
 
+    m_tagesbeginn = new QSpinBox(this);
+    m_tagesbeginn->setObjectName(u"NeuerTagBeginntUm"_s);
+    m_tagesbeginn->setRange(0, 23);
+    m_tagesbeginn->setSuffix(u" Uhr"_s);
+    m_tagesbeginn->setValue(werte.tagesbeginn);
+    m_tagesbeginn->setToolTip(u"Bis zu dieser Stunde zählt die Nacht noch zum Vortag: Was Sie "
+                              u"abends lernen, ist am nächsten Morgen fällig."_s);
+    m_tagesbeginn->setAccessibleDescription(m_tagesbeginn->toolTip());
+
+    const auto schritte = [this](const char *name, const QList<int> &minuten, const QString &tipp) {
+        auto *feld = new QLineEdit(Einstellungen::SchritteText(minuten), this);
+        feld->setObjectName(QString::fromUtf8(name));
+        feld->setToolTip(tipp);
+        feld->setAccessibleDescription(tipp);
+        connect(feld, &QLineEdit::textChanged, this, &Lernplandialog::pruefen);
+        return feld;
+    };
+    m_lernschritte = schritte(
+        "Lernschritte", werte.lernschritte,
+        u"Nach wie vielen Minuten ein neues Wortpaar in derselben Sitzung wiederkommt, durch "
+        u"Leerzeichen getrennt, z. B. „1 10“. Leer: gleich nach Tagen."_s);
+    m_neulernschritte =
+        schritte("Neulernschritte", werte.neulernschritte,
+                 u"Nach wie vielen Minuten ein vergessenes Wortpaar wiederkommt, z. B. „10“. Leer: "
+                 u"gleich nach Tagen."_s);
+
     auto *formular = new QFormLayout;
     formular->addRow(u"&Zielbehaltensrate:"_s, m_ziel);
     formular->addRow(u"&Neue Paare pro Tag:"_s, m_neue);
+    formular->addRow(u"Neuer &Tag beginnt um:"_s, m_tagesbeginn);
+    formular->addRow(u"&Lernschritte (Minuten):"_s, m_lernschritte);
+    formular->addRow(u"Neu&lernschritte (Minuten):"_s, m_neulernschritte);
 
     auto *knoepfe = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    m_ok = knoepfe->button(QDialogButtonBox::Ok);
     knoepfe->button(QDialogButtonBox::Ok)->setText(u"OK"_s);
     knoepfe->button(QDialogButtonBox::Cancel)->setText(u"Abbruch"_s);
     connect(knoepfe, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -52,12 +85,33 @@ Lernplandialog::Lernplandialog(double zielBehalten, int neueProTag, QWidget *elt
     spalte->addWidget(knoepfe);
 }
 
-double Lernplandialog::ZielBehalten() const
+void Lernplandialog::pruefen()
 {
-    return m_ziel->value() / 100.0;
+    // A list that is no list of minutes within a day cannot be taken.
+    bool gut = true;
+    for (QLineEdit *feld : {m_lernschritte, m_neulernschritte}) {
+        const bool lesbar = Einstellungen::SchritteLesen(feld->text()).has_value();
+        gut = gut && lesbar;
+        QPalette p = feld->palette();
+        p.setColor(QPalette::Text, lesbar ? palette().color(QPalette::Text) : QColor(170, 0, 0));
+        feld->setPalette(p);
+        feld->setAccessibleDescription(
+            lesbar ? feld->toolTip()
+                   : u"Ungültig: ganze Minuten von 1 bis 1439, durch Leerzeichen getrennt. "_s +
+                         feld->toolTip());
+    }
+    m_ok->setEnabled(gut);
 }
 
-int Lernplandialog::NeueProTag() const
+Lernplandialog::Werte Lernplandialog::Gewaehlt() const
 {
-    return m_neue->value();
+    Werte w;
+    w.zielBehalten = m_ziel->value() / 100.0;
+    w.neueProTag = m_neue->value();
+    w.tagesbeginn = m_tagesbeginn->value();
+    w.lernschritte =
+        Einstellungen::SchritteLesen(m_lernschritte->text()).value_or(m_vorher.lernschritte);
+    w.neulernschritte =
+        Einstellungen::SchritteLesen(m_neulernschritte->text()).value_or(m_vorher.neulernschritte);
+    return w;
 }

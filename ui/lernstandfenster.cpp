@@ -3,6 +3,8 @@
 #include "ui/bausteine/fensterplatz.h"
 #include "ui/bausteine/schriften.h"
 
+#include "trainer/zahlformat.h"
+
 #include <QBarSeries>
 #include <QBarSet>
 #include <QCategoryAxis>
@@ -20,6 +22,8 @@
 #include <QValueAxis>
 
 #include <algorithm>
+#include <array>
+#include <map>
 
 using namespace Qt::StringLiterals;
 
@@ -31,7 +35,21 @@ const QColor Orange(0xc2, 0x5a, 0x00);
 
 QString Prozent(double anteil)
 {
-    return QLocale().toString(qRound(anteil * 100)) + u" %"_s;
+    return Zahlformat::DeutscheProzent(anteil);
+}
+
+// A scale of round numbers: steps of 1, 2 or 5 times a power of ten, at most six of them,
+// up to the first step at or above `hoechster`.
+std::pair<int, int> Skala(int hoechster)
+{
+    int schritt = 1;
+    for (int zehner = 1;; zehner *= 10) {
+        for (const int faktor : {1, 2, 5}) {
+            schritt = faktor * zehner;
+            if ((hoechster + schritt - 1) / schritt <= 6)
+                return {schritt * ((hoechster + schritt - 1) / schritt), schritt};
+        }
+    }
 }
 
 QChartView *Diagramm(const QString &name, QWidget *eltern)
@@ -71,8 +89,9 @@ QChart *Balken(QAbstractBarSeries *reihe, const QList<Lernstatistik::Tag> &tage,
     int hoechster = 1;
     for (const Lernstatistik::Tag &t : tage)
         hoechster = std::max(hoechster, t.richtig + t.falsch + t.faellig);
-    werte->setMax(hoechster);
-    werte->setTickCount(std::min(hoechster, 5) + 1);
+    const auto [oben, schritt] = Skala(hoechster);
+    werte->setMax(oben);
+    werte->setTickCount(oben / schritt + 1);
     chart->legend()->setAlignment(Qt::AlignBottom);
     chart->setAnimationOptions(QChart::NoAnimation);
     return chart;
@@ -136,9 +155,7 @@ Lernstandfenster::Lernstandfenster(QWidget &haupt) : QWidget(&haupt, Qt::Window)
 void Lernstandfenster::Zeigen(const Lernstatistik &statistik, const QString &gegeben,
                               const QString &gefragt)
 {
-    m_statistik = statistik;
-    m_richtung->setText(u"%1 → %2"_s.arg(gegeben, gefragt));
-    zeichnen();
+    Aktualisieren(statistik, gegeben, gefragt);
     if (!m_platziert) {
         m_platziert = true;
         // Beside the main window where a side has room, else over it, on the screen.
@@ -154,6 +171,14 @@ void Lernstandfenster::Zeigen(const Lernstatistik &statistik, const QString &geg
     raise();
     activateWindow();
     m_zusammenfassung->setFocus(Qt::OtherFocusReason);
+}
+
+void Lernstandfenster::Aktualisieren(const Lernstatistik &statistik, const QString &gegeben,
+                                     const QString &gefragt)
+{
+    m_statistik = statistik;
+    m_richtung->setText(u"%1 → %2"_s.arg(gegeben, gefragt));
+    zeichnen();
 }
 
 void Lernstandfenster::zeichnen()
@@ -218,21 +243,23 @@ void Lernstandfenster::zeichnen()
     m_faellig->setAccessibleName(
         u"Fällige Wortpaare je Tag: %1 in %2 Tagen"_s.arg(faellig).arg(Lernstatistik::Tage));
 
-    // Past days with answers, then days ahead with pairs due.
-    m_tabelle->setRowCount(0);
-    const QLocale ort;
-    const auto zeile = [&](const QDate &datum, const QString &r, const QString &f,
-                           const QString &d) {
-        const int n = m_tabelle->rowCount();
-        m_tabelle->insertRow(n);
-        int spalte = 0;
-        for (const QString &text : {ort.toString(datum, QLocale::ShortFormat), r, f, d})
-            m_tabelle->setItem(n, spalte++, new QTableWidgetItem(text));
-    };
+    // One row per learning day with something to say, oldest first: today has both its
+    // answers and the pairs due.
+    std::map<QDate, std::array<QString, 3>> tage;
     for (const Lernstatistik::Tag &t : s.vergangen)
-        if (t.richtig + t.falsch > 0)
-            zeile(t.datum, QString::number(t.richtig), QString::number(t.falsch), QString());
+        if (t.richtig + t.falsch > 0) {
+            tage[t.datum][0] = QString::number(t.richtig);
+            tage[t.datum][1] = QString::number(t.falsch);
+        }
     for (const Lernstatistik::Tag &t : s.kommend)
         if (t.faellig > 0)
-            zeile(t.datum, QString(), QString(), QString::number(t.faellig));
+            tage[t.datum][2] = QString::number(t.faellig);
+    m_tabelle->setRowCount(0);
+    for (const auto &[datum, zahlen] : tage) {
+        const int n = m_tabelle->rowCount();
+        m_tabelle->insertRow(n);
+        m_tabelle->setItem(n, 0, new QTableWidgetItem(Zahlformat::DeutschesDatum(datum)));
+        for (int spalte = 1; spalte <= 3; ++spalte)
+            m_tabelle->setItem(n, spalte, new QTableWidgetItem(zahlen[size_t(spalte - 1)]));
+    }
 }

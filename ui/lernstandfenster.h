@@ -21,6 +21,10 @@ public:
 
     // Shows the figures for the direction whose languages are `gegeben` and `gefragt`.
     void Zeigen(const Lernstatistik &statistik, const QString &gegeben, const QString &gefragt);
+    // The same figures anew, where the window stands, without taking the focus: it
+    // follows the answers given while it is open.
+    void Aktualisieren(const Lernstatistik &statistik, const QString &gegeben,
+                       const QString &gefragt);
 
 private:
     void zeichnen();

@@ -58,6 +58,11 @@ void Programm::LernstandOeffnen(const QString &pfad)
     m_lernplan = std::make_unique<Lernplan>(m_trainer.Dokument(), m_trainer.AktuelleUebung(),
                                             m_speicher.get());
     m_lernplan->ZielSetzen(m_einstellungen.Ziel());
+    Planparameter parameter;
+    parameter.tagesbeginn = m_einstellungen.Tagesbeginn();
+    parameter.lernschritte = m_einstellungen.Lernschritte();
+    parameter.neulernschritte = m_einstellungen.Neulernschritte();
+    m_lernplan->ParameterSetzen(parameter);
     m_trainer.LernplanSetzen(m_lernplan.get());
     m_trainer.NeueProTagSetzen(m_einstellungen.NeueProTag());
     // Each write that fails is said, once for each cause until a write succeeds again;
@@ -73,6 +78,9 @@ void Programm::LernstandOeffnen(const QString &pfad)
                      [sagen](const QString &ursache) { sagen(ursache, false); });
     QObject::connect(m_lernplan.get(), &Lernplan::antwortGespeichert, m_lernplan.get(),
                      [this] { m_lernstandmeldungen.Gelungen(); });
+    // The progress window, while open, follows each answer.
+    QObject::connect(m_lernplan.get(), &Lernplan::bewertet, m_lernplan.get(),
+                     [this] { lernstandAnzeigen(true); });
     if (!m_haupt)
         return;
     // Opened once the window is built: its entries of the schedule act from now on, and
@@ -89,31 +97,52 @@ void Programm::LernstandOeffnen(const QString &pfad)
 
 void Programm::lernstandZeigen()
 {
+    lernstandAnzeigen(false);
+}
+
+void Programm::lernstandAnzeigen(bool nurAktualisieren)
+{
     if (!m_lernplan || !m_haupt)
+        return;
+    if (nurAktualisieren && (!m_lernstand || !m_lernstand->isVisible()))
         return;
     if (!m_lernstand)
         m_lernstand = new Lernstandfenster(*m_haupt);
     const Richtung r = m_trainer.AktuelleUebung().AktuelleRichtung();
     const Vokabeldokument &d = m_trainer.Dokument();
     const int gegeben = m_trainer.AktuelleUebung().GegebeneSpalte();
-    m_lernstand->Zeigen(
-        Lernstatistik::Berechnen(*m_lernplan,
-                                 m_lernplan->Protokoll(m_lernplan->Jetzt().addDays(-31)), r),
-        d.Sprache(gegeben), d.Sprache(1 - gegeben));
+    const Lernstatistik statistik = Lernstatistik::Berechnen(
+        *m_lernplan, m_lernplan->Protokoll(m_lernplan->Jetzt().addDays(-31)), r);
+    if (nurAktualisieren)
+        m_lernstand->Aktualisieren(statistik, d.Sprache(gegeben), d.Sprache(1 - gegeben));
+    else
+        m_lernstand->Zeigen(statistik, d.Sprache(gegeben), d.Sprache(1 - gegeben));
 }
 
 void Programm::lernplanEinstellen()
 {
     if (!m_lernplan || !m_haupt)
         return;
-    Lernplandialog dialog(m_lernplan->Ziel(), m_trainer.NeueProTag(), m_haupt.get());
+    const Planparameter &p = m_lernplan->Parameter();
+    Lernplandialog dialog({m_lernplan->Ziel(), m_trainer.NeueProTag(), p.tagesbeginn,
+                           p.lernschritte, p.neulernschritte},
+                          m_haupt.get());
     if (dialog.exec() != QDialog::Accepted)
         return;
-    m_lernplan->ZielSetzen(dialog.ZielBehalten());
-    m_trainer.NeueProTagSetzen(dialog.NeueProTag());
+    const Lernplandialog::Werte w = dialog.Gewaehlt();
+    m_lernplan->ZielSetzen(w.zielBehalten);
+    Planparameter neu = m_lernplan->Parameter();
+    neu.tagesbeginn = w.tagesbeginn;
+    neu.lernschritte = w.lernschritte;
+    neu.neulernschritte = w.neulernschritte;
+    m_lernplan->ParameterSetzen(neu);
+    m_trainer.NeueProTagSetzen(w.neueProTag);
     m_haupt->ModellAnzeigen();
     m_einstellungen.ZielSetzen(m_lernplan->Ziel());
     m_einstellungen.NeueProTagSetzen(m_trainer.NeueProTag());
+    m_einstellungen.TagesbeginnSetzen(neu.tagesbeginn);
+    m_einstellungen.LernschritteSetzen(neu.lernschritte);
+    m_einstellungen.NeulernschritteSetzen(neu.neulernschritte);
 }
 
 void Programm::Starten()

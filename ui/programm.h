@@ -68,6 +68,8 @@ public:
 
 private:
     void lernstandZeigen();
+    // Shows the progress window, or only brings it up to date where it is open.
+    void lernstandAnzeigen(bool nurAktualisieren);
     void lernplanEinstellen();
 
     Kongruenzgenerator m_zufall;

@@ -59,7 +59,8 @@ Uebungstafel::Uebungstafel(QWidget *eltern, Ereignis ereignis, Benennen benennen
     // The four grades in the order of their keys.
     using Handler = void (Trainer::*)();
     const std::array<std::tuple<const char *, QString, QString, Handler>, 4> noten{{
-        {"Nochmal", u"Nicht gewusst: bald noch einmal (1)"_s, u"Taste 1"_s, &Trainer::Nochmal_Click},
+        {"Nochmal", u"Nicht gewusst: bald noch einmal (1)"_s, u"Taste 1"_s,
+         &Trainer::Nochmal_Click},
         {"Schwer", u"Gewusst, aber mit Mühe (2)"_s, u"Taste 2"_s, &Trainer::Schwer_Click},
         {"Gut", u"Gewusst (3, Eingabetaste oder Leertaste)"_s,
          u"Taste 3, Eingabetaste oder Leertaste"_s, &Trainer::Gut_Click},

@@ -134,8 +134,8 @@ QVariant Wortlistenmodell::lernstand(const QModelIndex &index, int role) const
             return stand.InSchritten()
                        ? stand.faellig.toLocalTime().toString(u"HH:mm 'Uhr'"_s)
                        : Zahlformat::DeutschesDatum(m_plan->Plan().Lerntag(stand.faellig));
-        return QString(Zahlformat::Deutsch().toString(qRound(m_plan->Behalten(id, richtung) * 100)) +
-                       u" %"_s);
+        return QString(
+            Zahlformat::Deutsch().toString(qRound(m_plan->Behalten(id, richtung) * 100)) + u" %"_s);
     case Qt::UserRole:
         // New pairs after every date, and below every recall.
         if (faellig)

@@ -386,7 +386,7 @@ private Q_SLOTS:
         };
         const QDateTime anfang = s.jetzt;
         QCOMPARE(antworten(u"falsch"_s), u"amor"_s); // a minute's step
-        QCOMPARE(antworten({}), u"mare"_s);         // ten minutes' step
+        QCOMPARE(antworten({}), u"mare"_s);          // ten minutes' step
         QCOMPARE(s.plan->Stand(s.dokument.Id(1), r).phase, Phase::Lernen);
         QCOMPARE(s.plan->Stand(s.dokument.Id(1), r).faellig, anfang.addSecs(60));
         QCOMPARE(antworten({}), u"rosa"_s);

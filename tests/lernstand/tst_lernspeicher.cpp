@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
@@ -153,6 +154,84 @@ private slots:
 
     // An edit takes the history along to the new words; where those have one of their
     // own, each keeps its own.
+    // A store of the first version, which knew no phases, is brought up to date in place:
+    // every state and answer stays, states are in review, an answer's state before it
+    // was new where it had no last answer; and it takes answers with steps afterwards.
+    void ersteVersionNachruesten()
+    {
+        QTemporaryDir ordner;
+        const QString pfad = ordner.filePath(u"lernstand.sqlite"_s);
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"alt"_s);
+            db.setDatabaseName(pfad);
+            QVERIFY(db.open());
+            QSqlQuery q(db);
+            const QStringList befehle{
+                u"CREATE TABLE paar (id INTEGER PRIMARY KEY, sprache1 TEXT NOT NULL, sprache2 "
+                u"TEXT NOT NULL, wort1 TEXT NOT NULL, wort2 TEXT NOT NULL, UNIQUE (sprache1, "
+                u"sprache2, wort1, wort2))"_s,
+                u"CREATE TABLE stand (paar INTEGER NOT NULL REFERENCES paar (id), richtung "
+                u"INTEGER NOT NULL, stabilitaet REAL NOT NULL, schwierigkeit REAL NOT NULL, "
+                u"zuletzt INTEGER NOT NULL, faellig INTEGER NOT NULL, wiederholungen INTEGER NOT "
+                u"NULL, vergessen INTEGER NOT NULL, PRIMARY KEY (paar, richtung)) WITHOUT ROWID"_s,
+                u"CREATE TABLE antwort (id INTEGER PRIMARY KEY, paar INTEGER NOT NULL "
+                u"REFERENCES paar (id), richtung INTEGER NOT NULL, zeit INTEGER NOT NULL, "
+                u"bewertung INTEGER NOT NULL, tage INTEGER NOT NULL, vorher_stabilitaet REAL NOT "
+                u"NULL, vorher_schwierigkeit REAL NOT NULL, vorher_zuletzt INTEGER, "
+                u"vorher_faellig INTEGER, vorher_wiederholungen INTEGER NOT NULL, "
+                u"vorher_vergessen INTEGER NOT NULL, nachher_stabilitaet REAL NOT NULL, "
+                u"nachher_schwierigkeit REAL NOT NULL, nachher_faellig INTEGER NOT NULL, "
+                u"nachher_wiederholungen INTEGER NOT NULL, nachher_vergessen INTEGER NOT NULL)"_s,
+                u"INSERT INTO paar VALUES (1, 'Latein', 'Deutsch', 'amor', 'Liebe')"_s,
+                u"INSERT INTO stand VALUES (1, 1, 13.8, 2.1, %1, %2, 2, 0)"_s
+                    .arg(Tag(3).toMSecsSinceEpoch())
+                    .arg(Tag(17).toMSecsSinceEpoch()),
+                u"INSERT INTO antwort VALUES (1, 1, 1, %1, 3, 0, 0, 0, NULL, NULL, 0, 0, 2.3, "
+                u"2.1, %2, 1, 0)"_s.arg(Tag(0).toMSecsSinceEpoch())
+                    .arg(Tag(3).toMSecsSinceEpoch()),
+                u"INSERT INTO antwort VALUES (2, 1, 1, %1, 3, 3, 2.3, 2.1, %2, %1, 1, 0, 13.8, "
+                u"2.1, %3, 2, 0)"_s.arg(Tag(3).toMSecsSinceEpoch())
+                    .arg(Tag(0).toMSecsSinceEpoch())
+                    .arg(Tag(17).toMSecsSinceEpoch()),
+                u"PRAGMA user_version = 1"_s,
+            };
+            for (const QString &befehl : befehle)
+                QVERIFY2(q.exec(befehl), qPrintable(q.lastError().text()));
+        }
+        QSqlDatabase::removeDatabase(u"alt"_s);
+
+        Lernspeicher speicher(pfad);
+        QVERIFY2(speicher.Oeffnen(), qPrintable(speicher.Fehler()));
+        QCOMPARE(Wert(pfad, u"PRAGMA user_version"_s).toInt(), 2);
+        const Lernstand stand =
+            speicher.Stand(Paar(u"amor"_s, u"Liebe"_s), Richtung::Sprache1Gegeben);
+        QCOMPARE(stand.stabilitaet, 13.8);
+        QCOMPARE(stand.faellig, Tag(17).toUTC());
+        QCOMPARE(stand.phase, Phase::Wiederholen);
+        const QList<Lernantwort> log = speicher.Protokoll(u"Latein"_s, u"Deutsch"_s, Tag(-1));
+        QCOMPARE(log.size(), 2);
+        QCOMPARE(log.at(0).vorher.phase, Phase::Neu);
+        QCOMPARE(log.at(1).vorher.phase, Phase::Wiederholen);
+        QCOMPARE(log.at(1).nachher.phase, Phase::Wiederholen);
+
+        // Answered wrong with steps: into relearning, kept so across opening again.
+        const Planer planer{Planparameter{}};
+        const Lernstand nachher = planer.Bewerten(stand, Bewertung::Nochmal, Tag(20));
+        QCOMPARE(nachher.phase, Phase::Neulernen);
+        QVERIFY(speicher.Eintragen(Paar(u"amor"_s, u"Liebe"_s), Richtung::Sprache1Gegeben,
+                                   Bewertung::Nochmal, stand, nachher));
+        Lernspeicher wieder(pfad);
+        QVERIFY(wieder.Oeffnen());
+        const Lernstand gelesen =
+            wieder.Stand(Paar(u"amor"_s, u"Liebe"_s), Richtung::Sprache1Gegeben);
+        QCOMPARE(gelesen.phase, Phase::Neulernen);
+        QCOMPARE(gelesen.schritt, 0);
+        QCOMPARE(wieder.Staende(u"Latein"_s, u"Deutsch"_s).value({u"amor"_s, u"Liebe"_s})[0].phase,
+                 Phase::Neulernen);
+        QCOMPARE(wieder.Protokoll(u"Latein"_s, u"Deutsch"_s, Tag(19)).value(0).nachher.phase,
+                 Phase::Neulernen);
+    }
+
     void umbenennen_data()
     {
         QTest::addColumn<QString>("neuWort2");

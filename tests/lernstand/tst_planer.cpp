@@ -60,12 +60,12 @@ QJsonArray Referenz(const Planparameter &p, const QList<QDateTime> &zeiten, cons
     for (int i = 0; i < a.size(); ++i)
         antworten << QJsonObject{{u"zeit"_s, ReferenzZeit(zeiten.at(i), p.tagesbeginn)},
                                  {u"note"_s, a.at(i).note}};
-    const QJsonObject eingabe{
-        {u"parameter"_s, QJsonObject{{u"zielBehalten"_s, p.zielBehalten},
-                                     {u"gewichte"_s, gewichte},
-                                     {u"lernschritte"_s, schritte1},
-                                     {u"neulernschritte"_s, schritte2}}},
-        {u"faelle"_s, QJsonArray{QJsonObject{{u"name"_s, u"fall"_s}, {u"antworten"_s, antworten}}}}};
+    const QJsonObject eingabe{{u"parameter"_s, QJsonObject{{u"zielBehalten"_s, p.zielBehalten},
+                                                           {u"gewichte"_s, gewichte},
+                                                           {u"lernschritte"_s, schritte1},
+                                                           {u"neulernschritte"_s, schritte2}}},
+                              {u"faelle"_s, QJsonArray{QJsonObject{{u"name"_s, u"fall"_s},
+                                                                   {u"antworten"_s, antworten}}}}};
     QProcess node;
     node.start(u"node"_s, {QStringLiteral(QUELVARN_REFERENZ) + u"/planer_referenz.mjs"_s});
     if (!node.waitForStarted()) {
@@ -256,31 +256,44 @@ private slots:
                 << neulern;
         QTest::newRow("Neulernen am nächsten Tag")
             << Antworten{{0, 3}, {10, 3}, {3 * TagMin, 1}, {4 * TagMin, 3}} << 4 << lern << neulern;
-        QTest::newRow("wieder vergessen, wieder gelernt")
-            << Antworten{{0, 1}, {1, 1}, {2, 3}, {12, 3}, {2 * TagMin, 1}, {2 * TagMin + 10, 2},
-                         {2 * TagMin + 25, 3}, {5 * TagMin, 3}}
-            << 4 << lern << neulern;
+        QTest::newRow("wieder vergessen, wieder gelernt") << Antworten{{0, 1},
+                                                                       {1, 1},
+                                                                       {2, 3},
+                                                                       {12, 3},
+                                                                       {2 * TagMin, 1},
+                                                                       {2 * TagMin + 10, 2},
+                                                                       {2 * TagMin + 25, 3},
+                                                                       {5 * TagMin, 3}}
+                                                          << 4 << lern << neulern;
         // 09:00 + 14 h 55 min is 23:55; ten minutes on is past midnight, yet on the same
         // learning day, which begins at 4:00.
         QTest::newRow("Schritt über Mitternacht")
             << Antworten{{14 * 60 + 55, 3}, {15 * 60 + 5, 3}} << 4 << lern << neulern;
         // 03:55 belongs to the day before; 04:05 begins the next.
-        QTest::newRow("Tagesgrenze um 4 Uhr")
-            << Antworten{{0, 3}, {10, 3}, {2 * TagMin + 18 * 60 + 55, 3}, {2 * TagMin + 19 * 60 + 5, 3}}
-            << 4 << lern << neulern;
+        QTest::newRow("Tagesgrenze um 4 Uhr") << Antworten{{0, 3},
+                                                           {10, 3},
+                                                           {2 * TagMin + 18 * 60 + 55, 3},
+                                                           {2 * TagMin + 19 * 60 + 5, 3}}
+                                              << 4 << lern << neulern;
         QTest::newRow("Tagesgrenze um Mitternacht")
             << Antworten{{14 * 60 + 55, 3}, {15 * 60 + 5, 3}} << 0 << lern << neulern;
         QTest::newRow("spät wiederholt")
-            << Antworten{{0, 3}, {10, 3}, {40 * TagMin, 3}, {41 * TagMin, 2}} << 4 << lern << neulern;
-        QTest::newRow("früh wiederholt")
-            << Antworten{{0, 4}, {2 * TagMin, 3}, {3 * TagMin, 4}, {3 * TagMin + 60, 1}} << 4 << lern
+            << Antworten{{0, 3}, {10, 3}, {40 * TagMin, 3}, {41 * TagMin, 2}} << 4 << lern
             << neulern;
+        QTest::newRow("früh wiederholt")
+            << Antworten{{0, 4}, {2 * TagMin, 3}, {3 * TagMin, 4}, {3 * TagMin + 60, 1}} << 4
+            << lern << neulern;
         QTest::newRow("keine Schritte")
             << Antworten{{0, 1}, {TagMin, 3}, {TagMin + 5, 2}, {4 * TagMin, 1}} << 4 << QList<int>{}
             << QList<int>{};
         QTest::newRow("ein Lernschritt, drei Neulernschritte")
-            << Antworten{{0, 2}, {15, 3}, {2 * TagMin, 1}, {2 * TagMin + 5, 3}, {2 * TagMin + 20, 3},
-                         {2 * TagMin + 40, 3}, {2 * TagMin + 60, 3}}
+            << Antworten{{0, 2},
+                         {15, 3},
+                         {2 * TagMin, 1},
+                         {2 * TagMin + 5, 3},
+                         {2 * TagMin + 20, 3},
+                         {2 * TagMin + 40, 3},
+                         {2 * TagMin + 60, 3}}
             << 4 << QList<int>{10} << QList<int>{5, 15, 30};
     }
     void referenz()
@@ -318,8 +331,8 @@ private slots:
                 // A step ends minutes later, at that moment.
                 const QDateTime ende =
                     QDateTime::fromString(e[u"faellig"_s].toString(), Qt::ISODate);
-                const QDateTime antwort = QDateTime::fromString(
-                    ReferenzZeit(zeiten.at(i), tagesbeginn), Qt::ISODate);
+                const QDateTime antwort =
+                    QDateTime::fromString(ReferenzZeit(zeiten.at(i), tagesbeginn), Qt::ISODate);
                 QCOMPARE(jetzt.secsTo(stand.faellig), antwort.secsTo(ende));
             } else {
                 // A review is due from the start of its learning day.

@@ -391,8 +391,8 @@ private Q_SLOTS:
                            u"KarteWenden"_s}
             << QStringList{u"Text1=house"_s, u"Feld=Karte: Haus"_s};
         QTest::newRow("Fehler wiederholen mit Karten")
-            << karte + QStringList{u"KarteWenden"_s, u"Nochmal"_s, u"FehlerWiederholen"_s,
-                                   u"Abfragen"_s,    u"KarteWenden"_s,  u"Gut"_s}
+            << karte + QStringList{u"KarteWenden"_s, u"Nochmal"_s,     u"FehlerWiederholen"_s,
+                                   u"Abfragen"_s,    u"KarteWenden"_s, u"Gut"_s}
             << QStringList{u"Hinweise=Alle Fehler sind wiederholt."_s, u"FehlerModus=nein"_s,
                            u"Richtig=1"_s, u"Falsch=1"_s};
         QTest::newRow("Enter im Antwortfeld tut nichts")
@@ -406,8 +406,7 @@ private Q_SLOTS:
         Treiber t;
         t.schritte({u"Karteikarten"_s, u"laden=drei.txt"_s});
         QSignalSpy bewertet(&t.trainer.AktuelleUebung(), &Uebung::beantwortet);
-        t.schritte(
-            {u"Abfragen"_s, u"KarteWenden"_s, u"Nochmal"_s, u"KarteWenden"_s, u"Gut"_s});
+        t.schritte({u"Abfragen"_s, u"KarteWenden"_s, u"Nochmal"_s, u"KarteWenden"_s, u"Gut"_s});
         QCOMPARE(bewertet.size(), 2);
         QCOMPARE(bewertet.at(0).at(0).value<PaarId>(), t.trainer.Dokument().Id(1));
         QCOMPARE(bewertet.at(0).at(2).value<Bewertung>(), Bewertung::Nochmal);

@@ -52,8 +52,7 @@ private slots:
         QCOMPARE(flaeche->pos(), QPoint(0, leiste->height()));
         // Below it the status line, for the schedule's word on the last answer.
         const QWidget *status = a.w(u"Statuszeile"_s);
-        QCOMPARE(status->geometry(),
-                 QRect(0, leiste->height() + 386, 574, status->height()));
+        QCOMPARE(status->geometry(), QRect(0, leiste->height() + 386, 574, status->height()));
         QCOMPARE(a.fenster.size(), QSize(574, 386 + leiste->height() + status->height()));
         QVERIFY(a.fenster.windowTitle().startsWith(u"Quelvarn V 1.0 "_s));
         QVERIFY(a.fenster.maximumSize().width() > 574); // resizable

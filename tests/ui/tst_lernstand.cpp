@@ -1,12 +1,18 @@
+#include "ui/lernplandialog.h"
 #include "ui/lernstandfenster.h"
 
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
+#include <QDialogButtonBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
 #include <QStackedBarSeries>
 #include <QTableWidget>
 #include <QTest>
+#include <QValueAxis>
 
 using namespace Qt::StringLiterals;
 
@@ -83,19 +89,30 @@ private Q_SLOTS:
         erwartet[5] = 7;
         QCOMPARE(faellig.value(u"Fällig"_s), erwartet);
 
-        // Days with something to say, oldest first.
+        // The scale of each chart runs in round steps to the first at or above its highest
+        // bar.
+        const auto skala = [&fenster](const QString &name) {
+            const auto *ansicht = fenster.findChild<QChartView *>(name);
+            const auto achsen = ansicht->chart()->axes(Qt::Vertical);
+            const auto *achse = static_cast<const QValueAxis *>(achsen.value(0));
+            return std::pair{achse->max(), achse->tickCount()};
+        };
+        QCOMPARE(skala(u"AntwortenJeTag"_s), (std::pair{5.0, 6}));
+        QCOMPARE(skala(u"FaelligJeTag"_s), (std::pair{8.0, 5})); // 0 2 4 6 8
+
+        // One row per day with something to say, oldest first, dates in German: today
+        // has its answers and the pairs due in one.
         auto *tabelle = fenster.findChild<QTableWidget *>(u"LernstandZahlen"_s);
-        QCOMPARE(tabelle->rowCount(), 4);
+        QCOMPARE(tabelle->rowCount(), 3);
         const auto zeile = [tabelle](int r) {
             QStringList z;
-            for (int c = 1; c < 4; ++c)
+            for (int c = 0; c < 4; ++c)
                 z << tabelle->item(r, c)->text();
             return z.join(u'|');
         };
-        QCOMPARE(zeile(0), u"0|2|"_s);
-        QCOMPARE(zeile(1), u"4|1|"_s);
-        QCOMPARE(zeile(2), u"||3"_s);
-        QCOMPARE(zeile(3), u"||7"_s);
+        QCOMPARE(zeile(0), u"14.11.2026|0|2|"_s);
+        QCOMPARE(zeile(1), u"13.12.2026|4|1|3"_s);
+        QCOMPARE(zeile(2), u"18.12.2026|||7"_s);
 
         // Shown again with other figures, the charts are replaced, not added to.
         s.kommend[5].faellig = 0;
@@ -103,7 +120,50 @@ private Q_SLOTS:
         erwartet[5] = 0;
         QCOMPARE(Reihen(fenster.findChild<QChartView *>(u"FaelligJeTag"_s)).value(u"Fällig"_s),
                  erwartet);
-        QCOMPARE(tabelle->rowCount(), 3);
+        QCOMPARE(tabelle->rowCount(), 2);
+
+        // A day of 57 answers: steps of ten, to 60.
+        s.vergangen[3].richtig = 57;
+        fenster.Zeigen(s, u"Deutsch"_s, u"Latein"_s);
+        QCOMPARE(skala(u"AntwortenJeTag"_s), (std::pair{60.0, 7}));
+    }
+
+    // The schedule's options: what the dialog is given it shows and gives back; a list
+    // of steps that is none cannot be taken.
+    void lernplandialog_data()
+    {
+        QTest::addColumn<QString>("lern");
+        QTest::addColumn<bool>("gut");
+        QTest::addColumn<QList<int>>("erwartet");
+        QTest::newRow("zwei") << u"1 10"_s << true << QList<int>{1, 10};
+        QTest::newRow("Leerzeichen ringsum") << u"  5   30 "_s << true << QList<int>{5, 30};
+        QTest::newRow("leer: keine") << QString() << true << QList<int>{};
+        QTest::newRow("Komma") << u"1,10"_s << false << QList<int>{1, 10};
+        QTest::newRow("null") << u"0"_s << false << QList<int>{1, 10};
+        QTest::newRow("ein Tag") << u"1440"_s << false << QList<int>{1, 10};
+        QTest::newRow("Wort") << u"zehn"_s << false << QList<int>{1, 10};
+    }
+    void lernplandialog()
+    {
+        QFETCH(QString, lern);
+        QFETCH(bool, gut);
+        QFETCH(QList<int>, erwartet);
+        Lernplandialog dialog({0.85, 15, 4, {1, 10}, {10}}, nullptr);
+        auto *beginn = dialog.findChild<QSpinBox *>(u"NeuerTagBeginntUm"_s);
+        QCOMPARE(beginn->value(), 4);
+        QCOMPARE(beginn->text(), u"4 Uhr"_s);
+        beginn->setValue(6);
+        auto *feld = dialog.findChild<QLineEdit *>(u"Lernschritte"_s);
+        QCOMPARE(feld->text(), u"1 10"_s);
+        feld->setText(lern);
+        auto *knoepfe = dialog.findChild<QDialogButtonBox *>();
+        QCOMPARE(knoepfe->button(QDialogButtonBox::Ok)->isEnabled(), gut);
+        const Lernplandialog::Werte w = dialog.Gewaehlt();
+        QCOMPARE(w.lernschritte, erwartet);
+        QCOMPARE(w.neulernschritte, QList<int>{10});
+        QCOMPARE(w.tagesbeginn, 6);
+        QCOMPARE(w.zielBehalten, 0.85);
+        QCOMPARE(w.neueProTag, 15);
     }
 };
 

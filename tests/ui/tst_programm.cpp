@@ -1,4 +1,5 @@
 #include "attrappen.h"
+#include "lernstand/lernplan.h"
 #include "ui/befehle.h"
 #include "ui/hauptfenster.h"
 #include "ui/hilfefenster.h"
@@ -151,6 +152,45 @@ private slots:
 
     // The store opened with the window built: its entries act, and what it says of itself
     // is said once over the window, before or after the splash has gone.
+    // The schedule's hour and steps as the settings file holds them; what cannot be read
+    // means the default.
+    void lernplanAusDenEinstellungen_data()
+    {
+        QTest::addColumn<QByteArray>("zeilen");
+        QTest::addColumn<int>("tagesbeginn");
+        QTest::addColumn<QList<int>>("lern");
+        QTest::addColumn<QList<int>>("neulern");
+        QTest::newRow("nichts") << QByteArray() << 4 << QList<int>{1, 10} << QList<int>{10};
+        QTest::newRow("gesetzt")
+            << "NeuerTagBeginntUm=0\nLernschritte=5 20 60\nNeulernschritte=\n"_ba << 0
+            << QList<int>{5, 20, 60} << QList<int>{};
+        QTest::newRow("unlesbar")
+            << "NeuerTagBeginntUm=24\nLernschritte=1, 10\nNeulernschritte=-5\n"_ba << 4
+            << QList<int>{1, 10} << QList<int>{10};
+    }
+    void lernplanAusDenEinstellungen()
+    {
+        QFETCH(QByteArray, zeilen);
+        QFETCH(int, tagesbeginn);
+        QFETCH(QList<int>, lern);
+        QFETCH(QList<int>, neulern);
+        const QString datei =
+            m_ordner.filePath(QString::fromUtf8(QTest::currentDataTag()) + u".lernplan.conf"_s);
+        QFile f(datei);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write("[Lernplan]\n" + zeilen);
+        f.close();
+        QSettings einstellungen(datei, QSettings::IniFormat);
+        MeldungsProtokoll meldungen;
+        Programm p(m_ordner.path(), &meldungen, nullptr, &einstellungen);
+        QTemporaryDir daten;
+        p.LernstandOeffnen(daten.filePath(u"lernstand.sqlite"_s));
+        const Planparameter &w = p.lernplan()->Parameter();
+        QCOMPARE(w.tagesbeginn, tagesbeginn);
+        QCOMPARE(w.lernschritte, lern);
+        QCOMPARE(w.neulernschritte, neulern);
+    }
+
     void lernstandNachDemFenster_data()
     {
         QTest::addColumn<QString>("art");
