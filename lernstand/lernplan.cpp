@@ -20,8 +20,11 @@ Lernplan::Lernplan(const Vokabeldokument &dokument, Uebung &uebung, Lernspeicher
       m_uhr(uhr ? std::move(uhr) : Uhr([] { return QDateTime::currentDateTime(); }))
 {
     connect(&uebung, &Uebung::richtungGeaendert, this, &Lernplan::richtungGeaendert);
-    connect(&dokument, &Vokabeldokument::zurueckgesetzt, this, &Lernplan::allesLesen);
-    connect(&dokument, &Vokabeldokument::sprachenGeaendert, this, &Lernplan::allesLesen);
+    connect(&dokument, &Vokabeldokument::zurueckgesetzt, this, [this] {
+        allesLesen();
+        andereNamenSuchen();
+    });
+    // The names change only with the whole vocabulary, which zurueckgesetzt reads anew.
     connect(&dokument, &Vokabeldokument::paareEingefuegt, this, &Lernplan::zeilenLesen);
     connect(&dokument, &Vokabeldokument::paareWerdenEntfernt, this, [this](int erste, int letzte) {
         for (int zeile = erste; zeile <= letzte; ++zeile) {
@@ -108,6 +111,40 @@ void Lernplan::allesLesen()
     zeilenLesen(1, m_dokument.PaarAnzahl());
 }
 
+void Lernplan::andereNamenSuchen()
+{
+    if (!m_speicher || !m_speicher->Offen() || !m_dokument.HatSprachen() ||
+        !m_staende[0].isEmpty() || !m_staende[1].isEmpty())
+        return;
+    QSet<std::pair<QString, QString>> woerter;
+    for (int zeile = 1; zeile <= m_dokument.PaarAnzahl(); ++zeile)
+        if (m_dokument.Fragbar(zeile))
+            woerter.insert({m_dokument.Wort(m_dokument.Id(zeile), 0),
+                            m_dokument.Wort(m_dokument.Id(zeile), 1)});
+    const auto andere =
+        m_speicher->AndereSprachen(m_dokument.Sprache(0), m_dokument.Sprache(1), woerter);
+    // At least half of the pairs: a few words shared with another vocabulary are no
+    // renamed language.
+    if (!andere.isEmpty() && 2 * andere.first().second >= woerter.size())
+        Q_EMIT lernstandUnterAnderenNamen(andere.first().first.first, andere.first().first.second);
+}
+
+void Lernplan::Uebernehmen(const QString &sprache1, const QString &sprache2)
+{
+    if (!m_speicher || !m_speicher->Offen() || !m_dokument.HatSprachen())
+        return;
+    QList<std::pair<QString, QString>> woerter;
+    for (int zeile = 1; zeile <= m_dokument.PaarAnzahl(); ++zeile)
+        woerter.append({m_dokument.Wort(m_dokument.Id(zeile), 0),
+                        m_dokument.Wort(m_dokument.Id(zeile), 1)});
+    if (!m_speicher->SprachenUmbenennen({sprache1, sprache2},
+                                        {m_dokument.Sprache(0), m_dokument.Sprache(1)}, woerter)) {
+        Q_EMIT speicherFehler(m_speicher->Fehler());
+        return;
+    }
+    allesLesen();
+}
+
 void Lernplan::zeilenLesen(int erste, int letzte)
 {
     faelligVergessen();
@@ -115,13 +152,11 @@ void Lernplan::zeilenLesen(int erste, int letzte)
         Q_EMIT gelesen();
         return;
     }
-    const QString &s1 = m_dokument.Sprache(0);
-    const QString &s2 = m_dokument.Sprache(1);
     // A few rows are looked up one by one; a whole vocabulary in one query per direction.
     const bool einzeln = letzte - erste < 16;
     QHash<std::pair<QString, QString>, std::array<Lernstand, 2>> alle;
     if (m_speicher && !einzeln)
-        alle = m_speicher->Staende(s1, s2);
+        alle = m_speicher->Staende(m_dokument.Sprache(0), m_dokument.Sprache(1));
     for (int zeile = erste; zeile <= letzte; ++zeile) {
         const PaarId id = m_dokument.Id(zeile);
         m_schluessel.insert(id, schluessel(zeile));

@@ -67,6 +67,10 @@ public:
     // Pairs of this vocabulary first answered on today's learning day.
     int HeuteNeu() const;
 
+    // Takes the history the document's pairs have under the languages `sprache1` and
+    // `sprache2` over to the names they have now (the names were changed in the file).
+    void Uebernehmen(const QString &sprache1, const QString &sprache2);
+
     // Grades the pair as the learner did (flashcards); the quiz's verdicts grade by
     // themselves.
     void Bewerten(PaarId id, Richtung richtung, Bewertung bewertung);
@@ -80,12 +84,17 @@ Q_SIGNALS:
     void gelesen();
     // An answer was logged, or could not be, with the cause.
     void antwortGespeichert();
+    // A vocabulary loaded has no history under its languages' names, but most of its
+    // pairs have one under these: asked once per load.
+    void lernstandUnterAnderenNamen(const QString &sprache1, const QString &sprache2);
     void antwortNichtGespeichert(const QString &ursache);
     // Another write failed (a history moved to its saved words), with the cause.
     void speicherFehler(const QString &ursache);
 
 private:
     void allesLesen();
+    // After a load: whether the pairs have a history under other names.
+    void andereNamenSuchen();
     void zeilenLesen(int erste, int letzte);
     void zelleGeaendert(int zeile);
     // The words saved: each history waiting for its pair's new words moves to them.

@@ -13,6 +13,8 @@
 #include <QUuid>
 #include <QVariant>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -553,6 +555,65 @@ bool Lernspeicher::Umbenennen(const Paarschluessel &alt, const Paarschluessel &n
             return true;
         fehlerSetzen(artVon(q.lastError()));
         return false;
+    });
+}
+
+QList<std::pair<std::pair<QString, QString>, int>>
+Lernspeicher::AndereSprachen(const QString &sprache1, const QString &sprache2,
+                             const QSet<std::pair<QString, QString>> &woerter) const
+{
+    QHash<std::pair<QString, QString>, int> anzahl;
+    if (!m_offen || woerter.isEmpty())
+        return {};
+    QSqlQuery q(QSqlDatabase::database(m_verbindung, false));
+    q.setForwardOnly(true);
+    q.prepare(u"SELECT sprache1, sprache2, wort1, wort2 FROM paar WHERE NOT (sprache1 = ? AND "
+              u"sprache2 = ?)"_s);
+    q.addBindValue(sprache1);
+    q.addBindValue(sprache2);
+    if (!q.exec())
+        return {};
+    while (q.next())
+        if (woerter.contains({q.value(2).toString(), q.value(3).toString()}))
+            ++anzahl[{q.value(0).toString(), q.value(1).toString()}];
+    QList<std::pair<std::pair<QString, QString>, int>> liste;
+    for (auto it = anzahl.cbegin(); it != anzahl.cend(); ++it)
+        liste.append({it.key(), it.value()});
+    std::sort(liste.begin(), liste.end(),
+              [](const auto &a, const auto &b) { return a.second > b.second; });
+    return liste;
+}
+
+bool Lernspeicher::SprachenUmbenennen(const std::pair<QString, QString> &alt,
+                                      const std::pair<QString, QString> &neu,
+                                      const QList<std::pair<QString, QString>> &woerter)
+{
+    if (!m_offen)
+        return false;
+    if (m_nurLesen) {
+        fehlerSetzen(Fehlerart::Schreibgeschuetzt);
+        return false;
+    }
+    return mitWarten([&] {
+        QSqlDatabase db = QSqlDatabase::database(m_verbindung, false);
+        QSqlQuery q(db);
+        const auto fehlschlag = [&](const QSqlError &fehler) {
+            fehlerSetzen(artVon(fehler));
+            QSqlQuery(db).exec(u"ROLLBACK"_s);
+            return false;
+        };
+        if (!q.exec(u"BEGIN IMMEDIATE"_s))
+            return fehlschlag(q.lastError());
+        q.prepare(u"UPDATE OR IGNORE paar SET sprache1 = ?, sprache2 = ? WHERE sprache1 = ? AND "
+                  u"sprache2 = ? AND wort1 = ? AND wort2 = ?"_s);
+        for (const auto &[wort1, wort2] : woerter) {
+            Binden(q, {neu.first, neu.second, alt.first, alt.second, wort1, wort2});
+            if (!q.exec())
+                return fehlschlag(q.lastError());
+        }
+        if (!q.exec(u"COMMIT"_s))
+            return fehlschlag(q.lastError());
+        return true;
     });
 }
 

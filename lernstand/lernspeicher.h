@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 
 #include <array>
@@ -104,6 +105,17 @@ public:
     // A pair's words changed: its history goes with it. Where the new words already have
     // a history, that one stays theirs and the old one stays with the old words.
     bool Umbenennen(const Paarschluessel &alt, const Paarschluessel &neu);
+
+    // Languages renamed in a file: of `woerter` (word 1, word 2), how many have a history
+    // under each other pair of language names than these two, the most first.
+    QList<std::pair<std::pair<QString, QString>, int>>
+    AndereSprachen(const QString &sprache1, const QString &sprache2,
+                   const QSet<std::pair<QString, QString>> &woerter) const;
+    // Moves the histories of `woerter` from the languages `alt` to `neu`, in one
+    // transaction; where the new names have a history of a pair already, that one stays.
+    bool SprachenUmbenennen(const std::pair<QString, QString> &alt,
+                            const std::pair<QString, QString> &neu,
+                            const QList<std::pair<QString, QString>> &woerter);
 
     // The answers to pairs of these two languages since `ab`, oldest first.
     QList<Lernantwort> Protokoll(const QString &sprache1, const QString &sprache2,

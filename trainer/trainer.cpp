@@ -1186,6 +1186,18 @@ void Trainer::Uhr_Timer()
     FaelligEintragZeigen();
 }
 
+void Trainer::LernstandUebernehmenFragen(const QString &sprache1, const QString &sprache2)
+{
+    if (!m_lernplan)
+        return;
+    if (m_meldungen.FrageJaNein(
+            u"Für diese Wortpaare gibt es einen Lernstand unter „%1 – %2“. Übernehmen?"_s.arg(
+                sprache1, sprache2),
+            u"Quelvarn"_s) == Meldungsdienst::Antwort::Ja)
+        m_lernplan->Uebernehmen(sprache1, sprache2);
+    FaelligEintragZeigen();
+}
+
 void Trainer::KarteBewerten(Bewertung bewertung, const QString &name)
 {
     if (m_uebung.AktuelleAnsicht() != Ansicht::KarteGewendet)

@@ -162,6 +162,9 @@ public:
     // Every half minute: a step that has ended, or a new learning day, changes what is
     // due.
     void Uhr_Timer();
+    // A vocabulary loaded has no history under its names, but under these: asks whether
+    // to take it over.
+    void LernstandUebernehmenFragen(const QString &sprache1, const QString &sprache2);
     // The schedule's two other grades for a card: known with effort, and known easily.
     void Schwer_Click();
     void Leicht_Click();

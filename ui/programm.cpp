@@ -78,6 +78,18 @@ void Programm::LernstandOeffnen(const QString &pfad)
                      [sagen](const QString &ursache) { sagen(ursache, false); });
     QObject::connect(m_lernplan.get(), &Lernplan::antwortGespeichert, m_lernplan.get(),
                      [this] { m_lernstandmeldungen.Gelungen(); });
+    // Asked once the load has been shown, as a handler of its own.
+    QObject::connect(
+        m_lernplan.get(), &Lernplan::lernstandUnterAnderenNamen, m_lernplan.get(),
+        [this](const QString &sprache1, const QString &sprache2) {
+            if (m_haupt)
+                m_haupt->Ereignis([sprache1, sprache2](Trainer &t) {
+                    t.LernstandUebernehmenFragen(sprache1, sprache2);
+                });
+            else
+                m_trainer.LernstandUebernehmenFragen(sprache1, sprache2);
+        },
+        Qt::QueuedConnection);
     // The progress window, while open, follows each answer.
     QObject::connect(m_lernplan.get(), &Lernplan::bewertet, m_lernplan.get(),
                      [this] { lernstandAnzeigen(true); });

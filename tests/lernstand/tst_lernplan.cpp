@@ -368,6 +368,50 @@ private Q_SLOTS:
         QCOMPARE(s.plan->Faellig(r).first(), s.dokument.Id(2));
     }
 
+    // A file whose languages were renamed elsewhere: asked once, on loading, when at least
+    // half of its pairs have a history under other names; taken over, the history is
+    // theirs under the new names.
+    void andereNamen_data()
+    {
+        QTest::addColumn<QStringList>("paare");
+        QTest::addColumn<bool>("gefragt");
+        QTest::newRow("alle") << Woerter << true;
+        QTest::newRow("die Hälfte") << QStringList{u"amor|Liebe"_s, u"nox|Nacht"_s} << true;
+        QTest::newRow("einer von dreien")
+            << QStringList{u"amor|Liebe"_s, u"nox|Nacht"_s, u"lux|Licht"_s} << false;
+    }
+    void andereNamen()
+    {
+        QFETCH(QStringList, paare);
+        QFETCH(bool, gefragt);
+        Stand s;
+        s.woerter(Woerter);
+        s.fragen(1, {u"Liebe"_s});
+        s.fragen(2, {u"Meer"_s});
+        const QString datei = s.ordner.filePath(u"umbenannt.txt"_s);
+        QFile f(datei);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("Lateinisch\r\nDeutsch\r\n");
+        for (const QString &p : paare)
+            f.write((p.section(u'|', 0, 0) + u"\r\n"_s + p.section(u'|', 1, 1) + u"\r\n"_s).toUtf8());
+        f.close();
+        QSignalSpy frage(s.plan.get(), &Lernplan::lernstandUnterAnderenNamen);
+        QVERIFY(s.dokument.Laden(datei).ok());
+        QCOMPARE(frage.size(), gefragt ? 1 : 0);
+        if (!gefragt)
+            return;
+        QCOMPARE(frage.at(0).at(0).toString(), u"Latein"_s);
+        QCOMPARE(frage.at(0).at(1).toString(), u"Deutsch"_s);
+        const Richtung r = Richtung::Sprache1Gegeben;
+        QVERIFY(s.plan->Stand(s.dokument.Id(1), r).Neu());
+        s.plan->Uebernehmen(u"Latein"_s, u"Deutsch"_s);
+        QVERIFY(!s.plan->Stand(s.dokument.Id(1), r).Neu());
+        QVERIFY(!s.speicher.Stand({u"Lateinisch"_s, u"Deutsch"_s, u"amor"_s, u"Liebe"_s}, r).Neu());
+        // Loaded again, the names have their history: nothing to ask.
+        QVERIFY(s.dokument.Laden(datei).ok());
+        QCOMPARE(frage.size(), 1);
+    }
+
     // Within a session: a pair answered wrong comes back once its step has passed, before
     // new pairs; with nothing else left, a step that ends within 20 minutes is asked at
     // once, one further off is not.

@@ -4,6 +4,7 @@
 #include "lernstand/lernspeicher.h"
 
 #include <QFile>
+#include <QSignalSpy>
 
 using namespace Qt::StringLiterals;
 
@@ -167,6 +168,42 @@ private Q_SLOTS:
         QCOMPARE(f.antworten(true), u"Haus"_s);
         f.t.schritte({u"Abfragen"_s});
         QVERIFY(f.t.lesen(u"Hinweise"_s).startsWith(u"Heute ist nichts mehr fällig."_s));
+    }
+
+    // A file whose languages were renamed elsewhere: the learner is asked, and the history
+    // taken over counts at once; asked again after "Nein", it stays apart.
+    void umbenannteSprachen_data()
+    {
+        QTest::addColumn<bool>("ja");
+        QTest::newRow("Ja") << true;
+        QTest::newRow("Nein") << false;
+    }
+    void umbenannteSprachen()
+    {
+        QFETCH(bool, ja);
+        Faellig f;
+        f.t.schritte({u"FaelligePaare"_s});
+        f.antworten(true);
+        f.antworten(true);
+        f.jetzt = f.jetzt.addDays(3);
+        f.t.schritte({u"Uhr"_s});
+        QCOMPARE(f.t.lesen(u"FaelligePaare"_s), u"Fäll&ige Paare (3)"_s); // 2 due, 1 new
+        QFile datei(f.t.ordner.filePath(u"english.txt"_s));
+        QVERIFY(datei.open(QIODevice::WriteOnly));
+        datei.write("German\r\nEnglish\r\nHaus\r\nhouse\r\nBaum\r\ntree\r\nHund\r\ndog\r\n");
+        datei.close();
+        QSignalSpy frage(f.plan.get(), &Lernplan::lernstandUnterAnderenNamen);
+        f.t.schritte({u"laden=english.txt"_s});
+        QCOMPARE(frage.size(), 1);
+        QCOMPARE(f.t.lesen(u"FaelligePaare"_s), u"Fäll&ige Paare (2)"_s); // new pairs only
+        f.t.meldungen.antworten = {ja ? Meldungsdienst::Antwort::Ja : Meldungsdienst::Antwort::Nein};
+        f.t.trainer.LernstandUebernehmenFragen(frage.at(0).at(0).toString(),
+                                               frage.at(0).at(1).toString());
+        QCOMPARE(f.t.meldungen.fragen.last(),
+                 u"Quelvarn | Für diese Wortpaare gibt es einen Lernstand unter „Deutsch – "
+                 u"Englisch“. Übernehmen?"_s);
+        QCOMPARE(f.t.lesen(u"FaelligePaare"_s),
+                 ja ? u"Fäll&ige Paare (3)"_s : u"Fäll&ige Paare (2)"_s);
     }
 
     // "Abfrage" again on a question left unanswered asks another pair, where there is one.
