@@ -135,8 +135,8 @@ void Lernplan::Uebernehmen(const QString &sprache1, const QString &sprache2)
         return;
     QList<std::pair<QString, QString>> woerter;
     for (int zeile = 1; zeile <= m_dokument.PaarAnzahl(); ++zeile)
-        woerter.append({m_dokument.Wort(m_dokument.Id(zeile), 0),
-                        m_dokument.Wort(m_dokument.Id(zeile), 1)});
+        woerter.append(
+            {m_dokument.Wort(m_dokument.Id(zeile), 0), m_dokument.Wort(m_dokument.Id(zeile), 1)});
     if (!m_speicher->SprachenUmbenennen({sprache1, sprache2},
                                         {m_dokument.Sprache(0), m_dokument.Sprache(1)}, woerter)) {
         Q_EMIT speicherFehler(m_speicher->Fehler());

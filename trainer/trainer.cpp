@@ -1119,8 +1119,10 @@ void Trainer::DurchgangAbschliessen()
     f.Prüfen.Visible = false;
     WertungsTitelZeigen();
     const Durchgangsbericht &b = *f.Zusammenfassung;
-    f.Ansage = u"Durchgang beendet: %1 richtig, %2 falsch, %3 Prozent."_s.arg(
-        m_zahlen.AlsText(b.richtig), m_zahlen.AlsText(b.falsch), m_zahlen.AlsText(b.Prozent()));
+    // A window of its own, not the design's score: German, whatever the system's locale.
+    f.Ansage = u"Durchgang beendet: %1 richtig, %2 falsch, %3."_s.arg(
+        m_zahlen.AlsText(b.richtig), m_zahlen.AlsText(b.falsch),
+        Zahlformat::DeutscheProzent(b.Prozent() / 100));
     f.Fokus = Steuerelement::Abfragen;
 }
 

@@ -24,7 +24,7 @@ Zusammenfassungsfenster::Zusammenfassungsfenster(QWidget *eltern, const Durchgan
     const std::pair<QString, QString> zeilen[] = {
         {u"Richtig:"_s, zahlen.AlsText(bericht.richtig)},
         {u"Falsch:"_s, zahlen.AlsText(bericht.falsch)},
-        {u"Prozent:"_s, zahlen.AlsText(bericht.Prozent()) + u" %"_s},
+        {u"Prozent:"_s, Zahlformat::DeutscheProzent(bericht.Prozent() / 100)},
         {u"Zeit:"_s, dauer},
     };
     for (const auto &[titel, wert] : zeilen) {
@@ -34,9 +34,9 @@ Zusammenfassungsfenster::Zusammenfassungsfenster(QWidget *eltern, const Durchgan
         form->addRow(titel, l);
     }
     spalten->addLayout(form);
-    m_text = u"Durchgang beendet. %1 richtig, %2 falsch, %3 Prozent, Zeit %4."_s.arg(
+    m_text = u"Durchgang beendet. %1 richtig, %2 falsch, %3, Zeit %4."_s.arg(
         zahlen.AlsText(bericht.richtig), zahlen.AlsText(bericht.falsch),
-        zahlen.AlsText(bericht.Prozent()), dauer);
+        Zahlformat::DeutscheProzent(bericht.Prozent() / 100), dauer);
 
     auto *titel =
         new QLabel(bericht.falschePaare.isEmpty() ? u"Alle Wortpaare richtig beantwortet."_s

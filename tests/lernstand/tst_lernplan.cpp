@@ -393,7 +393,8 @@ private Q_SLOTS:
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write("Lateinisch\r\nDeutsch\r\n");
         for (const QString &p : paare)
-            f.write((p.section(u'|', 0, 0) + u"\r\n"_s + p.section(u'|', 1, 1) + u"\r\n"_s).toUtf8());
+            f.write(
+                (p.section(u'|', 0, 0) + u"\r\n"_s + p.section(u'|', 1, 1) + u"\r\n"_s).toUtf8());
         f.close();
         QSignalSpy frage(s.plan.get(), &Lernplan::lernstandUnterAnderenNamen);
         QVERIFY(s.dokument.Laden(datei).ok());

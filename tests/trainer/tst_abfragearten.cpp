@@ -171,7 +171,7 @@ private Q_SLOTS:
         QCOMPARE(t.lesen(u"Zusammenfassung"_s),
                  u"3 richtig, 2 falsch, 60 %: "_s + falsch.join(u"; "_s));
         t.pruefen({u"Text1="_s, u"Ansicht=Leer"_s, u"WertungsFrame.Titel="_s, u"Fokus=Abfragen"_s,
-                   u"Ansage=Durchgang beendet: 3 richtig, 2 falsch, 60 Prozent."_s});
+                   u"Ansage=Durchgang beendet: 3 richtig, 2 falsch, 60 %."_s});
         // The next "Abfrage" begins a new round.
         t.schritt(u"Abfragen"_s);
         t.pruefen({u"WertungsFrame.Titel=Frage 1 von 5"_s, u"Zusammenfassung="_s});

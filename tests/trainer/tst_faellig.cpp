@@ -196,7 +196,8 @@ private Q_SLOTS:
         f.t.schritte({u"laden=english.txt"_s});
         QCOMPARE(frage.size(), 1);
         QCOMPARE(f.t.lesen(u"FaelligePaare"_s), u"Fäll&ige Paare (2)"_s); // new pairs only
-        f.t.meldungen.antworten = {ja ? Meldungsdienst::Antwort::Ja : Meldungsdienst::Antwort::Nein};
+        f.t.meldungen.antworten = {ja ? Meldungsdienst::Antwort::Ja
+                                      : Meldungsdienst::Antwort::Nein};
         f.t.trainer.LernstandUebernehmenFragen(frage.at(0).at(0).toString(),
                                                frage.at(0).at(1).toString());
         QCOMPARE(f.t.meldungen.fragen.last(),

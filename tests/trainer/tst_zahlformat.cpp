@@ -87,6 +87,53 @@ private slots:
         QFETCH(double, wert);
         QCOMPARE(Zahlformat::Wert(text), wert);
     }
+
+    // The schedule's intervals in German words, from a minute to years, and the share in
+    // German with a decimal only where it is no whole number.
+    void abstand_data()
+    {
+        QTest::addColumn<int>("tage");
+        QTest::addColumn<qint64>("minuten");
+        QTest::addColumn<QString>("knopf");
+        QTest::addColumn<QString>("satz");
+        QTest::newRow("unter einer Minute")
+            << 0 << qint64(0) << u"1 Min."_s << u"in einer Minute"_s;
+        QTest::newRow("zehn Minuten") << 0 << qint64(10) << u"10 Min."_s << u"in 10 Minuten"_s;
+        QTest::newRow("90 Minuten") << 0 << qint64(90) << u"2 Std."_s << u"in 2 Stunden"_s;
+        QTest::newRow("ein Tag") << 1 << qint64(0) << u"1 Tag"_s << u"morgen"_s;
+        QTest::newRow("drei Tage")
+            << 3 << qint64(0) << u"3 Tage"_s << u"in 3 Tagen (am 16.12.2026)"_s;
+        QTest::newRow("zwei Monate")
+            << 64 << qint64(0) << u"2,1 Mon."_s << u"in 64 Tagen (am 16.12.2026)"_s;
+        QTest::newRow("anderthalb Jahre")
+            << 548 << qint64(0) << u"1,5 J."_s << u"in 548 Tagen (am 16.12.2026)"_s;
+    }
+    void abstand()
+    {
+        QFETCH(int, tage);
+        QFETCH(qint64, minuten);
+        QFETCH(QString, knopf);
+        QFETCH(QString, satz);
+        QCOMPARE(Zahlformat::Abstand(tage, minuten), knopf);
+        QCOMPARE(Zahlformat::Wiederkehr(tage, minuten, QDate(2026, 12, 16)), satz);
+    }
+
+    void deutscheProzent_data()
+    {
+        QTest::addColumn<double>("anteil");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("zwei Drittel") << 2.0 / 3 << u"66,7 %"_s;
+        QTest::newRow("ganz") << 0.75 << u"75 %"_s;
+        QTest::newRow("fast ganz") << 0.9996 << u"100 %"_s;
+        QTest::newRow("null") << 0.0 << u"0 %"_s;
+    }
+    void deutscheProzent()
+    {
+        QFETCH(double, anteil);
+        QFETCH(QString, text);
+        QCOMPARE(Zahlformat::DeutscheProzent(anteil), text);
+        QCOMPARE(Zahlformat::DeutschesDatum(QDate(2026, 1, 5)), u"05.01.2026"_s);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestZahlformat)

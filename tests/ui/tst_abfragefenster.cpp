@@ -103,8 +103,8 @@ private Q_SLOTS:
         Zusammenfassungsfenster *z = t.fenster.Zusammenfassung();
         QVERIFY(z);
         QTRY_VERIFY(z->isVisible());
-        QVERIFY(z->Text().startsWith(u"Durchgang beendet. 2 richtig, 1 falsch, %1 Prozent"_s.arg(
-            t.trainer.Zahlen().AlsText(66.66))));
+        // German, whatever the system's locale.
+        QVERIFY(z->Text().startsWith(u"Durchgang beendet. 2 richtig, 1 falsch, 66,7 %, Zeit"_s));
         QCOMPARE(z->FalschePaare()->count(), 1);
         QCOMPARE(z->FalschePaare()->item(0)->text(), u"Baum – tree"_s);
         QVERIFY(z->FehlerWiederholen()->isEnabled());
