@@ -18,6 +18,7 @@ const QString SchluesselKarten = u"Abfrage/Karteikarten"_s;
 const QString SchluesselAuswahl = u"Abfrage/Auswahlfragen"_s;
 const QString SchluesselZiel = u"Lernplan/Zielbehaltensrate"_s;
 const QString SchluesselNeue = u"Lernplan/NeuePaareProTag"_s;
+const QString SchluesselFaellig = u"Abfrage/FaelligePaare"_s;
 const QString SchluesselTagesbeginn = u"Lernplan/NeuerTagBeginntUm"_s;
 const QString SchluesselLernschritte = u"Lernplan/Lernschritte"_s;
 const QString SchluesselNeulernschritte = u"Lernplan/Neulernschritte"_s;
@@ -173,6 +174,16 @@ QList<int> Einstellungen::Neulernschritte() const
 void Einstellungen::NeulernschritteSetzen(const QList<int> &minuten)
 {
     schreiben(SchluesselNeulernschritte, SchritteText(minuten));
+}
+
+bool Einstellungen::FaelligePaare() const
+{
+    return schalter(SchluesselFaellig, false);
+}
+
+void Einstellungen::FaelligePaareSetzen(bool an)
+{
+    schreiben(SchluesselFaellig, an);
 }
 
 bool Einstellungen::FragenVorlesen() const

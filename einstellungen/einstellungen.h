@@ -72,6 +72,10 @@ public:
     static std::optional<QList<int>> SchritteLesen(const QString &text);
     static QString SchritteText(const QList<int> &minuten);
 
+    // The due pairs as the way of choosing, off by default.
+    bool FaelligePaare() const;
+    void FaelligePaareSetzen(bool an);
+
     // Reading aloud: both off by default.
     bool FragenVorlesen() const;
     void FragenVorlesenSetzen(bool an);

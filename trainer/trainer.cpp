@@ -647,6 +647,12 @@ void Trainer::RichtungWechseln(Richtung richtung)
 
 // --- Evaluation ------------------------------------------------------------------
 
+void Trainer::Text1_KeyDown(int KeyCode, int /*Shift*/)
+{
+    if (KeyCode == TasteEnter && m_uebung.AktuelleAnsicht() == Ansicht::Eingabe)
+        m_fenster.Fokus = Steuerelement::Text2;
+}
+
 void Trainer::Text2_KeyDown(int KeyCode, int /*Shift*/)
 {
     // A closed box takes no keys.

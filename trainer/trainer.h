@@ -162,6 +162,8 @@ public:
     // Every half minute: a step that has ended, or a new learning day, changes what is
     // due.
     void Uhr_Timer();
+    // Enter in the upper box while pairs are typed in moves on to the lower one.
+    void Text1_KeyDown(int KeyCode, int Shift);
     // A vocabulary loaded has no history under its names, but under these: asks whether
     // to take it over.
     void LernstandUebernehmenFragen(const QString &sprache1, const QString &sprache2);

@@ -268,6 +268,7 @@ void Hauptfenster::aufbauen()
     bezeichnung(frage, "Label2", u"Übersetzung:"_s, T_(120, 2160, 975, 255));
     m_text2 = neu<QLineEdit>(frage, S::Text2, T_(120, 2400, 6495, 735));
     m_text2->installEventFilter(this);
+    text1->installEventFilter(this);
     m_textfelder.emplace_back(&F::Text1, text1);
     m_textfelder.emplace_back(&F::Text2, m_text2);
     m_rahmen.emplace_back(&F::WertungsFrame, wertung);
@@ -526,8 +527,12 @@ void Hauptfenster::ModellAnzeigen(bool mitFenster)
     else if (!z.Timer1.Enabled)
         m_timer1->stop();
 
-    if (windowTitle() != z.Form1.Caption)
-        setWindowTitle(z.Form1.Caption);
+    // The mark of unsaved changes also on a vocabulary without a file: Qt shows the "*"
+    // where the title has its place, and nothing while there is nothing to save.
+    const QString titel =
+        z.Form1.Caption.contains(u"[*]"_s) ? z.Form1.Caption : z.Form1.Caption + u"[*]"_s;
+    if (windowTitle() != titel)
+        setWindowTitle(titel);
     setWindowModified(z.Form1.Modified);
     if (mitFenster)
         setVisible(z.Form1.Visible);
@@ -654,6 +659,11 @@ bool Hauptfenster::eventFilter(QObject *objekt, QEvent *ereignis)
                objekt == m_elemente[Steuerelement::Sprachenname2]) {
         if (enter) {
             Ereignis(&Trainer::OK2_Click);
+            return true;
+        }
+    } else if (objekt == m_elemente[Steuerelement::Text1]) {
+        if (enter && !taste->isAutoRepeat()) {
+            Ereignis([](Trainer &t) { t.Text1_KeyDown(Trainer::TasteEnter, 0); });
             return true;
         }
     } else if (objekt == m_text2) {

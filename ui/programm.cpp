@@ -65,6 +65,12 @@ void Programm::LernstandOeffnen(const QString &pfad)
     m_lernplan->ParameterSetzen(parameter);
     m_trainer.LernplanSetzen(m_lernplan.get());
     m_trainer.NeueProTagSetzen(m_einstellungen.NeueProTag());
+    // The due pairs, chosen at the last start, are chosen again; each choice is kept.
+    if (m_einstellungen.FaelligePaare() && !m_trainer.AktuelleUebung().FaelligModus())
+        m_trainer.FaelligePaare_Click();
+    QObject::connect(
+        &m_trainer.AktuelleUebung(), &Uebung::modusGeaendert, m_lernplan.get(),
+        [this] { m_einstellungen.FaelligePaareSetzen(m_trainer.AktuelleUebung().FaelligModus()); });
     // Each write that fails is said, once for each cause until a write succeeds again;
     // practice goes on.
     const auto sagen = [this](const QString &ursache, bool antwort) {

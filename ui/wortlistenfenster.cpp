@@ -1,5 +1,7 @@
 #include "ui/wortlistenfenster.h"
 
+#include "dokument/vokabeldokument.h"
+
 #include "trainer/trainer.h"
 #include "ui/bausteine/einzeilig.h"
 #include "ui/bausteine/fensterplatz.h"
@@ -358,6 +360,8 @@ Wortlistenfenster::Wortlistenfenster(QWidget &haupt, Trainer &trainer)
         connect(m_modell, signal, this, &Wortlistenfenster::zustandAnzeigen);
     connect(m_modell, &QAbstractItemModel::modelAboutToBeReset, this,
             [this] { m_vorDemZuruecksetzen = merken(); });
+    // Another vocabulary, or a new one: a search for the words of the last finds nothing.
+    connect(&trainer.Dokument(), &Vokabeldokument::zurueckgesetzt, m_suche, &QLineEdit::clear);
     connect(m_modell, &QAbstractItemModel::modelReset, this, [this] {
         wiederherstellen(m_vorDemZuruecksetzen);
         zustandAnzeigen();

@@ -51,9 +51,12 @@ qint64 FremdeGrenze(qint64 einheiten, qint64 paare)
 
 const std::array<Formatbeschreibung, 4> &Tabelle()
 {
-    // Other programs' files may hold lessons, grades or more columns that are not read.
-    static const QString nurPaare = u"Quelvarn speichert nur die Wortpaare; Lektionen, Noten "
-                                    u"und weitere Spalten gehen verloren."_s;
+    // Other programs' files may hold more columns, and a KVTML file lessons and grades,
+    // that are not read.
+    static const QString nurPaare =
+        u"Quelvarn speichert nur die Wortpaare; weitere Spalten gehen verloren."_s;
+    static const QString nurPaareKvtml = u"Quelvarn speichert nur die Wortpaare; Lektionen, "
+                                         u"Noten und weitere Sprachen gehen verloren."_s;
     static const std::array<Formatbeschreibung, 4> formate{{
         {.format = Vokabelformat::Eigenes,
          .endung = {},
@@ -82,7 +85,7 @@ const std::array<Formatbeschreibung, 4> &Tabelle()
          .lesen = KvtmlLesen,
          .kodieren = KvtmlSchreiben,
          .hoechstens = FremdeGrenze,
-         .verlustBeimErsetzen = nurPaare},
+         .verlustBeimErsetzen = nurPaareKvtml},
     }};
     return formate;
 }

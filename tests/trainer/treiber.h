@@ -183,6 +183,8 @@ inline void Treiber::schritt(const QString &s)
         z.Sprachenname2.Text = wert;
     } else if (name == u"Waehlen"_s) {
         trainer.Waehlen(wert.toInt());
+    } else if (name == u"Text1_KeyDown"_s) {
+        trainer.Text1_KeyDown(wert.toInt(), 0);
     } else if (name == u"Text2_KeyDown"_s) {
         trainer.Text2_KeyDown(wert.toInt(), 0);
     } else if (name == u"Name1_KeyPress"_s) {

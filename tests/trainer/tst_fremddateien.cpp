@@ -4,9 +4,11 @@
 
 namespace {
 
+// A CSV or TSV file has columns to lose; a KVTML file lessons, grades and languages.
 const QString Frage = u"Quelvarn | Die Datei „%1“ ist schon vorhanden. Quelvarn speichert nur die "
-                      u"Wortpaare; Lektionen, Noten und weitere Spalten gehen verloren. Möchten "
-                      u"Sie sie ersetzen?"_s;
+                      u"Wortpaare; %2 gehen verloren. Möchten Sie sie ersetzen?"_s;
+const QString Spalten = u"weitere Spalten"_s;
+const QString Lektionen = u"Lektionen, Noten und weitere Sprachen"_s;
 
 const QByteArray Csv = "#separator:comma\r\n#columns:Deutsch,Spanisch\r\nHaus,casa\r\n"
                        "\"Brot, das\",pan\r\n";
@@ -140,7 +142,9 @@ private slots:
         t.schritte(schritte);
         t.schritte({u"Speichern"_s, u"Name1="_s + name, u"Name1_KeyPress=13"_s});
 
-        QCOMPARE(t.meldungen.fragen, gefragt ? QStringList{Frage.arg(name)} : QStringList());
+        const QString verlust = name.endsWith(u".kvtml"_s) ? Lektionen : Spalten;
+        QCOMPARE(t.meldungen.fragen,
+                 gefragt ? QStringList{Frage.arg(name, verlust)} : QStringList());
         QCOMPARE(t.meldungen.hinweise, QStringList());
         QCOMPARE(t.inhalt(name) != vorher, geschrieben);
         if (!geschrieben)
@@ -216,7 +220,8 @@ private slots:
         const QByteArray erstes = t.inhalt(name);
         t.schritte({u"Eingeben"_s, u"Text1=Katze"_s, u"Text2=cat"_s, u"Übernehmen"_s,
                     u"Speichern"_s, u"Name1="_s + name, u"Name1_KeyPress=13"_s});
-        QCOMPARE(t.meldungen.fragen, QStringList{Frage.arg(name)});
+        QCOMPARE(t.meldungen.fragen,
+                 QStringList{Frage.arg(name, name.endsWith(u".kvtml"_s) ? Lektionen : Spalten)});
         QCOMPARE(t.inhalt(name), erstes);
         t.pruefen({u"Hinweise="_s, u"PaarAnzahl=4"_s});
     }

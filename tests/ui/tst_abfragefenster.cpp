@@ -302,6 +302,34 @@ private Q_SLOTS:
         QCOMPARE(caption(t, u"Falsch"_s), u"1"_s);
     }
 
+    // A question left for the file panel is gone when the panel closes: no answers stay
+    // on screen that nothing would take.
+    void auswahlNachLadenAbbruch_data()
+    {
+        QTest::addColumn<QStringList>("schritte");
+        QTest::newRow("Laden, Esc") << QStringList{u"Ctrl+O"_s, u"Esc"_s};
+        QTest::newRow("Speichern, Esc") << QStringList{u"Ctrl+S"_s, u"Esc"_s};
+        QTest::newRow("Laden, Abbruch") << QStringList{u"Ctrl+O"_s};
+        QTest::newRow("entschieden, Laden, Esc")
+            << QStringList{u"1"_s, u"2"_s, u"Ctrl+O"_s, u"Esc"_s};
+    }
+    void auswahlNachLadenAbbruch()
+    {
+        QFETCH(QStringList, schritte);
+        Fenstertreiber t({0.0f, 0.5f, 0.9f});
+        QVERIFY(t.aktiv);
+        einschalten(t, &Trainer::Auswahlfragen_Click);
+        t.laden(u"zehn.txt"_s);
+        t.taste(u"Ctrl+F"_s);
+        QVERIFY(t.fenster.Tafel()->Antworten()[0]->isVisible());
+        t.schritte(schritte);
+        if (QTest::currentDataTag() == QByteArray("Laden, Abbruch"))
+            t.klick(u"Abruch"_s);
+        QVERIFY(!t.fenster.Tafel()->isVisible());
+        for (QPushButton *k : t.fenster.Tafel()->Antworten())
+            QVERIFY(!k->isVisible());
+    }
+
     // The options are kept across starts; a value the file cannot give means off.
     void optionenInDenEinstellungen_data()
     {

@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -57,6 +58,21 @@ private slots:
         QVERIFY(a.fenster.windowTitle().startsWith(u"Quelvarn V 1.0 "_s));
         QVERIFY(a.fenster.maximumSize().width() > 574); // resizable
         QCOMPARE(a.fenster.font().pointSizeF(), 8.0);
+    }
+
+    // A new vocabulary with pairs typed in and not saved shows the mark as a file does,
+    // and Qt finds the title's place for it.
+    void neueVokabelnMarkiert()
+    {
+        QTest::failOnWarning(QRegularExpression(u"placeholder"_s));
+        Fenstertreiber a;
+        QVERIFY(a.aktiv);
+        a.meldungen.antworten << Meldungsdienst::Antwort::Ja;
+        a.schritte({u"Ctrl+N"_s, u"tippe=Latein"_s, u"Tab"_s, u"tippe=Deutsch"_s, u"Ctrl+Return"_s,
+                    u"Ctrl+I"_s, u"tippe=amor"_s, u"Tab"_s, u"tippe=Liebe"_s, u"Return"_s});
+        QCOMPARE(a.trainer.Tabelle().PaarAnzahl(), 1);
+        QVERIFY(a.fenster.isWindowModified());
+        QVERIFY(a.fenster.windowTitle().endsWith(u"[*]"_s));
     }
 
     void steuerelemente_data()

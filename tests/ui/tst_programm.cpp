@@ -191,6 +191,24 @@ private slots:
         QCOMPARE(w.neulernschritte, neulern);
     }
 
+    // "Fällige Paare" is chosen again at the next start, as the other ways are.
+    void faelligePaareBleiben()
+    {
+        const QString datei = m_ordner.filePath(u"faellig.conf"_s);
+        QFile::remove(datei);
+        QTemporaryDir daten;
+        const QString speicher = daten.filePath(u"lernstand.sqlite"_s);
+        for (const bool an : {false, true, false}) {
+            QSettings einstellungen(datei, QSettings::IniFormat);
+            MeldungsProtokoll meldungen;
+            Programm p(m_ordner.path(), &meldungen, nullptr, &einstellungen);
+            p.LernstandOeffnen(speicher);
+            QCOMPARE(p.trainer().AktuelleUebung().FaelligModus(), an);
+            // Chosen, or left again, for the next start.
+            p.trainer().FaelligePaare_Click();
+        }
+    }
+
     void lernstandNachDemFenster_data()
     {
         QTest::addColumn<QString>("art");

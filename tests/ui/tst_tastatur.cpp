@@ -300,6 +300,13 @@ private slots:
         QTest::newRow("Übernehmen") << (geladen + QStringList{u"Ctrl+I"_s, u"tippe=a"_s, u"Tab"_s,
                                                               u"tippe=b"_s, u"Return"_s})
                                     << u"Text1"_s << QString();
+        QTest::newRow("Enter im oberen Feld der Eingabe")
+            << (geladen + QStringList{u"Ctrl+I"_s, u"tippe=Haus"_s, u"Return"_s}) << u"Text2"_s
+            << QString();
+        QTest::newRow("Übernehmen mit zweimal Enter")
+            << (geladen +
+                QStringList{u"Ctrl+I"_s, u"tippe=a"_s, u"Return"_s, u"tippe=b"_s, u"Return"_s})
+            << u"Text1"_s << QString();
         QTest::newRow("Abbruch der Eingabe")
             << (geladen + QStringList{u"Ctrl+I"_s, u"Esc"_s}) << u"Eingeben"_s << QString();
         QTest::newRow("Neu") << QStringList{u"Ctrl+N"_s} << u"Sprachenname1"_s << u"Deutsch"_s;

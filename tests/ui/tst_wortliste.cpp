@@ -693,6 +693,12 @@ private slots:
         // Emptied, the search shows all again.
         l.suche()->clear();
         QCOMPARE(l.zeilen().size(), 11);
+        // Another file loaded: the search for the last one's words is gone.
+        QTest::keyClicks(l.suche(), tasten);
+        a.datei(u"drei.txt"_s, "Deutsch\r\nEnglisch\r\nHaus\r\nhouse\r\n");
+        a.laden(u"drei.txt"_s);
+        QVERIFY(l.suche()->text().isEmpty());
+        QCOMPARE(l.zeilen().size(), 1);
     }
 
     // A screen reader hears the number of hits in the search box's name once the typing
