@@ -400,6 +400,19 @@ void FaelligZiehen(benchmark::State &state)
 }
 BENCHMARK(FaelligZiehen)->Unit(benchmark::kMicrosecond);
 
+// The same worked out anew each time, as after an answer or when a step ends: every
+// state's learning day, and the recall of those due.
+void FaelligNeu(benchmark::State &state)
+{
+    LernSitzung l;
+    const auto plan = l.plan();
+    for (auto _ : state) {
+        plan->ParameterSetzen(plan->Parameter());
+        benchmark::DoNotOptimize(plan->Faellig(Richtung::Sprache1Gegeben).value(0));
+    }
+}
+BENCHMARK(FaelligNeu)->Unit(benchmark::kMicrosecond);
+
 // One answer logged: its state and its line in the log, one transaction.
 void AntwortEintragen(benchmark::State &state)
 {
@@ -536,6 +549,7 @@ int main(int argc, char **argv)
                     ia->second <= grenze ? "  met" : "  NOT met");
     };
     bis("next due pair of 10000", "FaelligZiehen", 1, "Abfrage/10000");
+    bis("due pairs of 10000 worked out anew", "FaelligNeu", 16);
     bis("one answer logged (median)", "AntwortEintragen", 2);
     // Each file at the size limit beside the plain 10000 pairs of its format, at the same
     // size (their words long), and with short words.
