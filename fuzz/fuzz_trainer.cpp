@@ -182,8 +182,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *daten, std::size_t gro
         &Trainer::Karteikarten_Click,  &Trainer::Auswahlfragen_Click,
         &Trainer::Durchgang_Click,     &Trainer::LoesungZeigen_Click,
         &Trainer::FaelligePaare_Click, &Trainer::FehlerWiederholen_Click,
-        &Trainer::KarteWenden_Click,   &Trainer::Gewusst_Click,
-        &Trainer::NichtGewusst_Click,  &Trainer::Schwer_Click,
+        &Trainer::KarteWenden_Click,   &Trainer::Gut_Click,
+        &Trainer::Nochmal_Click,       &Trainer::Schwer_Click,
         &Trainer::Leicht_Click,        &Trainer::Weiter_Click,
     };
     constexpr int Grenze = 240;
