@@ -129,7 +129,11 @@ Hauptfenster::Hauptfenster(Trainer &trainer, QWidget *parent) : QWidget(parent),
     // Steps end and learning days begin while the window stands open.
     auto *uhr = new QTimer(this);
     uhr->setObjectName(u"Uhr"_s);
-    connect(uhr, &QTimer::timeout, this, [this] { Ereignis(&Trainer::Uhr_Timer); });
+    connect(uhr, &QTimer::timeout, this, [this] {
+        // The next tick comes soon enough: none waits for a box to close.
+        if (m_handler == 0 && !QApplication::activeModalWidget())
+            Ereignis(&Trainer::Uhr_Timer);
+    });
     uhr->start(30 * 1000);
     ModellAnzeigen(false);
 }
@@ -393,6 +397,15 @@ void Hauptfenster::tabFolgeSetzen()
         l->setFocusPolicy(Qt::NoFocus);
 }
 
+void Hauptfenster::EreignisWennFrei(const std::function<void(Trainer &)> &handler)
+{
+    if (m_handler > 0 || m_zeigt || QApplication::activeModalWidget()) {
+        QTimer::singleShot(250, this, [this, handler] { EreignisWennFrei(handler); });
+        return;
+    }
+    Ereignis(handler);
+}
+
 void Hauptfenster::Ereignis(const std::function<void(Trainer &)> &handler)
 {
     if (m_zeigt)
@@ -403,7 +416,9 @@ void Hauptfenster::Ereignis(const std::function<void(Trainer &)> &handler)
     z.Feld.fokus = false;
     z.Zusammenfassung.reset();
     EingabenUebernehmen();
+    ++m_handler;
     handler(m_trainer);
+    --m_handler;
     const std::optional<Steuerelement> fokus = std::exchange(z.Fokus, std::nullopt);
     const QString ansage = std::exchange(z.Ansage, {});
     const bool tafel = std::exchange(z.Feld.fokus, false);

@@ -37,6 +37,9 @@ public:
     // Runs one handler: what the user changed goes into the model first, and every
     // control shows the model again afterwards.
     void Ereignis(const std::function<void(Trainer &)> &handler);
+    // A handler the window itself starts, not the learner: it waits until no handler
+    // runs and no box is open, so that it never runs inside another.
+    void EreignisWennFrei(const std::function<void(Trainer &)> &handler);
 
     // Shows the model; `mitFenster` includes the window's own visibility.
     void ModellAnzeigen(bool mitFenster = true);
@@ -88,6 +91,7 @@ private:
     QStatusBar *m_statuszeile = nullptr;
     QLabel *m_lernhinweis = nullptr;
     bool m_zeigt = false;          // true while the model is being shown: no events then
+    int m_handler = 0;             // handlers running, one inside another's box
     bool m_enterGedrueckt = false; // Enter is down in the answer box
     bool m_listeSchliesst = false; // the word list's open cell is being taken
 

@@ -89,7 +89,7 @@ void Programm::LernstandOeffnen(const QString &pfad)
         m_lernplan.get(), &Lernplan::lernstandUnterAnderenNamen, m_lernplan.get(),
         [this](const QString &sprache1, const QString &sprache2) {
             if (m_haupt)
-                m_haupt->Ereignis([sprache1, sprache2](Trainer &t) {
+                m_haupt->EreignisWennFrei([sprache1, sprache2](Trainer &t) {
                     t.LernstandUebernehmenFragen(sprache1, sprache2);
                 });
             else

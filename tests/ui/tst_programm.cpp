@@ -191,6 +191,46 @@ private slots:
         QCOMPARE(w.neulernschritte, neulern);
     }
 
+    // A file whose languages were renamed: the question comes once the load is done and
+    // no box is open, never inside another handler's box.
+    void umbenannteSprachenNachDerBox()
+    {
+        QTemporaryDir daten;
+        const QString alt = m_ordner.filePath(u"alt.txt"_s);
+        const QString neu = m_ordner.filePath(u"neu.txt"_s);
+        for (const auto &[pfad, namen] : {std::pair{alt, QByteArray("Deutsch\r\nEnglisch\r\n")},
+                                          std::pair{neu, QByteArray("German\r\nEnglish\r\n")}}) {
+            QFile f(pfad);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(namen + "Haus\r\nhouse\r\nBaum\r\ntree\r\n");
+        }
+        MeldungsProtokoll meldungen;
+        Programm p(m_ordner.path(), &meldungen);
+        p.Starten();
+        p.haupt()->Ereignis(&Trainer::Timer1_Timer);
+        p.LernstandOeffnen(daten.filePath(u"lernstand.sqlite"_s));
+        p.haupt()->Ereignis([&alt](Trainer &t) { t.DateiOeffnen(alt); });
+        const Vokabeldokument &d = p.trainer().Dokument();
+        p.lernplan()->Bewerten(d.Id(1), Richtung::Sprache1Gegeben, Bewertung::Gut);
+        p.lernplan()->Bewerten(d.Id(2), Richtung::Sprache1Gegeben, Bewertung::Gut);
+        meldungen.antworten = {Meldungsdienst::Antwort::Ja};
+        // The load's handler opens a box of its own before it ends.
+        int fragenInDerBox = -1;
+        p.haupt()->Ereignis([&](Trainer &t) {
+            t.DateiOeffnen(neu);
+            QMessageBox box;
+            QTimer::singleShot(400, &box, [&] {
+                fragenInDerBox = int(meldungen.fragen.size());
+                box.accept();
+            });
+            box.exec();
+        });
+        QCOMPARE(fragenInDerBox, 0);
+        QTRY_COMPARE(meldungen.fragen.size(), 1);
+        QVERIFY(meldungen.fragen.first().contains(u"„Deutsch – Englisch“. Übernehmen?"_s));
+        QVERIFY(!p.lernplan()->Stand(d.Id(1), Richtung::Sprache1Gegeben).Neu());
+    }
+
     // "Fällige Paare" is chosen again at the next start, as the other ways are.
     void faelligePaareBleiben()
     {
