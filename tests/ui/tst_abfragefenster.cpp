@@ -1,6 +1,7 @@
 // The quiz's other ways in the real window: keys alone, the focus where the work goes
 // on, a name and an announcement for each control and verdict, and the summary window.
 #include "fenstertreiber.h"
+#include "lernstand/lernplan.h"
 #include "ui/bausteine/kontrast.h"
 #include "ui/befehle.h"
 #include "ui/uebungstafel.h"
@@ -12,6 +13,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 
 using namespace Qt::StringLiterals;
 
@@ -237,6 +239,32 @@ private Q_SLOTS:
         QCOMPARE(caption(t, u"Richtig"_s), u"1"_s);
         QCOMPARE(t.w<QLineEdit>(u"Text1"_s)->text(), u"Baum"_s);
         QVERIFY(t.fokus()->accessibleName().startsWith(ansage));
+    }
+
+    // With a schedule each grade's button says, to the eye and to a screen reader, when
+    // the pair would come again: a new pair's steps, or days for "Leicht".
+    void kartenknoepfeMitAbstand()
+    {
+        Fenstertreiber t;
+        QVERIFY(t.aktiv);
+        QTemporaryDir ordner;
+        Lernspeicher speicher(ordner.filePath(u"l.sqlite"_s));
+        QVERIFY(speicher.Oeffnen());
+        Lernplan plan(t.trainer.Dokument(), t.trainer.AktuelleUebung(), &speicher,
+                      [] { return QDateTime(QDate(2026, 12, 14), QTime(9, 0)); });
+        t.trainer.LernplanSetzen(&plan);
+        einschalten(t, &Trainer::Karteikarten_Click);
+        t.laden(u"drei.txt"_s);
+        t.schritte({u"Ctrl+F"_s, u"Space"_s});
+        QStringList texte;
+        for (const QPushButton *k : t.fenster.Tafel()->Noten()) {
+            // The focused one says the card before its own name.
+            QVERIFY(k->accessibleName().endsWith(k->text()));
+            texte << k->text();
+        }
+        QCOMPARE(texte, (QStringList{u"Nochmal · 1 Min."_s, u"Schwer · 6 Min."_s,
+                                     u"Gut · 10 Min."_s, u"Leicht · 8 Tage"_s}));
+        t.trainer.LernplanSetzen(nullptr);
     }
 
     // Multiple choice by keys: four numbered answers, arrows and Enter or 1 to 4; a
