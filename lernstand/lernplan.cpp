@@ -65,9 +65,11 @@ void Lernplan::ParameterSetzen(const Planparameter &parameter)
     m_parameter = parameter;
     m_parameter.zielBehalten = ziel;
     m_parameter.tagesbeginn = std::clamp(parameter.tagesbeginn, 0, 23);
-    // Due pairs and today's new ones are counted by the learning day.
+    // Due pairs and today's new ones are counted by the learning day, and the days the
+    // states fall due on may be others now.
     faelligVergessen();
     m_heute = QDate();
+    Q_EMIT gelesen();
 }
 
 QDate Lernplan::Lerntag() const

@@ -80,7 +80,7 @@ Q_SIGNALS:
     // An answer moved the pair's state (after standGeaendert).
     void bewertet(PaarId id, Richtung richtung);
     void richtungGeaendert();
-    // The states were read anew: after a load, new pairs, or pairs gone.
+    // The states were read anew: after a load, new pairs, pairs gone, or new settings.
     void gelesen();
     // An answer was logged, or could not be, with the cause.
     void antwortGespeichert();

@@ -847,8 +847,11 @@ QString Trainer::NichtsFaellig() const
     const Planer planer = m_lernplan->Plan();
     const QDateTime naechster = m_lernplan->NaechsterTermin(r);
     QString text;
-    if (naechster.isValid() && planer.Lerntag(naechster) == m_lernplan->Lerntag()) {
-        // A step that ends later today.
+    const QDateTime jetzt = m_lernplan->Jetzt();
+    if (naechster.isValid() && (planer.Lerntag(naechster) == planer.Lerntag(jetzt) ||
+                                Planer::Datum(naechster) == Planer::Datum(jetzt))) {
+        // A step that ends later today, or a learning day that begins before the night
+        // is over: said by the clock.
         text = u"Gerade ist nichts fällig. Das nächste Wortpaar ist um %1 Uhr fällig."_s.arg(
             naechster.toLocalTime().time().toString(u"HH:mm"_s));
     } else {
@@ -1239,8 +1242,10 @@ void Trainer::Waehlen(int nummer)
     auto &f = m_fenster;
     if (m_uebung.Antworten().woerter.isEmpty())
         return;
+    // Decided, only Enter (no number) goes on: a number typed by habit does nothing.
     if (m_uebung.AktuelleAnsicht() != Ansicht::Frage) {
-        Weiter_Click();
+        if (nummer == 0)
+            Weiter_Click();
         return;
     }
     const std::optional<bool> richtig = m_uebung.Waehlen(nummer);

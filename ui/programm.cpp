@@ -99,6 +99,8 @@ void Programm::LernstandOeffnen(const QString &pfad)
     // The progress window, while open, follows each answer.
     QObject::connect(m_lernplan.get(), &Lernplan::bewertet, m_lernplan.get(),
                      [this] { lernstandAnzeigen(true); });
+    QObject::connect(m_lernplan.get(), &Lernplan::gelesen, m_lernplan.get(),
+                     [this] { lernstandAnzeigen(true); });
     if (!m_haupt)
         return;
     // Opened once the window is built: its entries of the schedule act from now on, and

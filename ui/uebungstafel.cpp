@@ -285,7 +285,8 @@ bool Uebungstafel::taste(int key, QObject *objekt)
         const auto it = std::find(m_antworten.begin(), m_antworten.end(), objekt);
         const int hier = it == m_antworten.end() ? -1 : int(it - m_antworten.begin());
         if (enter) {
-            const int nummer = hier >= 0 ? hier + 1 : 0;
+            // On a decided question Enter goes on, wherever the focus is.
+            const int nummer = hier >= 0 && !m_feld.entschieden ? hier + 1 : 0;
             m_ereignis([nummer](Trainer &t) { nummer > 0 ? t.Waehlen(nummer) : t.Weiter_Click(); });
             return true;
         }

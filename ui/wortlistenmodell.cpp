@@ -66,10 +66,14 @@ void Wortlistenmodell::LernplanSetzen(const Lernplan *plan)
             if (const int zeile = ZeileVon(id); zeile >= 0)
                 Q_EMIT dataChanged(index(zeile, SpalteFaellig), index(zeile, SpalteBehalten));
         });
-        connect(m_plan, &Lernplan::richtungGeaendert, this, [this] {
+        // Every state anew: the direction changed, or the states were read again (a
+        // history taken over from other names).
+        const auto alle = [this] {
             if (m_zeilen > 0)
                 Q_EMIT dataChanged(index(0, SpalteFaellig), index(m_zeilen - 1, SpalteBehalten));
-        });
+        };
+        connect(m_plan, &Lernplan::richtungGeaendert, this, alle);
+        connect(m_plan, &Lernplan::gelesen, this, alle);
     }
     endResetModel();
 }

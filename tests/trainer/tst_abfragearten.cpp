@@ -449,6 +449,9 @@ private Q_SLOTS:
             << frage + QStringList{u"Waehlen=2"_s}
             << QStringList{u"Richtig=0"_s, u"Falsch=1"_s, u"Fehler=1"_s, u"Ansicht=Loesung"_s,
                            u"Ansage=Falsch. Richtig ist: house."_s};
+        QTest::newRow("entschieden: eine Nummer geht nicht weiter")
+            << frage + QStringList{u"Waehlen=1"_s, u"Waehlen=2"_s}
+            << QStringList{u"Richtig=1"_s, u"Falsch=0"_s, u"Ansicht=ZwischenFragen"_s};
         QTest::newRow("danach fragt Enter weiter")
             << frage + QStringList{u"Waehlen=2"_s, u"Waehlen=0"_s}
             << QStringList{u"Falsch=1"_s, u"Ansicht=Frage"_s, u"Feld.fokus=ja"_s};

@@ -134,11 +134,20 @@ private Q_SLOTS:
         f.jetzt = QDateTime(QDate(2026, 12, 1), QTime(21, 0));
         QCOMPARE(f.antworten(false), u"Haus"_s);
         QCOMPARE(f.t.lesen(u"Lernhinweis"_s), u"„Haus“ kommt morgen wieder."_s);
+        // Another vocabulary has nothing to say of Haus.
+        f.t.schritte({u"laden=drei.txt"_s});
+        QCOMPARE(f.t.lesen(u"Lernhinweis"_s), QString());
         QCOMPARE(f.antworten(true), u"Baum"_s);
         QCOMPARE(f.t.lesen(u"FaelligePaare"_s), u"Fäll&ige Paare (0)"_s);
         f.jetzt = QDateTime(QDate(2026, 12, 2), QTime(3, 59));
         f.t.schritte({u"Uhr"_s});
         QCOMPARE(f.t.lesen(u"FaelligePaare"_s), u"Fäll&ige Paare (0)"_s);
+        // In the night the next learning day is said by the clock.
+        f.t.schritte({u"FaelligePaare"_s, u"Abfragen"_s});
+        QVERIFY(f.t.lesen(u"Hinweise"_s)
+                    .startsWith(u"Gerade ist nichts fällig. Das nächste Wortpaar ist um 04:00 Uhr "
+                                u"fällig."_s));
+        f.t.schritte({u"FaelligePaare"_s});
         f.jetzt = QDateTime(QDate(2026, 12, 2), QTime(9, 0));
         f.t.schritte({u"Uhr"_s});
         // Haus, and the one new pair left.

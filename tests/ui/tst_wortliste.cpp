@@ -1125,6 +1125,15 @@ private slots:
         jetzt = jetzt.addDays(3);
         QCOMPARE(m->index(2, 3).data().toString(), u"92 %"_s);
         QCOMPARE(m->index(1, 3).data().toString(), QString());
+        // Another hour for the learning day: the list shows the days anew.
+        QSignalSpy neu(m, &QAbstractItemModel::dataChanged);
+        Planparameter p = plan.Parameter();
+        p.tagesbeginn = 6;
+        plan.ParameterSetzen(p);
+        QVERIFY(!neu.isEmpty());
+        QCOMPARE(m->index(2, 2).data().toString(), u"04.12.2026"_s); // 4:00 is the 4th's
+        p.tagesbeginn = 4;
+        plan.ParameterSetzen(p);
 
         l.tabelle()->sortByColumn(3, Qt::AscendingOrder);
         QCOMPARE(l.zeilen(), (QStringList{u"2:Baum|tree"_s, u"1:Haus|house"_s, u"3:Hund|dog"_s}));
