@@ -780,9 +780,11 @@ void Trainer::FehlerWiederholen_Click()
     }
     m_uebung.FehlerModusWaehlen(!m_uebung.FehlerModus());
     WertungsTitelZeigen();
-    if (m_uebung.FehlerModus())
-        m_fenster.Ansage =
-            u"Fehler wiederholen: %1 Wortpaare."_s.arg(qsizetype(m_uebung.Fehler().size()));
+    // Off is said as on is: a menu entry's check mark is not heard once the menu closes.
+    m_fenster.Ansage =
+        m_uebung.FehlerModus()
+            ? u"Fehler wiederholen: %1 Wortpaare."_s.arg(qsizetype(m_uebung.Fehler().size()))
+            : u"Fehler wiederholen aus."_s;
 }
 
 void Trainer::LernplanSetzen(Lernplan *plan)
@@ -827,8 +829,9 @@ void Trainer::FaelligePaare_Click()
     // The due pairs and the mistakes are two ways of choosing what to ask: one at a time.
     m_uebung.FaelligModusWaehlen(!m_uebung.FaelligModus());
     WertungsTitelZeigen();
-    if (m_uebung.FaelligModus())
-        m_fenster.Ansage = u"Fällige Paare: %1."_s.arg(m_uebung.FaelligAnzahl());
+    m_fenster.Ansage = m_uebung.FaelligModus()
+                           ? u"Fällige Paare: %1."_s.arg(m_uebung.FaelligAnzahl())
+                           : u"Fällige Paare aus."_s;
 }
 
 void Trainer::FaelligEintragZeigen()
@@ -1068,6 +1071,8 @@ void Trainer::LoesungZeigen_Click()
     Abfrageoptionen o = m_uebung.Optionen();
     o.loesungZeigen = !o.loesungZeigen;
     OptionenSetzen(o);
+    m_fenster.Ansage = o.loesungZeigen ? u"Lösung nach falscher Antwort zeigen: an."_s
+                                       : u"Lösung nach falscher Antwort zeigen: aus."_s;
 }
 
 void Trainer::Durchgang_Click()
@@ -1075,8 +1080,9 @@ void Trainer::Durchgang_Click()
     Abfrageoptionen o = m_uebung.Optionen();
     o.durchgang = !o.durchgang;
     OptionenSetzen(o);
-    if (o.durchgang)
-        m_fenster.Ansage = u"Durchgang: jedes Wortpaar einmal, dann eine Zusammenfassung."_s;
+    m_fenster.Ansage = o.durchgang
+                           ? u"Durchgang: jedes Wortpaar einmal, dann eine Zusammenfassung."_s
+                           : u"Durchgang aus."_s;
 }
 
 void Trainer::Karteikarten_Click()
@@ -1084,6 +1090,8 @@ void Trainer::Karteikarten_Click()
     Abfrageoptionen o = m_uebung.Optionen();
     o.art = o.art == Abfrageart::Karteikarten ? Abfrageart::Eintippen : Abfrageart::Karteikarten;
     OptionenSetzen(o);
+    m_fenster.Ansage = o.art == Abfrageart::Karteikarten ? u"Karteikarten an."_s
+                                                         : u"Karteikarten aus."_s;
 }
 
 void Trainer::Auswahlfragen_Click()
@@ -1091,6 +1099,8 @@ void Trainer::Auswahlfragen_Click()
     Abfrageoptionen o = m_uebung.Optionen();
     o.art = o.art == Abfrageart::Auswahlfragen ? Abfrageart::Eintippen : Abfrageart::Auswahlfragen;
     OptionenSetzen(o);
+    m_fenster.Ansage = o.art == Abfrageart::Auswahlfragen ? u"Auswahlfragen an."_s
+                                                          : u"Auswahlfragen aus."_s;
 }
 
 void Trainer::OptionenSetzen(const Abfrageoptionen &optionen)

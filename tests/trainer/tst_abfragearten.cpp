@@ -58,8 +58,22 @@ private Q_SLOTS:
                            u"Karteikarten=nein"_s, u"Auswahlfragen=nein"_s};
         QTest::newRow("Lösung zeigen an und aus")
             << QStringList{u"LoesungZeigen"_s} << QStringList{u"LoesungZeigen=ja"_s};
+        // Off is said as on is: the menu's check mark is not heard once the menu closes.
         QTest::newRow("zweimal ist wieder aus")
-            << QStringList{u"Durchgang"_s, u"Durchgang"_s} << QStringList{u"DurchgangModus=nein"_s};
+            << QStringList{u"Durchgang"_s, u"Durchgang"_s}
+            << QStringList{u"DurchgangModus=nein"_s, u"Ansage=Durchgang aus."_s};
+        QTest::newRow("Lösung zeigen aus")
+            << QStringList{u"LoesungZeigen"_s, u"LoesungZeigen"_s}
+            << QStringList{u"Ansage=Lösung nach falscher Antwort zeigen: aus."_s};
+        QTest::newRow("Karteikarten aus")
+            << QStringList{u"Karteikarten"_s, u"Karteikarten"_s}
+            << QStringList{u"Karteikarten=nein"_s, u"Ansage=Karteikarten aus."_s};
+        QTest::newRow("Auswahlfragen an")
+            << QStringList{u"Auswahlfragen"_s} << QStringList{u"Ansage=Auswahlfragen an."_s};
+        QTest::newRow("Fehler wiederholen aus")
+            << QStringList{u"laden=drei.txt"_s, u"Abfragen"_s, u"Text2=x"_s, u"Prüfen"_s,
+                           u"FehlerWiederholen"_s, u"FehlerWiederholen"_s}
+            << QStringList{u"Ansage=Fehler wiederholen aus."_s};
         QTest::newRow("Karteikarten, dann Auswahl")
             << QStringList{u"Karteikarten"_s, u"Auswahlfragen"_s}
             << QStringList{u"Karteikarten=nein"_s, u"Auswahlfragen=ja"_s};

@@ -106,6 +106,8 @@ private Q_SLOTS:
         f.t.schritte({u"FehlerWiederholen"_s});
         QCOMPARE(f.t.lesen(u"FehlerModus"_s), u"ja"_s);
         QCOMPARE(f.t.lesen(u"FaelligePaare.Checked"_s), u"nein"_s);
+        f.t.schritte({u"FaelligePaare"_s, u"FaelligePaare"_s});
+        QCOMPARE(f.t.lesen(u"Ansage"_s), u"Fällige Paare aus."_s);
     }
 
     // A round of the due mode asks each pair due and each new pair of the day once, then
