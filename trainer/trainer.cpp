@@ -336,6 +336,11 @@ void Trainer::DatenLaden()
     }
     PaarVerlassen();
     SprachenZeigen();
+    // The count beside the languages is no news to a screen reader: it is said.
+    const int paare = m_dokument.PaarAnzahl();
+    m_fenster.Ansage = u"%1 geladen: %2 – %3."_s.arg(
+        paare == 1 ? u"1 Wortpaar"_s : u"%1 Wortpaare"_s.arg(paare), m_dokument.Sprache(0),
+        m_dokument.Sprache(1));
 }
 
 void Trainer::DatenSpeichern()

@@ -39,7 +39,9 @@ private slots:
                                                    u"Hinweise="_s,
                                                    u"Dateiname=drei.txt"_s,
                                                    u"Name1=drei.txt"_s,
-                                                   u"SpeicherModus=0"_s};
+                                                   u"SpeicherModus=0"_s,
+                                                   u"Ansage=3 Wortpaare geladen: Deutsch – "
+                                                   u"Englisch."_s};
         QTest::newRow("ohne letztes Zeilenende zeigt die wahre Anzahl")
             << QStringList{u"laden=ohne_ende.txt"_s}
             << QStringList{u"PaarAnzahl=3"_s, u"Anzahl= 3"_s, u"Zeile3=Hund|dog"_s};
