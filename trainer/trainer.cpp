@@ -338,9 +338,9 @@ void Trainer::DatenLaden()
     SprachenZeigen();
     // The count beside the languages is no news to a screen reader: it is said.
     const int paare = m_dokument.PaarAnzahl();
-    m_fenster.Ansage = u"%1 geladen: %2 – %3."_s.arg(
-        paare == 1 ? u"1 Wortpaar"_s : u"%1 Wortpaare"_s.arg(paare), m_dokument.Sprache(0),
-        m_dokument.Sprache(1));
+    m_fenster.Ansage =
+        u"%1 geladen: %2 – %3."_s.arg(paare == 1 ? u"1 Wortpaar"_s : u"%1 Wortpaare"_s.arg(paare),
+                                      m_dokument.Sprache(0), m_dokument.Sprache(1));
 }
 
 void Trainer::DatenSpeichern()
@@ -1095,8 +1095,8 @@ void Trainer::Karteikarten_Click()
     Abfrageoptionen o = m_uebung.Optionen();
     o.art = o.art == Abfrageart::Karteikarten ? Abfrageart::Eintippen : Abfrageart::Karteikarten;
     OptionenSetzen(o);
-    m_fenster.Ansage = o.art == Abfrageart::Karteikarten ? u"Karteikarten an."_s
-                                                         : u"Karteikarten aus."_s;
+    m_fenster.Ansage =
+        o.art == Abfrageart::Karteikarten ? u"Karteikarten an."_s : u"Karteikarten aus."_s;
 }
 
 void Trainer::Auswahlfragen_Click()
@@ -1104,8 +1104,8 @@ void Trainer::Auswahlfragen_Click()
     Abfrageoptionen o = m_uebung.Optionen();
     o.art = o.art == Abfrageart::Auswahlfragen ? Abfrageart::Eintippen : Abfrageart::Auswahlfragen;
     OptionenSetzen(o);
-    m_fenster.Ansage = o.art == Abfrageart::Auswahlfragen ? u"Auswahlfragen an."_s
-                                                          : u"Auswahlfragen aus."_s;
+    m_fenster.Ansage =
+        o.art == Abfrageart::Auswahlfragen ? u"Auswahlfragen an."_s : u"Auswahlfragen aus."_s;
 }
 
 void Trainer::OptionenSetzen(const Abfrageoptionen &optionen)

@@ -290,15 +290,18 @@ bool Uebungstafel::taste(int key, QObject *objekt)
             m_ereignis([nummer](Trainer &t) { nummer > 0 ? t.Waehlen(nummer) : t.Weiter_Click(); });
             return true;
         }
-        // The arrows go round the answers, in reading order.
+        // The arrows go round the answers as down a list, in the order of their numbers,
+        // as a screen reader presents them; the two rows of two are only their layout.
         int schritt = 0;
         if (key == Qt::Key_Right || key == Qt::Key_Down)
-            schritt = key == Qt::Key_Down && anzahl > 2 ? 2 : 1;
+            schritt = 1;
         else if (key == Qt::Key_Left || key == Qt::Key_Up)
-            schritt = key == Qt::Key_Up && anzahl > 2 ? -2 : -1;
+            schritt = -1;
         if (schritt == 0 || anzahl == 0)
             return false;
-        const int ziel = ((hier < 0 ? 0 : hier) + schritt + 2 * anzahl) % anzahl;
+        // From the question itself, to the first answer or the last.
+        const int ziel =
+            hier < 0 ? (schritt > 0 ? 0 : anzahl - 1) : (hier + schritt + anzahl) % anzahl;
         m_antworten[size_t(ziel)]->setFocus(Qt::TabFocusReason);
         return true;
     }

@@ -71,8 +71,8 @@ private Q_SLOTS:
         QTest::newRow("Auswahlfragen an")
             << QStringList{u"Auswahlfragen"_s} << QStringList{u"Ansage=Auswahlfragen an."_s};
         QTest::newRow("Fehler wiederholen aus")
-            << QStringList{u"laden=drei.txt"_s, u"Abfragen"_s, u"Text2=x"_s, u"Prüfen"_s,
-                           u"FehlerWiederholen"_s, u"FehlerWiederholen"_s}
+            << QStringList{u"laden=drei.txt"_s, u"Abfragen"_s,          u"Text2=x"_s,
+                           u"Prüfen"_s,         u"FehlerWiederholen"_s, u"FehlerWiederholen"_s}
             << QStringList{u"Ansage=Fehler wiederholen aus."_s};
         QTest::newRow("Karteikarten, dann Auswahl")
             << QStringList{u"Karteikarten"_s, u"Auswahlfragen"_s}

@@ -297,11 +297,20 @@ private Q_SLOTS:
         t.taste(u"Return"_s);
         QCOMPARE(caption(t, u"Falsch"_s), u"0"_s);
         QCOMPARE(caption(t, u"Richtig"_s), u"0"_s);
+        // Down and Up go through the answers as down a list, round at the ends.
+        for (const auto &[taste, nach] :
+             {std::pair{u"Down"_s, 0}, std::pair{u"Down"_s, 1}, std::pair{u"Down"_s, 2},
+              std::pair{u"Down"_s, 3}, std::pair{u"Down"_s, 0}, std::pair{u"Up"_s, 3}}) {
+            t.taste(taste);
+            QCOMPARE(t.fokus(), tafel->Antworten()[size_t(nach)]);
+        }
+        t.fokus()->clearFocus();
+        tafel->setFocus();
         // The arrows move through the answers, Enter chooses the one with the focus.
         const int falsch = (richtig + 1) % 4;
         t.taste(u"Right"_s);
-        QCOMPARE(t.fokus(), tafel->Antworten()[1]);
-        for (int i = 1; i != (falsch == 0 ? 4 : falsch); ++i)
+        QCOMPARE(t.fokus(), tafel->Antworten()[0]);
+        for (int i = 0; i < falsch; ++i)
             t.taste(u"Right"_s);
         QCOMPARE(t.fokus(), tafel->Antworten()[size_t(falsch)]);
         t.taste(u"Return"_s);
