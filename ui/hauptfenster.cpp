@@ -28,6 +28,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopedValueRollback>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QSvgWidget>
 #include <QTimer>
@@ -121,6 +122,13 @@ Hauptfenster::Hauptfenster(Trainer &trainer, QWidget *parent) : QWidget(parent),
     m_statuszeile->setGeometry(0, leiste + m_flaeche->height(), m_flaeche->width(), zeile);
     resize(m_flaeche->width(), m_flaeche->height() + leiste + zeile);
     m_zugang = new Barrierefreiheit(this, m_elemente);
+    // F10 opens the menu bar, as on the desktop: its first menu, open.
+    auto *menueTaste = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    menueTaste->setContext(Qt::WindowShortcut);
+    connect(menueTaste, &QShortcut::activated, this, [this] {
+        if (!m_leiste->actions().isEmpty())
+            m_leiste->setActiveAction(m_leiste->actions().constFirst());
+    });
 
     m_timer1 = new QTimer(this);
     m_timer1->setObjectName(u"Timer1"_s);

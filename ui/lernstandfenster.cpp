@@ -58,7 +58,8 @@ QChartView *Diagramm(const QString &name, QWidget *eltern)
     ansicht->setObjectName(name);
     ansicht->setRenderHint(QPainter::Antialiasing);
     ansicht->setMinimumHeight(220);
-    ansicht->setFocusPolicy(Qt::NoFocus);
+    // Tab reaches it: a screen reader reads its name and its figures.
+    ansicht->setFocusPolicy(Qt::StrongFocus);
     return ansicht;
 }
 
@@ -228,6 +229,14 @@ void Lernstandfenster::zeichnen()
     delete alt;
     m_antworten->setAccessibleName(
         u"Antworten je Tag: %1 richtig, %2 falsch"_s.arg(richtig).arg(falsch));
+    QStringList tageMitAntworten;
+    for (const Lernstatistik::Tag &t : s.vergangen)
+        if (t.richtig + t.falsch > 0)
+            tageMitAntworten << u"%1: %2 richtig, %3 falsch"_s.arg(
+                Zahlformat::DeutschesDatum(t.datum), QString::number(t.richtig),
+                QString::number(t.falsch));
+    m_antworten->setAccessibleDescription(
+        tageMitAntworten.isEmpty() ? u"Noch keine Antworten."_s : tageMitAntworten.join(u"; "_s));
 
     auto *faelligSatz = new QBarSet(u"Fällig"_s);
     faelligSatz->setColor(Blau);
@@ -242,6 +251,13 @@ void Lernstandfenster::zeichnen()
     delete alt;
     m_faellig->setAccessibleName(
         u"Fällige Wortpaare je Tag: %1 in %2 Tagen"_s.arg(faellig).arg(Lernstatistik::Tage));
+    QStringList tageMitFaelligen;
+    for (const Lernstatistik::Tag &t : s.kommend)
+        if (t.faellig > 0)
+            tageMitFaelligen << u"%1: %2"_s.arg(Zahlformat::DeutschesDatum(t.datum),
+                                                QString::number(t.faellig));
+    m_faellig->setAccessibleDescription(
+        tageMitFaelligen.isEmpty() ? u"Nichts fällig."_s : tageMitFaelligen.join(u"; "_s));
 
     // One row per learning day with something to say, oldest first: today has both its
     // answers and the pairs due.

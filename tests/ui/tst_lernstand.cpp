@@ -89,6 +89,15 @@ private Q_SLOTS:
         erwartet[5] = 7;
         QCOMPARE(faellig.value(u"Fällig"_s), erwartet);
 
+        // Each chart is reached by Tab and says its figures by day.
+        const auto *antwortenAnsicht = fenster.findChild<QChartView *>(u"AntwortenJeTag"_s);
+        QCOMPARE(antwortenAnsicht->focusPolicy(), Qt::StrongFocus);
+        QCOMPARE(antwortenAnsicht->accessibleName(), u"Antworten je Tag: 4 richtig, 3 falsch"_s);
+        QCOMPARE(antwortenAnsicht->accessibleDescription(),
+                 u"14.11.2026: 0 richtig, 2 falsch; 13.12.2026: 4 richtig, 1 falsch"_s);
+        QCOMPARE(fenster.findChild<QChartView *>(u"FaelligJeTag"_s)->accessibleDescription(),
+                 u"13.12.2026: 3; 18.12.2026: 7"_s);
+
         // The scale of each chart runs in round steps to the first at or above its highest
         // bar.
         const auto skala = [&fenster](const QString &name) {

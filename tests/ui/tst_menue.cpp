@@ -190,6 +190,20 @@ private slots:
         QVERIFY2(text.startsWith(u"Quelvarn"_s), qPrintable(text));
     }
 
+    // F10 opens the menu bar's first menu, as elsewhere on the desktop.
+    void f10OeffnetDieMenueleiste()
+    {
+        Fenstertreiber a;
+        QVERIFY(a.aktiv);
+        QMenuBar *leiste = a.fenster.Menueleiste();
+        QVERIFY(!leiste->activeAction());
+        a.taste(u"F10"_s);
+        QTRY_VERIFY(leiste->activeAction());
+        QCOMPARE(leiste->activeAction()->text(), u"&Datei"_s);
+        QTRY_VERIFY(leiste->activeAction()->menu()->isVisible());
+        leiste->activeAction()->menu()->close();
+    }
+
     // An entry is enabled exactly while its button is on screen and enabled and its click
     // would change anything; its key then passes on to the control with the focus.
     void eintraegeFolgenDenBefehlen()
