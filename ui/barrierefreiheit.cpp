@@ -4,10 +4,36 @@
 #include "ui/steuerelemente.h"
 
 #include <QAbstractButton>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QWidget>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// The program's own windows are plain widgets, which Qt presents as a filler; a screen
+// reader expects a frame, the role a window has.
+QAccessibleInterface *FensterAlsRahmen(const QString &klasse, QObject *objekt)
+{
+    static const QStringList fenster{u"Hauptfenster"_s, u"Wortlistenfenster"_s,
+                                     u"Lernstandfenster"_s};
+    auto *widget = qobject_cast<QWidget *>(objekt);
+    if (widget && widget->isWindow() && fenster.contains(klasse))
+        return new QAccessibleWidget(widget, QAccessible::Window);
+    return nullptr;
+}
+
+} // namespace
+
+void Barrierefreiheit::FensterrollenEinrichten()
+{
+    static const bool eingerichtet = [] {
+        QAccessible::installFactory(FensterAlsRahmen);
+        return true;
+    }();
+    Q_UNUSED(eingerichtet);
+}
 
 QHash<Steuerelement, QString> Barrierefreiheit::Namen(const Fensterzustand &z)
 {
@@ -32,6 +58,7 @@ QHash<Steuerelement, QString> Barrierefreiheit::Namen(const Fensterzustand &z)
 Barrierefreiheit::Barrierefreiheit(QWidget *fenster, const Steuerelemente &elemente)
     : QObject(fenster), m_elemente(elemente)
 {
+    FensterrollenEinrichten();
     using S = Steuerelement;
     const std::pair<Steuerelement, QString> fest[] = {
         {S::Picture1, u"Quelvarn"_s},       {S::File1, u"Vokabeldateien"_s},

@@ -18,6 +18,10 @@ class Steuerelemente;
 class Barrierefreiheit : public QObject
 {
 public:
+    // Our windows present themselves as windows (a frame) to assistive technology; once
+    // for the program, before the first window is asked for its interface.
+    static void FensterrollenEinrichten();
+
     // The accessible names that follow the model: the language names, the direction,
     // the score and the count.
     static QHash<Steuerelement, QString> Namen(const Fensterzustand &z);

@@ -1,5 +1,6 @@
 #include "ui/lernstandfenster.h"
 
+#include "ui/barrierefreiheit.h"
 #include "ui/bausteine/fensterplatz.h"
 #include "ui/bausteine/schriften.h"
 
@@ -102,6 +103,7 @@ QChart *Balken(QAbstractBarSeries *reihe, const QList<Lernstatistik::Tag> &tage,
 
 Lernstandfenster::Lernstandfenster(QWidget &haupt) : QWidget(&haupt, Qt::Window), m_haupt(haupt)
 {
+    Barrierefreiheit::FensterrollenEinrichten();
     setObjectName(u"Lernstand"_s);
     setWindowTitle(u"Lernstand – Quelvarn"_s);
     setWindowIcon(haupt.windowIcon());

@@ -1,5 +1,7 @@
 #include "ui/wortlistenfenster.h"
 
+#include "ui/barrierefreiheit.h"
+
 #include "dokument/vokabeldokument.h"
 
 #include "trainer/trainer.h"
@@ -226,6 +228,7 @@ private:
 Wortlistenfenster::Wortlistenfenster(QWidget &haupt, Trainer &trainer)
     : QWidget(&haupt, Qt::Window), m_haupt(haupt)
 {
+    Barrierefreiheit::FensterrollenEinrichten();
     setObjectName(u"Wortliste"_s);
     setWindowTitle(u"Wortliste – Quelvarn"_s);
     setWindowIcon(haupt.windowIcon());

@@ -1,6 +1,7 @@
 #include "fenstertreiber.h"
 #include "ui/barrierefreiheit.h"
 #include "ui/befehle.h"
+#include "ui/lernstandfenster.h"
 #include "ui/wortlistenfenster.h"
 
 #include <QAbstractButton>
@@ -61,6 +62,21 @@ private slots:
     {
         ereignisseLeeren();
         QTestAccessibility::cleanup();
+    }
+
+    // The program's windows are windows to a screen reader, not fillers.
+    void fensterAlsRahmen()
+    {
+        Fenstertreiber a;
+        const auto rolle = [](QWidget *w) {
+            QAccessibleInterface *i = QAccessible::queryAccessibleInterface(w);
+            return i ? i->role() : QAccessible::NoRole;
+        };
+        QCOMPARE(rolle(&a.fenster), QAccessible::Window);
+        Lernstandfenster lernstand(a.fenster);
+        QCOMPARE(rolle(&lernstand), QAccessible::Window);
+        // A window's part stays what it was.
+        QVERIFY(rolle(a.w(u"Flaeche"_s)) != QAccessible::Window);
     }
 
     // Every control that can take the focus has a role and a name.
