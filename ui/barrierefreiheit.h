@@ -34,6 +34,9 @@ public:
     // Gives a control outside the table its name, kept under an announcement.
     void Benennen(QWidget *w, const QString &name);
     // Says `text` through `ziel`, which should hold the focus; an empty text says nothing.
+    // Qt 6.4 has no announcement of its own: the text stands in front of the control's
+    // name until the next. From Qt 6.8 a QAccessibleAnnouncementEvent would say it
+    // without touching a name.
     void Ansagen(const QString &text, QWidget *ziel);
 
 private:

@@ -1,5 +1,7 @@
 #include "ui/programm.h"
 
+#include "ui/bildschirmleser.h"
+
 #include "ui/bausteine/dateidialog.h"
 #include "ui/hauptfenster.h"
 #include "ui/hilfefenster.h"
@@ -13,7 +15,6 @@
 #include "lernstand/lernstatistik.h"
 #include "sprache/vorleser.h"
 
-#include <QAccessible>
 #include <QAction>
 #include <QCoreApplication>
 #include <QMessageBox>
@@ -30,8 +31,9 @@ Programm::Programm(const QString &ordner, Meldungsdienst *meldungen, Zufallsquel
       m_einstellungen(einstellungen),
       m_vorleser(std::make_unique<Vorleser>(m_trainer.AktuelleUebung(), sprecher, einstellungen))
 {
-    // A screen reader is running while Qt's accessibility is active.
-    m_vorleser->BildschirmleserPruefen([] { return QAccessible::isActive(); });
+    // A screen reader runs when the desktop says so; Qt's accessibility is active
+    // whenever the accessibility bus is up, with a reader or without.
+    m_vorleser->BildschirmleserPruefen([] { return Bildschirmleser::Laeuft(); });
     m_trainer.VergleichSetzen(m_einstellungen.Regeln().schreibung,
                               m_einstellungen.Regeln().leerzeichen);
     m_trainer.OptionenSetzen(m_einstellungen.Optionen());
