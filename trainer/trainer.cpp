@@ -532,13 +532,22 @@ void Trainer::EingabenLesen()
 
 void Trainer::Rueckgaengig_Click()
 {
+    // The step is named only in the menu, which is closed by now: it is said.
+    const QString schritt = m_dokument.RueckgaengigText();
+    if (!m_dokument.KannRueckgaengig())
+        return;
     m_dokument.Rueckgaengig();
+    m_fenster.Ansage = u"Rückgängig: %1."_s.arg(schritt);
     FehlerModusPruefen(KeineFehlerMehr);
 }
 
 void Trainer::Wiederherstellen_Click()
 {
+    const QString schritt = m_dokument.WiederherstellenText();
+    if (!m_dokument.KannWiederherstellen())
+        return;
     m_dokument.Wiederherstellen();
+    m_fenster.Ansage = u"Wiederhergestellt: %1."_s.arg(schritt);
     FehlerModusPruefen(KeineFehlerMehr);
 }
 
@@ -1276,7 +1285,9 @@ void Trainer::Waehlen(int nummer)
         return;
     }
     f.Feld.fokus = true;
-    f.Ansage = u"Falsch. Richtig ist: %1."_s.arg(f.Feld.woerter.value(f.Feld.richtig));
+    // The learner's own choice with the verdict, then the right one.
+    f.Ansage = u"Falsch: %1. Richtig ist: %2."_s.arg(f.Feld.woerter.value(f.Feld.gewaehlt),
+                                                    f.Feld.woerter.value(f.Feld.richtig));
     FehlerModusPruefen(AlleWiederholt);
 }
 

@@ -462,7 +462,7 @@ private Q_SLOTS:
         QTest::newRow("falsch gewählt")
             << frage + QStringList{u"Waehlen=2"_s}
             << QStringList{u"Richtig=0"_s, u"Falsch=1"_s, u"Fehler=1"_s, u"Ansicht=Loesung"_s,
-                           u"Ansage=Falsch. Richtig ist: house."_s};
+                           u"Ansage=Falsch: dog. Richtig ist: house."_s};
         QTest::newRow("entschieden: eine Nummer geht nicht weiter")
             << frage + QStringList{u"Waehlen=1"_s, u"Waehlen=2"_s}
             << QStringList{u"Richtig=1"_s, u"Falsch=0"_s, u"Ansicht=ZwischenFragen"_s};

@@ -58,14 +58,17 @@ private Q_SLOTS:
         t.pruefen(nachher);
         t.pruefen({u"Ungespeichert=ja"_s, u"Rueckgaengig.Enabled=ja"_s,
                    u"Wiederherstellen=&Wiederherstellen"_s, u"Wiederherstellen.Enabled=nein"_s});
+        const QString schritt = nachher.last().section(u": "_s, 1);
         t.schritt(u"Rueckgaengig"_s);
         t.pruefen(zurueck);
         t.pruefen({u"Rueckgaengig.Enabled=nein"_s, u"Wiederherstellen.Enabled=ja"_s});
+        // The step undone is said, as the closed menu no longer says it.
+        t.pruefen({u"Ansage=Rückgängig: "_s + schritt + u'.'});
         // Doing again names the step that undoing named.
-        const QString schritt = nachher.last().section(u": "_s, 1);
         t.pruefen({u"Wiederherstellen=&Wiederherstellen: "_s + schritt});
         t.schritt(u"Wiederherstellen"_s);
         t.pruefen(nachher);
+        t.pruefen({u"Ansage=Wiederhergestellt: "_s + schritt + u'.'});
         t.pruefen({u"Ungespeichert=ja"_s, u"Wiederherstellen.Enabled=nein"_s});
     }
 

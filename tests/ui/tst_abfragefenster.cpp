@@ -318,7 +318,9 @@ private Q_SLOTS:
         QVERIFY(tafel->Antworten()[size_t(richtig)]->text().endsWith(u"(richtig)"_s));
         QVERIFY(tafel->Antworten()[size_t(falsch)]->text().endsWith(u"(falsch)"_s));
         QCOMPARE(t.fokus(), tafel->Antworten()[size_t(richtig)]);
-        QVERIFY(t.fokus()->accessibleName().startsWith(u"Falsch. Richtig ist: word1."_s));
+        // The learner's own choice with the verdict, then the right one.
+        QVERIFY(t.fokus()->accessibleName().startsWith(
+            u"Falsch: %1. Richtig ist: word1."_s.arg(texte.at(falsch))));
         t.taste(u"Return"_s);
         const QString gegeben = t.w<QLineEdit>(u"Text1"_s)->text();
         QVERIFY(gegeben.startsWith(u"Wort"_s) && gegeben != u"Wort1"_s);
