@@ -727,7 +727,11 @@ void Trainer::Auswertung()
         f.Feld.fokus = true;
         m_uebung.Aufloesen(false);
         AntwortfeldZeigen();
-        f.Ansage = u"Falsch. Richtig ist: %1."_s.arg(loesung);
+        // The verdict, the learner's answer, the solution and where they differ, once.
+        const QString anders = f.Feld.korrektur.Unterschiede();
+        f.Ansage = u"Falsch. Ihre Antwort: %1. Richtig: %2."_s.arg(f.Text2.Text, loesung);
+        if (!anders.isEmpty())
+            f.Ansage += u" Anders: %1."_s.arg(anders);
         FehlerModusPruefen(AlleWiederholt);
         return;
     }

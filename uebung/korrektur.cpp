@@ -124,3 +124,39 @@ bool Korrektur::Fehlerfrei() const
     return std::all_of(antwortMarken.begin(), antwortMarken.end(), gleich) &&
            std::all_of(loesungsMarken.begin(), loesungsMarken.end(), gleich);
 }
+
+QString Korrektur::Unterschiede() const
+{
+    // Said in full, a long list is no help: the first few, and that there are more.
+    constexpr int Hoechstens = 4;
+    const auto zeichen = [](const QString &wort, const Abschnitt &a) {
+        // A blank cannot be heard: it is named.
+        QString teil = wort.mid(a.anfang, a.laenge);
+        return teil.trimmed().isEmpty() ? QStringLiteral("Leerzeichen")
+                                        : QStringLiteral("„%1“").arg(teil);
+    };
+    QList<Abschnitt> falscheInDerAntwort;
+    for (const Abschnitt &a : antwortMarken)
+        if (a.marke == Marke::Falsch)
+            falscheInDerAntwort << a;
+    QStringList teile;
+    qsizetype falsche = 0;
+    for (const Abschnitt &a : loesungsMarken) {
+        if (a.marke == Marke::Fehlt) {
+            teile << QStringLiteral("%1 fehlt an Stelle %2").arg(zeichen(loesung, a)).arg(a.anfang + 1);
+        } else if (a.marke == Marke::Falsch) {
+            const Abschnitt getippt = falscheInDerAntwort.value(falsche++);
+            teile << QStringLiteral("%1 statt %2 an Stelle %3")
+                         .arg(zeichen(antwort, getippt), zeichen(loesung, a))
+                         .arg(a.anfang + 1);
+        }
+    }
+    for (const Abschnitt &a : antwortMarken)
+        if (a.marke == Marke::Zuviel)
+            teile << QStringLiteral("%1 zu viel an Stelle %2").arg(zeichen(antwort, a)).arg(a.anfang + 1);
+    if (teile.size() > Hoechstens) {
+        teile = teile.mid(0, Hoechstens);
+        teile << QStringLiteral("und weitere");
+    }
+    return teile.join(QStringLiteral(", "));
+}

@@ -40,5 +40,9 @@ struct Korrektur
     QList<Abschnitt> loesungsMarken;
 
     bool Fehlerfrei() const;
+    // The marks in words, for a screen reader: „„a“ statt „o“ an Stelle 3“, „„e“ fehlt
+    // an Stelle 5“, „„x“ zu viel an Stelle 2“ (places count from 1 in the solution, an
+    // extra one's in the answer), the first few joined by commas; empty without marks.
+    QString Unterschiede() const;
     friend bool operator==(const Korrektur &, const Korrektur &) = default;
 };

@@ -151,7 +151,9 @@ void Uebungstafel::Zeigen(const Uebungsfeld &feld)
         m_loesung->setText(u"Richtig: "_s + Markiert(k.loesung, k.loesungsMarken, FarbeRichtig()));
         m_benennen(m_antwort, u"Ihre Antwort: "_s + k.antwort);
         m_benennen(m_loesung, u"Richtig: "_s + k.loesung);
-        m_benennen(this, u"Falsch. Ihre Antwort: %1. Richtig: %2."_s.arg(k.antwort, k.loesung));
+        // The verdict with the answer and the solution is said once, as the announcement;
+        // the panel's own name only says what it is.
+        m_benennen(this, u"Korrektur"_s);
         setToolTip(u"Unterstrichen: falsch; durchgestrichen: zu viel; überstrichen: fehlt"_s);
         setAccessibleDescription(u"Eingabetaste fragt das nächste Wortpaar ab"_s);
     } else if (karte) {

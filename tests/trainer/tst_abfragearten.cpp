@@ -96,7 +96,9 @@ private Q_SLOTS:
                                  u"Text2=hous"_s, u"Text2_KeyDown=13"_s};
         QTest::newRow("falsche Antwort") << falsch
                                          << QStringList{u"Feld=Korrektur hous|house"_s,
-                                                        u"Ansage=Falsch. Richtig ist: house."_s,
+                                                        u"Ansage=Falsch. Ihre Antwort: hous. "
+                                                        u"Richtig: house. Anders: „e“ fehlt an "
+                                                        u"Stelle 5."_s,
                                                         u"Falsch=1"_s,
                                                         u"Richtig=0"_s,
                                                         u"Fehler=1"_s,

@@ -133,6 +133,39 @@ private Q_SLOTS:
         QCOMPARE(k.Fehlerfrei(), regeln.Stimmt(antwort, loesung));
     }
 
+    // The marks in words, as a screen reader says them: what differs, and where.
+    void unterschiede_data()
+    {
+        QTest::addColumn<QString>("antwort");
+        QTest::addColumn<QString>("loesung");
+        QTest::addColumn<QString>("gesagt");
+        QTest::newRow("gleich") << u"Haus"_s << u"Haus"_s << QString();
+        QTest::newRow("einer falsch")
+            << u"flawer"_s << u"flower"_s << u"„a“ statt „o“ an Stelle 3"_s;
+        QTest::newRow("einer fehlt") << u"hous"_s << u"house"_s << u"„e“ fehlt an Stelle 5"_s;
+        QTest::newRow("einer zu viel")
+            << u"houuse"_s << u"house"_s << u"„u“ zu viel an Stelle 4|„u“ zu viel an Stelle 3"_s;
+        QTest::newRow("ein Leerzeichen fehlt")
+            << u"icecream"_s << u"ice cream"_s << u"Leerzeichen fehlt an Stelle 4"_s;
+        QTest::newRow("viele: die ersten vier")
+            << u"abcdefgh"_s << u"a1c2e3g4"_s
+            << u"„b“ statt „1“ an Stelle 2, „d“ statt „2“ an Stelle 4, „f“ statt „3“ an "
+               u"Stelle 6, „h“ statt „4“ an Stelle 8"_s;
+        QTest::newRow("mehr als vier")
+            << u"abcdefghij"_s << u"a1c2e3g4i5"_s
+            << u"„b“ statt „1“ an Stelle 2, „d“ statt „2“ an Stelle 4, „f“ statt „3“ an "
+               u"Stelle 6, „h“ statt „4“ an Stelle 8, und weitere"_s;
+    }
+    void unterschiede()
+    {
+        QFETCH(QString, antwort);
+        QFETCH(QString, loesung);
+        QFETCH(QString, gesagt);
+        const QString text =
+            Korrektur::Berechnen(antwort, loesung, Vergleichsregeln{true, true}).Unterschiede();
+        QVERIFY2(gesagt.split(u'|').contains(text), qPrintable(text));
+    }
+
     // The runs cover each word from its start to its end, one mark to a run.
     void abschnitteLueckenlos()
     {

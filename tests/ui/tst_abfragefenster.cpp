@@ -69,7 +69,11 @@ private Q_SLOTS:
         QVERIFY(tafel->Antwortzeile()->text().startsWith(u"Ihre Antwort: hous"_s));
         // The missing "e" of house is overlined in the solution, not only coloured.
         QVERIFY(tafel->Loesungszeile()->text().contains(u"text-decoration:overline\">e<"_s));
-        QVERIFY(t.fokus()->accessibleName().startsWith(u"Falsch. Richtig ist: house."_s));
+        // Once, in the order a learner needs it: the verdict, the answer, the solution, and
+        // where they differ; the panel itself is only named.
+        QCOMPARE(t.fokus()->accessibleName(),
+                 u"Falsch. Ihre Antwort: hous. Richtig: house. Anders: „e“ fehlt an Stelle 5. "
+                 u"Korrektur"_s);
         QCOMPARE(caption(t, u"Falsch"_s), u"1"_s);
         // The marks are readable on the panel's ground.
         const QColor grund = tafel->palette().color(QPalette::Window);
