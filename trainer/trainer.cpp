@@ -1291,7 +1291,7 @@ void Trainer::Waehlen(int nummer)
     f.Feld.fokus = true;
     // The learner's own choice with the verdict, then the right one.
     f.Ansage = u"Falsch: %1. Richtig ist: %2."_s.arg(f.Feld.woerter.value(f.Feld.gewaehlt),
-                                                    f.Feld.woerter.value(f.Feld.richtig));
+                                                     f.Feld.woerter.value(f.Feld.richtig));
     FehlerModusPruefen(AlleWiederholt);
 }
 

@@ -143,7 +143,9 @@ QString Korrektur::Unterschiede() const
     qsizetype falsche = 0;
     for (const Abschnitt &a : loesungsMarken) {
         if (a.marke == Marke::Fehlt) {
-            teile << QStringLiteral("%1 fehlt an Stelle %2").arg(zeichen(loesung, a)).arg(a.anfang + 1);
+            teile << QStringLiteral("%1 fehlt an Stelle %2")
+                         .arg(zeichen(loesung, a))
+                         .arg(a.anfang + 1);
         } else if (a.marke == Marke::Falsch) {
             const Abschnitt getippt = falscheInDerAntwort.value(falsche++);
             teile << QStringLiteral("%1 statt %2 an Stelle %3")
@@ -153,7 +155,9 @@ QString Korrektur::Unterschiede() const
     }
     for (const Abschnitt &a : antwortMarken)
         if (a.marke == Marke::Zuviel)
-            teile << QStringLiteral("%1 zu viel an Stelle %2").arg(zeichen(antwort, a)).arg(a.anfang + 1);
+            teile << QStringLiteral("%1 zu viel an Stelle %2")
+                         .arg(zeichen(antwort, a))
+                         .arg(a.anfang + 1);
     if (teile.size() > Hoechstens) {
         teile = teile.mid(0, Hoechstens);
         teile << QStringLiteral("und weitere");

@@ -175,8 +175,9 @@ void Uebungstafel::Zeigen(const Uebungsfeld &feld)
                                            : u"Leertaste oder Eingabetaste dreht die Karte um."_s;
         m_karte->setText(text);
         m_benennen(m_karte, feld.gewendet ? u"Lösung: "_s + feld.loesung : u"Karteikarte"_s);
-        m_benennen(this,
-                   feld.gewendet ? u"Karteikarte, Lösung: "_s + feld.loesung : u"Karteikarte"_s);
+        // The solution is said once per turn, by the announcement and the card's text;
+        // the panel itself is only named.
+        m_benennen(this, u"Karteikarte"_s);
         setAccessibleDescription(feld.gewendet
                                      ? u"Nochmal: 1, Schwer: 2, Gut: 3 oder Eingabetaste, "
                                        u"Leicht: 4"_s
