@@ -472,70 +472,73 @@ bool Lernspeicher::Eintragen(const Paarschluessel &paar, Richtung richtung, Bewe
     return mitWarten([&] { return eintragen(paar, richtung, bewertung, vorher, nachher); });
 }
 
-bool Lernspeicher::eintragen(const Paarschluessel &paar, Richtung richtung, Bewertung bewertung,
-                             const Lernstand &vorher, const Lernstand &nachher)
+bool Lernspeicher::transaktion(const std::function<bool(QSqlQuery &)> &schritte)
 {
     QSqlDatabase db = QSqlDatabase::database(m_verbindung, false);
     QSqlQuery q(db);
-    const auto fehlschlag = [&](const QSqlError &fehler) {
-        fehlerSetzen(artVon(fehler));
-        QSqlQuery(db).exec(u"ROLLBACK"_s);
-        return false;
-    };
     // Transactions as statements, so that a failure keeps SQLite's own code; the write
     // lock first, so that a held store is waited for before anything is done.
-    if (!q.exec(u"BEGIN IMMEDIATE"_s))
-        return fehlschlag(q.lastError());
-    q.prepare(u"INSERT INTO paar (sprache1, sprache2, wort1, wort2) VALUES (?, ?, ?, ?) "
-              u"ON CONFLICT DO NOTHING"_s);
-    Binden(q, Woerter(paar));
-    if (!q.exec())
-        return fehlschlag(q.lastError());
-    q.prepare(u"SELECT id FROM paar WHERE sprache1 = ? AND sprache2 = ? AND wort1 = ? AND "
-              u"wort2 = ?"_s);
-    Binden(q, Woerter(paar));
-    if (!q.exec() || !q.next())
-        return fehlschlag(q.lastError());
-    const qint64 id = q.value(0).toLongLong();
-    q.prepare(u"INSERT OR REPLACE INTO stand VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s);
-    Binden(q, {id, Nummer(richtung), nachher.stabilitaet, nachher.schwierigkeit,
-               Zeit(nachher.zuletzt), Zeit(nachher.faellig), nachher.wiederholungen,
-               nachher.vergessen, static_cast<int>(nachher.phase), nachher.schritt});
-    if (!q.exec())
-        return fehlschlag(q.lastError());
-    q.prepare(u"INSERT INTO antwort (paar, richtung, zeit, bewertung, tage, "
-              u"vorher_stabilitaet, vorher_schwierigkeit, vorher_zuletzt, vorher_faellig, "
-              u"vorher_wiederholungen, vorher_vergessen, nachher_stabilitaet, "
-              u"nachher_schwierigkeit, nachher_faellig, nachher_wiederholungen, "
-              u"nachher_vergessen, vorher_phase, vorher_schritt, nachher_phase, "
-              u"nachher_schritt) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-              u"?, ?)"_s);
-    const int tage = vorher.zuletzt.isValid() ? Planer::Tage(vorher.zuletzt, nachher.zuletzt) : 0;
-    Binden(q, {id,
-               Nummer(richtung),
-               Zeit(nachher.zuletzt),
-               static_cast<int>(bewertung),
-               tage,
-               vorher.stabilitaet,
-               vorher.schwierigkeit,
-               Zeit(vorher.zuletzt),
-               Zeit(vorher.faellig),
-               vorher.wiederholungen,
-               vorher.vergessen,
-               nachher.stabilitaet,
-               nachher.schwierigkeit,
-               Zeit(nachher.faellig),
-               nachher.wiederholungen,
-               nachher.vergessen,
-               static_cast<int>(vorher.phase),
-               vorher.schritt,
-               static_cast<int>(nachher.phase),
-               nachher.schritt});
-    if (!q.exec())
-        return fehlschlag(q.lastError());
-    if (!q.exec(u"COMMIT"_s))
-        return fehlschlag(q.lastError());
-    return true;
+    if (q.exec(u"BEGIN IMMEDIATE"_s) && schritte(q) && q.exec(u"COMMIT"_s))
+        return true;
+    fehlerSetzen(artVon(q.lastError()));
+    QSqlQuery(db).exec(u"ROLLBACK"_s);
+    return false;
+}
+
+bool Lernspeicher::eintragen(const Paarschluessel &paar, Richtung richtung, Bewertung bewertung,
+                             const Lernstand &vorher, const Lernstand &nachher)
+{
+    return transaktion([&](QSqlQuery &q) {
+        q.prepare(u"INSERT INTO paar (sprache1, sprache2, wort1, wort2) VALUES (?, ?, ?, ?) "
+                  u"ON CONFLICT DO NOTHING"_s);
+        Binden(q, Woerter(paar));
+        if (!q.exec())
+            return false;
+        q.prepare(u"SELECT id FROM paar WHERE sprache1 = ? AND sprache2 = ? AND wort1 = ? AND "
+                  u"wort2 = ?"_s);
+        Binden(q, Woerter(paar));
+        if (!q.exec() || !q.next())
+            return false;
+        const qint64 id = q.value(0).toLongLong();
+        q.prepare(u"INSERT OR REPLACE INTO stand VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s);
+        Binden(q, {id, Nummer(richtung), nachher.stabilitaet, nachher.schwierigkeit,
+                   Zeit(nachher.zuletzt), Zeit(nachher.faellig), nachher.wiederholungen,
+                   nachher.vergessen, static_cast<int>(nachher.phase), nachher.schritt});
+        if (!q.exec())
+            return false;
+        q.prepare(u"INSERT INTO antwort (paar, richtung, zeit, bewertung, tage, "
+                  u"vorher_stabilitaet, vorher_schwierigkeit, vorher_zuletzt, vorher_faellig, "
+                  u"vorher_wiederholungen, vorher_vergessen, nachher_stabilitaet, "
+                  u"nachher_schwierigkeit, nachher_faellig, nachher_wiederholungen, "
+                  u"nachher_vergessen, vorher_phase, vorher_schritt, nachher_phase, "
+                  u"nachher_schritt) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+                  u"?, ?)"_s);
+        const int tage =
+            vorher.zuletzt.isValid() ? Planer::Tage(vorher.zuletzt, nachher.zuletzt) : 0;
+        Binden(q, {id,
+                   Nummer(richtung),
+                   Zeit(nachher.zuletzt),
+                   static_cast<int>(bewertung),
+                   tage,
+                   vorher.stabilitaet,
+                   vorher.schwierigkeit,
+                   Zeit(vorher.zuletzt),
+                   Zeit(vorher.faellig),
+                   vorher.wiederholungen,
+                   vorher.vergessen,
+                   nachher.stabilitaet,
+                   nachher.schwierigkeit,
+                   Zeit(nachher.faellig),
+                   nachher.wiederholungen,
+                   nachher.vergessen,
+                   static_cast<int>(vorher.phase),
+                   vorher.schritt,
+                   static_cast<int>(nachher.phase),
+                   nachher.schritt});
+        if (!q.exec())
+            return false;
+        return true;
+    });
 }
 
 bool Lernspeicher::Umbenennen(const Paarschluessel &alt, const Paarschluessel &neu)
@@ -595,25 +598,16 @@ bool Lernspeicher::SprachenUmbenennen(const std::pair<QString, QString> &alt,
         return false;
     }
     return mitWarten([&] {
-        QSqlDatabase db = QSqlDatabase::database(m_verbindung, false);
-        QSqlQuery q(db);
-        const auto fehlschlag = [&](const QSqlError &fehler) {
-            fehlerSetzen(artVon(fehler));
-            QSqlQuery(db).exec(u"ROLLBACK"_s);
-            return false;
-        };
-        if (!q.exec(u"BEGIN IMMEDIATE"_s))
-            return fehlschlag(q.lastError());
-        q.prepare(u"UPDATE OR IGNORE paar SET sprache1 = ?, sprache2 = ? WHERE sprache1 = ? AND "
-                  u"sprache2 = ? AND wort1 = ? AND wort2 = ?"_s);
-        for (const auto &[wort1, wort2] : woerter) {
-            Binden(q, {neu.first, neu.second, alt.first, alt.second, wort1, wort2});
-            if (!q.exec())
-                return fehlschlag(q.lastError());
-        }
-        if (!q.exec(u"COMMIT"_s))
-            return fehlschlag(q.lastError());
-        return true;
+        return transaktion([&](QSqlQuery &q) {
+            q.prepare(u"UPDATE OR IGNORE paar SET sprache1 = ?, sprache2 = ? WHERE sprache1 = ? "
+                      u"AND sprache2 = ? AND wort1 = ? AND wort2 = ?"_s);
+            for (const auto &[wort1, wort2] : woerter) {
+                Binden(q, {neu.first, neu.second, alt.first, alt.second, wort1, wort2});
+                if (!q.exec())
+                    return false;
+            }
+            return true;
+        });
     });
 }
 

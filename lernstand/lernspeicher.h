@@ -40,6 +40,7 @@ struct Lernantwort
 // answer with the state before and after it. Each answer is one transaction, so that a
 // program killed at any moment loses at most the answer being written.
 class QSqlError;
+class QSqlQuery;
 
 class Lernspeicher
 {
@@ -136,6 +137,9 @@ private:
     Fehlerart artVon(const QSqlError &fehler) const;
     // Repeats `versuch` while it fails for a lock, until Wartezeit has passed.
     template <typename Versuch> auto mitWarten(Versuch versuch) -> decltype(versuch());
+    // Runs `schritte` in one write transaction, which a step's false rolls back with the
+    // fault of the query it was given.
+    bool transaktion(const std::function<bool(QSqlQuery &)> &schritte);
     bool eintragen(const Paarschluessel &paar, Richtung richtung, Bewertung bewertung,
                    const Lernstand &vorher, const Lernstand &nachher);
     void fehlerSetzen(Fehlerart art, const QString &ursache = {});

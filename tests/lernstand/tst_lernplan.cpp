@@ -62,6 +62,16 @@ struct Stand
                 uebung.Pruefen(s);
         }
     }
+    // Asks the next pair the draw gives and answers it (the solution where `antwort` is
+    // empty); gives the word asked, or none when nothing was asked.
+    QString antworten(const QString &antwort)
+    {
+        if (!uebung.Fragen())
+            return QString();
+        const QString gefragt = dokument.Wort(uebung.Aktuell(), 0);
+        uebung.Pruefen(antwort.isEmpty() ? dokument.Wort(uebung.Aktuell(), 1) : antwort);
+        return gefragt;
+    }
     int geloggt() const
     {
         return int(speicher.Protokoll(u"Latein"_s, u"Deutsch"_s, Anfang).size());
@@ -337,13 +347,7 @@ private Q_SLOTS:
         s.woerter(Woerter);
         const Richtung r = Richtung::Sprache1Gegeben;
         s.uebung.ZiehungSetzen(std::make_unique<FaelligZiehung>(*s.plan, 2));
-        const auto antworten = [&s](const QString &antwort) {
-            if (!s.uebung.Fragen())
-                return QString();
-            const QString gefragt = s.dokument.Wort(s.uebung.Aktuell(), 0);
-            s.uebung.Pruefen(antwort.isEmpty() ? s.dokument.Wort(s.uebung.Aktuell(), 1) : antwort);
-            return gefragt;
-        };
+        const auto antworten = [&s](const QString &antwort) { return s.antworten(antwort); };
         QCOMPARE(FaelligZiehung::Anzahl(*s.plan, r, 2), 2);
         QCOMPARE(antworten(u"falsch"_s), u"amor"_s);
         QCOMPARE(antworten({}), u"mare"_s);
@@ -422,13 +426,7 @@ private Q_SLOTS:
         s.woerter(Woerter);
         const Richtung r = Richtung::Sprache1Gegeben;
         s.uebung.ZiehungSetzen(std::make_unique<FaelligZiehung>(*s.plan, 4));
-        const auto antworten = [&s](const QString &antwort) {
-            if (!s.uebung.Fragen())
-                return QString();
-            const QString gefragt = s.dokument.Wort(s.uebung.Aktuell(), 0);
-            s.uebung.Pruefen(antwort.isEmpty() ? s.dokument.Wort(s.uebung.Aktuell(), 1) : antwort);
-            return gefragt;
-        };
+        const auto antworten = [&s](const QString &antwort) { return s.antworten(antwort); };
         const QDateTime anfang = s.jetzt;
         QCOMPARE(antworten(u"falsch"_s), u"amor"_s); // a minute's step
         QCOMPARE(antworten({}), u"mare"_s);          // ten minutes' step
