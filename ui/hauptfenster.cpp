@@ -137,11 +137,7 @@ Hauptfenster::Hauptfenster(Trainer &trainer, QWidget *parent) : QWidget(parent),
     // Steps end and learning days begin while the window stands open.
     auto *uhr = new QTimer(this);
     uhr->setObjectName(u"Uhr"_s);
-    connect(uhr, &QTimer::timeout, this, [this] {
-        // The next tick comes soon enough: none waits for a box to close.
-        if (m_handler == 0 && !QApplication::activeModalWidget())
-            Ereignis(&Trainer::Uhr_Timer);
-    });
+    connect(uhr, &QTimer::timeout, this, &Hauptfenster::UhrSchlagen);
     uhr->start(30 * 1000);
     ModellAnzeigen(false);
 }
@@ -403,6 +399,18 @@ void Hauptfenster::tabFolgeSetzen()
     // Labels, frames and lines take no focus.
     for (auto *l : findChildren<QLabel *>())
         l->setFocusPolicy(Qt::NoFocus);
+}
+
+void Hauptfenster::UhrSchlagen()
+{
+    // The next tick comes soon enough: none waits for a box to close. Only the menu's
+    // count can change: it is shown alone, so that no focus moves and nothing is said
+    // while the learner works.
+    if (m_handler > 0 || m_zeigt || QApplication::activeModalWidget())
+        return;
+    m_trainer.Uhr_Timer();
+    if (m_befehle)
+        m_befehle->Aktualisieren(m_trainer.Zustand());
 }
 
 void Hauptfenster::EreignisWennFrei(const std::function<void(Trainer &)> &handler)

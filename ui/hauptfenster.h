@@ -40,6 +40,8 @@ public:
     // A handler the window itself starts, not the learner: it waits until no handler
     // runs and no box is open, so that it never runs inside another.
     void EreignisWennFrei(const std::function<void(Trainer &)> &handler);
+    // Every half minute: a step that ended or a new learning day changes the due count.
+    void UhrSchlagen();
 
     // Shows the model; `mitFenster` includes the window's own visibility.
     void ModellAnzeigen(bool mitFenster = true);

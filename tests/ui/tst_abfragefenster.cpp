@@ -343,6 +343,17 @@ private Q_SLOTS:
         t.taste(u"Return"_s);
         QCOMPARE(caption(t, u"Richtig"_s), u"1"_s);
         QCOMPARE(caption(t, u"Falsch"_s), u"1"_s);
+
+        // The window's clock ticks while the learner is on an answer: the focus stays, and
+        // no name changes under it.
+        t.taste(u"Down"_s);
+        QWidget *hier = t.fokus();
+        const QString name = hier->accessibleName();
+        QSignalSpy fokus(qApp, &QApplication::focusChanged);
+        t.fenster.UhrSchlagen();
+        QCOMPARE(t.fokus(), hier);
+        QCOMPARE(fokus.size(), 0);
+        QCOMPARE(hier->accessibleName(), name);
     }
 
     // A question left for the file panel is gone when the panel closes: no answers stay
