@@ -64,23 +64,11 @@ void Lernplan::ParameterSetzen(const Planparameter &parameter)
     const double ziel = m_parameter.zielBehalten;
     m_parameter = parameter;
     m_parameter.zielBehalten = ziel;
-    m_parameter.tagesbeginn = std::clamp(parameter.tagesbeginn, 0, 23);
     // Due pairs and today's new ones are counted by the learning day, and the days the
     // states fall due on may be others now.
     faelligVergessen();
     m_heute = QDate();
     Q_EMIT gelesen();
-}
-
-QDate Lernplan::Lerntag() const
-{
-    return Plan().Lerntag(Jetzt());
-}
-
-QDateTime Lernplan::NaechsterTagesanfang() const
-{
-    const Planer planer = Plan();
-    return planer.Tagesanfang(planer.Lerntag(Jetzt()).addDays(1));
 }
 
 Richtung Lernplan::AktuelleRichtung() const

@@ -43,9 +43,6 @@ public:
     const Planparameter &Parameter() const { return m_parameter; }
     Planer Plan() const { return Planer(m_parameter); }
     QDateTime Jetzt() const { return m_uhr(); }
-    // Today's learning day, and when the next begins.
-    QDate Lerntag() const;
-    QDateTime NaechsterTagesanfang() const;
     // How long a pair whose step ends soon may be asked early, when nothing else is left.
     static constexpr int VorgriffMinuten = 20;
 

@@ -310,48 +310,29 @@ Lernstand Planer::Bewerten(const Lernstand &stand, Bewertung bewertung,
 Lernstand Planer::bewertenOhneSchritte(const Lernstand &stand, Bewertung bewertung,
                                        const QDateTime &jetzt) const
 {
-    const Planparameter &p = m_parameter;
-    const auto &W = p.gewichte;
-    const auto faktor = [&] { return std::pow(0.9, -1.0 / W[20]) - 1.0; };
-    const auto kurve = [&](double tage, double s) {
-        return std::pow(1.0 + faktor() * tage / s, -W[20]);
-    };
-    const auto anfang = [&](double g) { return W[4] - std::exp((g - 1) * W[5]) + 1; };
+    const Modell m(m_parameter);
     const bool neu = stand.Neu() || stand.stabilitaet <= 0;
-    const double r = neu ? 1 : kurve(Tage(stand.zuletzt, jetzt), stand.stabilitaet);
+    const double r = neu ? 1 : m.Kurve(Tage(stand.zuletzt, jetzt), stand.stabilitaet);
 
     // The four grades' outcomes together, so that their intervals can be put in order.
     std::array<double, 4> stabilitaet{};
     std::array<double, 4> schwierigkeit{};
     std::array<int, 4> abstand{};
-    const double tageJeStabilitaet = (std::pow(p.zielBehalten, -1.0 / W[20]) - 1) / faktor();
     for (int i = 0; i < 4; ++i) {
         const auto b = static_cast<Bewertung>(i + 1);
         const double g = Gewicht(b);
         const double d = stand.schwierigkeit;
         const double s = stand.stabilitaet;
         if (neu) {
-            stabilitaet[i] = std::max(W[i], 0.1);
-            schwierigkeit[i] = std::clamp(anfang(g), 1.0, 10.0);
-        } else if (b == Bewertung::Nochmal) {
-            // Forgetting never makes a memory more stable than it was.
-            stabilitaet[i] =
-                std::min(Stabilitaet(W[11] * std::pow(d, -W[12]) * (std::pow(s + 1, W[13]) - 1) *
-                                     std::exp((1 - r) * W[14])),
-                         s);
+            stabilitaet[i] = m.AnfangsStabilitaet(g);
+            schwierigkeit[i] = std::clamp(m.AnfangsSchwierigkeit(g), 1.0, 10.0);
         } else {
-            const double schwer = b == Bewertung::Schwer ? W[15] : 1;
-            const double leicht = b == Bewertung::Leicht ? W[16] : 1;
-            stabilitaet[i] =
-                Stabilitaet(s * (1 + std::exp(W[8]) * (11 - d) * std::pow(s, -W[9]) *
-                                         (std::exp((1 - r) * W[10]) - 1) * schwer * leicht));
+            // Forgetting never makes a memory more stable than it was.
+            stabilitaet[i] = b == Bewertung::Nochmal ? std::min(m.NachVergessen(d, s, r), s)
+                                                     : m.NachErinnern(d, s, r, b);
+            schwierigkeit[i] = m.NaechsteSchwierigkeit(d, g);
         }
-        if (!neu) {
-            const double geaendert = d + (-W[6] * (g - 3)) * (10 - d) / 9;
-            schwierigkeit[i] = std::clamp(W[7] * anfang(4) + (1 - W[7]) * geaendert, 1.0, 10.0);
-        }
-        abstand[i] = static_cast<int>(std::clamp<double>(
-            std::round(stabilitaet[i] * tageJeStabilitaet), 1, GroessterAbstand));
+        abstand[i] = m.Abstand(stabilitaet[i]);
     }
     abstand[0] = std::min(abstand[0], abstand[1]);
     abstand[1] = std::max(abstand[1], abstand[0] + 1);

@@ -115,9 +115,8 @@ Hauptfenster::Hauptfenster(Trainer &trainer, QWidget *parent) : QWidget(parent),
     m_statuszeile->setObjectName(u"Statuszeile"_s);
     m_statuszeile->setSizeGripEnabled(false);
     m_statuszeile->setAccessibleName(u"Statuszeile"_s);
-    m_lernhinweis = new QLabel(m_statuszeile);
-    m_lernhinweis->setObjectName(u"Lernhinweis"_s);
-    m_statuszeile->addWidget(m_lernhinweis, 1);
+    // Its height as the style draws it, which a hint before polishing does not know.
+    m_statuszeile->ensurePolished();
     const int zeile = m_statuszeile->sizeHint().height();
     m_statuszeile->setGeometry(0, leiste + m_flaeche->height(), m_flaeche->width(), zeile);
     resize(m_flaeche->width(), m_flaeche->height() + leiste + zeile);
@@ -515,7 +514,8 @@ void Hauptfenster::ModellAnzeigen(bool mitFenster)
     m_text2->setVisible(z.Feld.art == Uebungsfeld::Art::Keines);
     for (const auto &[feld, w] : m_bezeichnungen)
         w->setText((z.*feld).Caption);
-    m_lernhinweis->setText(z.Lernhinweis);
+    if (m_statuszeile->currentMessage() != z.Lernhinweis)
+        m_statuszeile->showMessage(z.Lernhinweis);
     for (const auto &[feld, w] : m_knoepfe) {
         w->setVisible((z.*feld).Visible);
         w->setEnabled((z.*feld).Enabled);

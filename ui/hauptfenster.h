@@ -91,7 +91,6 @@ private:
     Steuerelemente m_elemente;
     QTimer *m_timer1 = nullptr;
     QStatusBar *m_statuszeile = nullptr;
-    QLabel *m_lernhinweis = nullptr;
     bool m_zeigt = false;          // true while the model is being shown: no events then
     int m_handler = 0;             // handlers running, one inside another's box
     bool m_enterGedrueckt = false; // Enter is down in the answer box

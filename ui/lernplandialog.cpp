@@ -71,7 +71,7 @@ Lernplandialog::Lernplandialog(const Werte &werte, QWidget *eltern)
     formular->addRow(u"&Neue Paare pro Tag:"_s, m_neue);
     formular->addRow(u"Neuer &Tag beginnt um:"_s, m_tagesbeginn);
     formular->addRow(u"&Lernschritte (Minuten):"_s, m_lernschritte);
-    formular->addRow(u"Neu&lernschritte (Minuten):"_s, m_neulernschritte);
+    formular->addRow(u"Neulern&schritte (Minuten):"_s, m_neulernschritte);
 
     auto *knoepfe = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     m_ok = knoepfe->button(QDialogButtonBox::Ok);

@@ -472,9 +472,6 @@ private Q_SLOTS:
         QCOMPARE(s.plan->HeuteNeu(), 1);
         s.jetzt = QDateTime(QDate(2026, 12, 14), QTime(3, 30));
         QCOMPARE(s.plan->HeuteNeu(), 1);
-        QCOMPARE(s.plan->Lerntag(), QDate(2026, 12, 13));
-        QCOMPARE(s.plan->NaechsterTagesanfang().toLocalTime(),
-                 QDateTime(QDate(2026, 12, 14), QTime(4, 0)));
         s.jetzt = QDateTime(QDate(2026, 12, 14), QTime(4, 0));
         QCOMPARE(s.plan->HeuteNeu(), 0);
         QCOMPARE(s.plan->NaechsterTermin(Richtung::Sprache1Gegeben).toLocalTime(),
