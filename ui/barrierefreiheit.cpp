@@ -6,21 +6,27 @@
 #include <QAbstractButton>
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QTimer>
 #include <QWidget>
+
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
 // The program's own windows are plain widgets, which Qt presents as a filler; a screen
-// reader expects a frame, the role a window has.
-QAccessibleInterface *FensterAlsRahmen(const QString &klasse, QObject *objekt)
+// reader expects a frame, the role a window has. A plain QFrame it presents as a frame.
+QAccessibleInterface *EigeneRollen(const QString &klasse, QObject *objekt)
 {
     static const QStringList fenster{u"Hauptfenster"_s, u"Wortlistenfenster"_s,
                                      u"Lernstandfenster"_s};
     auto *widget = qobject_cast<QWidget *>(objekt);
     if (widget && widget->isWindow() && fenster.contains(klasse))
         return new QAccessibleWidget(widget, QAccessible::Window);
+    // The practice panel says a verdict, a card or a question: text, not a window.
+    if (widget && klasse == u"Uebungstafel"_s)
+        return new QAccessibleWidget(widget, QAccessible::StaticText);
     return nullptr;
 }
 
@@ -29,7 +35,7 @@ QAccessibleInterface *FensterAlsRahmen(const QString &klasse, QObject *objekt)
 void Barrierefreiheit::FensterrollenEinrichten()
 {
     static const bool eingerichtet = [] {
-        QAccessible::installFactory(FensterAlsRahmen);
+        QAccessible::installFactory(EigeneRollen);
         return true;
     }();
     Q_UNUSED(eingerichtet);
@@ -108,15 +114,35 @@ void Barrierefreiheit::Ansagen(const QString &text, QWidget *ziel)
 
 void Barrierefreiheit::ansageBeenden()
 {
-    QWidget *alt = m_ansageZiel;
+    QPointer<QWidget> alt = m_ansageZiel;
     m_ansageZiel = nullptr;
     m_ansage.clear();
+    // The old name comes back once the focus has moved on: a reader still at the control
+    // would read the change out before what the next control says.
     if (alt)
-        nameSetzen(alt);
+        QTimer::singleShot(0, this, [this, alt] {
+            if (alt)
+                nameSetzen(alt);
+        });
+}
+
+void Barrierefreiheit::Zurueckhalten(bool halten)
+{
+    m_halten = halten;
+    if (halten)
+        return;
+    for (const QPointer<QWidget> &w : std::exchange(m_zurueckgehalten, {}))
+        if (w)
+            nameSetzen(w);
 }
 
 void Barrierefreiheit::nameSetzen(QWidget *w)
 {
+    if (m_halten && w->hasFocus()) {
+        if (!m_zurueckgehalten.contains(w))
+            m_zurueckgehalten.append(w);
+        return;
+    }
     // Buttons keep their caption as their name.
     QString name = m_namen.value(w);
     if (w == m_ansageZiel) {

@@ -3,6 +3,7 @@
 #include "trainer/fensterzustand.h"
 
 #include <QHash>
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -38,6 +39,10 @@ public:
     // name until the next. From Qt 6.8 a QAccessibleAnnouncementEvent would say it
     // without touching a name.
     void Ansagen(const QString &text, QWidget *ziel);
+    // While the model is shown, the focus is about to move: a new name for the control
+    // that has it now waits until then, as a reader would read it out first. Ending the
+    // wait gives the names kept back.
+    void Zurueckhalten(bool halten);
 
 private:
     void nameSetzen(QWidget *w);
@@ -47,4 +52,6 @@ private:
     QHash<QWidget *, QString> m_namen; // names without announcement
     QPointer<QWidget> m_ansageZiel;
     QString m_ansage;
+    bool m_halten = false;
+    QList<QPointer<QWidget>> m_zurueckgehalten;
 };

@@ -436,10 +436,27 @@ void Hauptfenster::Ereignis(const std::function<void(Trainer &)> &handler)
     --m_handler;
     const std::optional<Steuerelement> fokus = std::exchange(z.Fokus, std::nullopt);
     const QString ansage = std::exchange(z.Ansage, {});
-    const bool tafel = std::exchange(z.Feld.fokus, false);
+    const bool aufTafel = std::exchange(z.Feld.fokus, false);
     const std::optional<Durchgangsbericht> bericht = std::exchange(z.Zusammenfassung, {});
-    ModellAnzeigen();
-    FokusSetzen(fokus, ansage, tafel);
+    QWidget *ziel = aufTafel && z.Feld.art != Uebungsfeld::Art::Keines
+                        ? tafel()->Fokusziel(z.Feld)
+                        : (fokus ? m_elemente[*fokus] : nullptr);
+    // Where the focus ends already shows, it goes there first: a control that the model
+    // renames or hides while it has the focus would be read out on the way. Not so the
+    // panel's buttons, which the model names anew: they take it once they are named.
+    const bool umbenannt = m_tafel && ziel != m_tafel && m_tafel->isAncestorOf(ziel);
+    if (isActiveWindow() && ziel && !umbenannt && ziel->isVisibleTo(this) && ziel->isEnabled()) {
+        m_zugang->Ansagen(ansage, ziel);
+        if (!ziel->hasFocus())
+            ziel->setFocus(Qt::OtherFocusReason);
+    }
+    {
+        QScopedValueRollback folgt(m_fokusFolgt, true);
+        m_zugang->Zurueckhalten(true);
+        ModellAnzeigen();
+    }
+    FokusSetzen(ziel, ansage);
+    m_zugang->Zurueckhalten(false);
     if (bericht)
         ZusammenfassungZeigen(*bericht);
 }
@@ -462,22 +479,53 @@ void Hauptfenster::ZusammenfassungZeigen(const Durchgangsbericht &bericht)
     m_zusammenfassung->open();
 }
 
-void Hauptfenster::FokusSetzen(std::optional<Steuerelement> element, const QString &ansage,
-                               bool tafel)
+void Hauptfenster::FokusSetzen(QWidget *ziel, QString ansage)
 {
-    QWidget *ziel = element ? m_elemente[*element] : nullptr;
-    if (tafel && m_tafel && m_tafel->isVisibleTo(this)) {
-        m_tafel->FokusNehmen();
-        m_zugang->Ansagen(ansage, focusWidget() ? focusWidget() : m_tafel);
+    // A command given in the word list, such as undo, is said where the learner is.
+    if (m_wortliste && m_wortliste->isActiveWindow() && !ansage.isEmpty())
+        m_wortliste->Ansagen(std::exchange(ansage, {}));
+    if (!ziel || !ziel->isVisibleTo(this) || !ziel->isEnabled())
+        ziel = Ausweichziel();
+    if (!ziel)
         return;
-    }
-    if (ziel && ziel->isVisibleTo(this) && ziel->isEnabled()) {
+    // The announcement stands in the name before the focus arrives, so that the one
+    // focus event says it; where the focus already is, the change of name says it.
+    m_zugang->Ansagen(ansage, ziel);
+    if (!ziel->hasFocus())
         ziel->setFocus(Qt::OtherFocusReason);
-        // Typing replaces what the box holds, a wrong answer for one.
-        if (auto *feld = qobject_cast<QLineEdit *>(ziel))
-            VonVornMarkieren(feld);
-    }
-    m_zugang->Ansagen(ansage, focusWidget() ? focusWidget() : ziel);
+    // Typing replaces what the box holds, a wrong answer for one.
+    if (auto *feld = qobject_cast<QLineEdit *>(ziel))
+        VonVornMarkieren(feld);
+}
+
+QWidget *Hauptfenster::Ausweichziel() const
+{
+    QWidget *fokus = focusWidget();
+    const auto kannFokus = [this](const QWidget *w) {
+        return w->isVisibleTo(this) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus);
+    };
+    if (!fokus || kannFokus(fokus))
+        return fokus;
+    // From the question, to where the work goes on: the answer box, else the command
+    // that asks.
+    const bool ausDerFrage =
+        fokus == m_text2 || (m_tafel && (fokus == m_tafel || m_tafel->isAncestorOf(fokus)));
+    for (auto element : {Steuerelement::Text2, Steuerelement::Abfragen})
+        if (ausDerFrage && kannFokus(m_elemente[element]))
+            return m_elemente[element];
+    // Else the next control along the window's order, as Tab would go.
+    for (QWidget *w = fokus->nextInFocusChain(); w && w != fokus; w = w->nextInFocusChain())
+        if (w->window() == this && kannFokus(w))
+            return w;
+    return nullptr;
+}
+
+void Hauptfenster::FokusRetten()
+{
+    // Kept on a control that went while the model was shown, the focus moves on once.
+    QWidget *ziel = Ausweichziel();
+    if (ziel && !ziel->hasFocus())
+        ziel->setFocus(Qt::OtherFocusReason);
 }
 
 void Hauptfenster::EingabenUebernehmen()
@@ -572,6 +620,8 @@ void Hauptfenster::ModellAnzeigen(bool mitFenster)
     if (m_befehle)
         m_befehle->Aktualisieren(z);
     m_zeigt = false;
+    if (!m_fokusFolgt)
+        FokusRetten();
     Q_EMIT modellGezeigt();
 }
 
@@ -598,6 +648,11 @@ void Hauptfenster::Fensterbefehl(Befehle::Fensterbefehl befehl)
 
 bool Hauptfenster::focusNextPrevChild(bool next)
 {
+    // A control that hides or is disabled while the model is shown would hand the focus
+    // along the order, through controls about to hide, each heard by a screen reader: it
+    // keeps it until the model is whole and the focus goes where the work goes on.
+    if (m_zeigt)
+        return true;
     // In the names panel Tab goes round its own controls, so that the second name is
     // typed where it belongs; elsewhere the window's order holds.
     using S = Steuerelement;

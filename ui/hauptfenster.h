@@ -83,7 +83,10 @@ private:
     void tabFolgeSetzen();
     void Fensterbefehl(Befehle::Fensterbefehl befehl);
     // Moves the focus to the control a handler asked for, and says `ansage` there.
-    void FokusSetzen(std::optional<Steuerelement> element, const QString &ansage, bool tafel);
+    void FokusSetzen(QWidget *ziel, QString ansage);
+    // Where the focus goes when the control that has it went: none while it still can.
+    QWidget *Ausweichziel() const;
+    void FokusRetten();
     void ZusammenfassungZeigen(const Durchgangsbericht &bericht);
     Uebungstafel *tafel();
 
@@ -92,6 +95,7 @@ private:
     QTimer *m_timer1 = nullptr;
     QStatusBar *m_statuszeile = nullptr;
     bool m_zeigt = false;          // true while the model is being shown: no events then
+    bool m_fokusFolgt = false;     // a handler places the focus after the model is shown
     int m_handler = 0;             // handlers running, one inside another's box
     bool m_enterGedrueckt = false; // Enter is down in the answer box
     bool m_listeSchliesst = false; // the word list's open cell is being taken

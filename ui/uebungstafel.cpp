@@ -126,11 +126,6 @@ void Uebungstafel::Zeigen(const Uebungsfeld &feld)
 {
     m_feld = feld;
     using A = Uebungsfeld::Art;
-    // A button hidden while it has the focus hands it on along the focus chain, and a
-    // screen reader hears every step: the panel holds it until it is placed again.
-    if (QWidget *fokus = QApplication::focusWidget();
-        feld.art != A::Keines && fokus && fokus != this && isAncestorOf(fokus))
-        setFocus(Qt::OtherFocusReason);
     setVisible(feld.art != A::Keines);
     const int b = width() - 8;
     const int h = height();
@@ -227,17 +222,16 @@ void Uebungstafel::Zeigen(const Uebungsfeld &feld)
     }
 }
 
-void Uebungstafel::FokusNehmen()
+QWidget *Uebungstafel::Fokusziel(const Uebungsfeld &feld)
 {
     using A = Uebungsfeld::Art;
-    if (m_feld.art == A::Karte && m_feld.gewendet)
-        m_noten[2]->setFocus(Qt::OtherFocusReason);
-    else if (m_feld.art == A::Auswahl && m_feld.entschieden && !m_feld.woerter.isEmpty())
-        m_antworten[size_t(std::max(0, m_feld.richtig))]->setFocus(Qt::OtherFocusReason);
-    else
-        // An open question: on the panel, so that an Enter by habit chooses nothing; the
-        // arrows move to the answers.
-        setFocus(Qt::OtherFocusReason);
+    if (feld.art == A::Karte && feld.gewendet)
+        return m_noten[2];
+    if (feld.art == A::Auswahl && feld.entschieden && !feld.woerter.isEmpty())
+        return m_antworten[size_t(std::clamp(int(feld.richtig), 0, 3))];
+    // An open question: on the panel, so that an Enter by habit chooses nothing; the
+    // arrows move to the answers.
+    return this;
 }
 
 bool Uebungstafel::eventFilter(QObject *objekt, QEvent *ereignis)

@@ -28,8 +28,9 @@ public:
     Uebungstafel(QWidget *eltern, Ereignis ereignis, Benennen benennen);
 
     void Zeigen(const Uebungsfeld &feld);
-    // The focus goes where the work is: the panel, the first grade, or the first answer.
-    void FokusNehmen();
+    // Where the focus goes for the work `feld` shows: the panel, the grade "Gut", or the
+    // right answer once a choice is decided.
+    QWidget *Fokusziel(const Uebungsfeld &feld);
 
     // The marks' colours on the panel's ground: at least 4.5:1, else the text colour.
     QColor FarbeFalsch() const;

@@ -13,6 +13,7 @@
 #include "ui/wortlistenmodell.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -42,12 +43,39 @@ public:
     using QTableView::QTableView;
 
     bool Bearbeitet() const { return state() == EditingState; }
+    // While rows go, the current cell moves on more than once: only where it ends is told.
+    void Stumm(bool stumm) { m_stumm = stumm; }
 
-    // Tells a screen reader of the current cell again, as the focus arriving on it.
+    // Tells a screen reader of the current cell again: its new name where the reader is
+    // on it already, else the focus arriving on it.
     void FokusMelden()
     {
-        if (hasFocus() && currentIndex().isValid())
-            QTableView::currentChanged(currentIndex(), QModelIndex());
+        if (!hasFocus() || !currentIndex().isValid())
+            return;
+        ZelleAuffrischen(currentIndex());
+        if (m_gemeldet != currentIndex())
+            melden(currentIndex());
+    }
+
+    // A reader keeps a cell's name once it has read it: a cell whose text changed says
+    // so, or the focus arriving on it later would still read the old text.
+    void ZelleAuffrischen(const QModelIndex &zelle)
+    {
+        QAccessibleInterface *tabelle = QAccessible::queryAccessibleInterface(this);
+        if (!QAccessible::isActive() || !zelle.isValid() || !tabelle || !tabelle->tableInterface())
+            return;
+        QString name = zelle.data(Qt::AccessibleTextRole).toString();
+        if (name.isEmpty())
+            name = zelle.data(Qt::DisplayRole).toString();
+        if (zelle == m_erzaehlteZelle && name == m_erzaehlt)
+            return;
+        m_erzaehlteZelle = zelle;
+        m_erzaehlt = name;
+        if (QAccessibleInterface *z =
+                tabelle->tableInterface()->cellAt(zelle.row(), zelle.column())) {
+            QAccessibleEvent ereignis(z, QAccessible::NameChanged);
+            QAccessible::updateAccessibility(&ereignis);
+        }
     }
 
     // The word typed into an open cell goes into the vocabulary, and the cell closes.
@@ -80,10 +108,18 @@ protected:
     // QTableView's own handler only adds that announcement to the base class's.
     void currentChanged(const QModelIndex &aktuell, const QModelIndex &vorher) override
     {
-        if (hasFocus())
-            QTableView::currentChanged(aktuell, vorher);
-        else
+        if (hasFocus() && !m_stumm) {
+            ZelleAuffrischen(aktuell);
+            melden(aktuell, vorher);
+        } else {
             QAbstractItemView::currentChanged(aktuell, vorher);
+        }
+    }
+
+    void focusOutEvent(QFocusEvent *ereignis) override
+    {
+        m_gemeldet = QModelIndex();
+        QTableView::focusOutEvent(ereignis);
     }
 
     // Qt tells a screen reader of the table itself once this handler is done, after any
@@ -91,7 +127,12 @@ protected:
     // also when the focus comes back from a question.
     void focusInEvent(QFocusEvent *ereignis) override
     {
+        // Qt tells of the table after this handler, so a cell it told of first would be
+        // heard twice.
+        m_stumm = true;
         QTableView::focusInEvent(ereignis);
+        m_stumm = false;
+        m_gemeldet = QModelIndex();
         QTimer::singleShot(0, this, &Paartabelle::FokusMelden);
     }
 
@@ -135,6 +176,18 @@ private:
             return false;
         }
     }
+
+private:
+    void melden(const QModelIndex &aktuell, const QModelIndex &vorher = {})
+    {
+        m_gemeldet = aktuell;
+        QTableView::currentChanged(aktuell, vorher);
+    }
+
+    bool m_stumm = false;
+    QPersistentModelIndex m_gemeldet;       // the cell a reader last heard the focus on
+    QPersistentModelIndex m_erzaehlteZelle; // and the name it was last told of a cell
+    QString m_erzaehlt;
 };
 
 namespace {
@@ -331,10 +384,23 @@ Wortlistenfenster::Wortlistenfenster(QWidget &haupt, Trainer &trainer)
         if (m_suche->hasFocus())
             ansagen(treffertext() + u'.');
     });
-    // An announcement at a cell goes when the current cell moves on.
+    // An announcement at a cell goes when the current cell moves on or the table loses
+    // the focus, to the cell's editor for one.
     connect(m_tabelle->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this] { m_filter->AnsageSetzen({}, {}); });
+    m_tabelle->installEventFilter(this);
     m_suche->installEventFilter(this);
+    // The current cell's new words, whoever changed them, are its name; once what made
+    // the change has said so, which may name the cell too.
+    connect(m_filter, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex &oben, const QModelIndex &unten) {
+                const QModelIndex aktuell = m_tabelle->currentIndex();
+                if (aktuell.isValid() && aktuell.row() >= oben.row() &&
+                    aktuell.row() <= unten.row())
+                    QTimer::singleShot(0, m_tabelle, [this] {
+                        m_tabelle->ZelleAuffrischen(m_tabelle->currentIndex());
+                    });
+            });
     // Esc and Ctrl+W close the list; in an open cell Esc first gives up the typing.
     for (const QKeySequence &taste :
          {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
@@ -389,6 +455,8 @@ bool Wortlistenfenster::eventFilter(QObject *objekt, QEvent *ereignis)
     // An announcement lasts while the control it was made at has the focus.
     if (ereignis->type() == QEvent::FocusOut && objekt == m_angesagt)
         ansageBeenden();
+    if (ereignis->type() == QEvent::FocusOut && objekt == m_tabelle)
+        m_filter->AnsageSetzen({}, {});
     return QWidget::eventFilter(objekt, ereignis);
 }
 
@@ -572,8 +640,18 @@ void Wortlistenfenster::loeschen()
     }
     // The button loses the focus while the rows go and nothing is selected.
     const bool mitKnopf = focusWidget() == m_loeschen;
-    if (zeilen.isEmpty() || !m_modell->Entfernen(zeilen))
+    if (zeilen.isEmpty())
         return;
+    // One pair is named, as undoing it names it.
+    const QString was = zeilen.size() == 1
+                            ? u"„%1 – %2“ gelöscht, "_s.arg(m_modell->Text(zeilen.constFirst(), 0),
+                                                            m_modell->Text(zeilen.constFirst(), 1))
+                            : u"%1 Wortpaare gelöscht, "_s.arg(zeilen.size());
+    m_tabelle->Stumm(true);
+    if (!m_modell->Entfernen(zeilen)) {
+        m_tabelle->Stumm(false);
+        return;
+    }
     // The rows after them have moved up: the one now in the first one's place is current.
     const int rest = m_filter->rowCount();
     if (rest > 0) {
@@ -582,14 +660,13 @@ void Wortlistenfenster::loeschen()
         m_tabelle->setCurrentIndex(neu);
         m_tabelle->scrollTo(neu);
     }
+    m_tabelle->Stumm(false);
     zustandAnzeigen();
     if (mitKnopf && m_loeschen->isEnabled())
         m_loeschen->setFocus(Qt::OtherFocusReason);
     else if (mitKnopf)
         m_tabelle->setFocus(Qt::OtherFocusReason);
-    ansagen((zeilen.size() == 1 ? u"1 Wortpaar gelöscht, "_s
-                                : u"%1 Wortpaare gelöscht, "_s.arg(zeilen.size())) +
-            u"noch "_s + treffertext() + u'.');
+    ansagen(was + u"noch "_s + treffertext() + u'.');
 }
 
 void Wortlistenfenster::neuesPaar()

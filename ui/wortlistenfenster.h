@@ -41,6 +41,8 @@ public:
     void LernplanSetzen(const Lernplan *plan);
     // The word of the current cell and its column (0 or 1); none without a current cell.
     std::optional<std::pair<QString, int>> AktuellesWort() const;
+    // Says what a command of the main window did while this window has the keyboard.
+    void Ansagen(const QString &text) { ansagen(text); }
 
 Q_SIGNALS:
     void aktuellesWortGeaendert();

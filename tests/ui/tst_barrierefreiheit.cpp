@@ -2,10 +2,13 @@
 #include "ui/barrierefreiheit.h"
 #include "ui/befehle.h"
 #include "ui/lernstandfenster.h"
+#include "ui/uebungstafel.h"
 #include "ui/wortlistenfenster.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QTableView>
 #include <QTestAccessibility>
 #include <QtGui/private/qguiapplication_p.h>
@@ -36,6 +39,24 @@ int zahlDerNamensaenderungen(QWidget *w)
     for (const QAccessibleEvent *e : QTestAccessibility::events())
         n += e->type() == QAccessible::NameChanged && e->object() == w;
     return n;
+}
+
+// What a screen reader hears since the events were cleared: each focus event, and each
+// change of the name of the control it last heard the focus on, by the controls' object
+// names. `anfang` has the focus to begin with.
+QStringList gehoert(QObject *anfang)
+{
+    QStringList liste;
+    QObject *hier = anfang;
+    for (const QAccessibleEvent *e : QTestAccessibility::events()) {
+        if (e->type() == QAccessible::Focus) {
+            hier = e->object();
+            liste << u"Fokus "_s + hier->objectName();
+        } else if (e->type() == QAccessible::NameChanged && e->object() == hier) {
+            liste << u"Name "_s + hier->objectName();
+        }
+    }
+    return liste;
 }
 
 } // namespace
@@ -113,6 +134,111 @@ private slots:
                 QCOMPARE(iface->text(QAccessible::Name), knopf->text());
             QCOMPARE(iface->text(QAccessible::Description), b.beschreibung);
         }
+    }
+
+    // Each step of each way of asking moves the focus once, straight to where the work
+    // goes on, and that one event carries what is to be said: no control on the way, none
+    // hidden, and no old name read out first. "wahl=falsch" presses the number of a wrong
+    // answer; "befehl=…" gives a command of the menu.
+    void jederSchrittEinmal_data()
+    {
+        QTest::addColumn<QStringList>("vorher");
+        QTest::addColumn<QString>("schritt");
+        QTest::addColumn<QStringList>("erwartet"); // patterns of gehoert()
+        QTest::addColumn<QString>("name");         // the start of the focus's name after it
+
+        const QStringList geladen{u"Ctrl+O"_s, u"Home"_s, u"Return"_s};
+        const QStringList frage = geladen + QStringList{u"Ctrl+F"_s};
+        const QString korrektur = u"befehl=LoesungZeigen"_s;
+        const QString karten = u"befehl=Karteikarten"_s;
+        const QString auswahl = u"befehl=Auswahlfragen"_s;
+        QTest::newRow("Laden") << QStringList{u"Ctrl+O"_s, u"Home"_s} << u"Return"_s
+                               << QStringList{u"Fokus Laden"_s}
+                               << u"3 Wortpaare geladen: Deutsch – Englisch. Laden"_s;
+        QTest::newRow("Frage") << geladen << u"Ctrl+F"_s << QStringList{u"Fokus Text2"_s}
+                               << u"Gegeben: Haus. Übersetzung: Englisch"_s;
+        QTest::newRow("falsche Antwort")
+            << frage + QStringList{u"tippe=x"_s} << u"Return"_s << QStringList{u"Name Text2"_s}
+            << u"Falsch! 0 richtig, 1 falsch. Übersetzung: Englisch"_s;
+        QTest::newRow("Korrektur") << QStringList{korrektur} + frage + QStringList{u"tippe=hoise"_s}
+                                   << u"Return"_s << QStringList{u"Fokus Uebungstafel"_s}
+                                   << u"Falsch. Ihre Antwort: hoise. Richtig: house. Anders:"_s;
+        QTest::newRow("nach der Korrektur")
+            << QStringList{korrektur} + frage + QStringList{u"tippe=hoise"_s, u"Return"_s}
+            << u"Return"_s << QStringList{u"Fokus Text2"_s}
+            << u"Gegeben: Baum. Übersetzung: Englisch"_s;
+        QTest::newRow("Karte") << QStringList{karten} + geladen << u"Ctrl+F"_s
+                               << QStringList{u"Fokus Uebungstafel"_s}
+                               << u"Gegeben: Haus. Leertaste"_s;
+        QTest::newRow("Karte gewendet")
+            << QStringList{karten} + frage << u"Space"_s << QStringList{u"Fokus Gut"_s}
+            << u"Lösung: house. Nochmal: 1."_s;
+        QTest::newRow("Note") << QStringList{karten} + frage + QStringList{u"Space"_s} << u"2"_s
+                              << QStringList{u"Fokus Uebungstafel"_s}
+                              << u"Schwer. 1 richtig, 0 falsch. Gegeben: Baum."_s;
+        QTest::newRow("Karteikarten aus")
+            << QStringList{karten} + frage << karten << QStringList{u"Fokus Text2"_s}
+            << u"Karteikarten aus."_s;
+        QTest::newRow("Auswahl") << QStringList{auswahl} + geladen << u"Ctrl+F"_s
+                                 << QStringList{u"Fokus Uebungstafel"_s} << u"Gegeben: Haus. 1: "_s;
+        QTest::newRow("falsche Wahl") << QStringList{auswahl} + frage << u"wahl=falsch"_s
+                                      << QStringList{u"Fokus Antwort\\d"_s} << u"Falsch: "_s;
+        QTest::newRow("nach der Wahl")
+            << QStringList{auswahl} + frage + QStringList{u"wahl=falsch"_s} << u"Return"_s
+            << QStringList{u"Fokus Uebungstafel"_s} << u"Gegeben: Baum. 1: "_s;
+        QTest::newRow("Auswahlfragen aus")
+            << QStringList{auswahl} + frage << auswahl << QStringList{u"Fokus Text2"_s}
+            << u"Auswahlfragen aus."_s;
+    }
+
+    void jederSchrittEinmal()
+    {
+        QFETCH(QStringList, vorher);
+        QFETCH(QString, schritt);
+        QFETCH(QStringList, erwartet);
+        QFETCH(QString, name);
+        Fenstertreiber t;
+        QVERIFY(t.aktiv);
+        const auto tun = [&t](const QString &s) {
+            if (s.startsWith(u"befehl="_s)) {
+                const QString handler = s.mid(7);
+                QAction *eintrag = t.fenster.Befehlstabelle()->Eintrag(
+                    handler == u"LoesungZeigen"_s  ? &Trainer::LoesungZeigen_Click
+                    : handler == u"Karteikarten"_s ? &Trainer::Karteikarten_Click
+                                                   : &Trainer::Auswahlfragen_Click);
+                QVERIFY(eintrag);
+                eintrag->trigger();
+            } else if (s == u"wahl=falsch"_s) {
+                // The first answer that is not the right one.
+                const auto &antworten = t.fenster.findChild<Uebungstafel *>()->Antworten();
+                const QString richtig =
+                    t.trainer.Zustand().Feld.woerter.value(t.trainer.Zustand().Feld.richtig);
+                for (size_t i = 0; i < antworten.size(); ++i)
+                    if (antworten[i]->isVisible() && !antworten[i]->text().contains(richtig)) {
+                        t.taste(QString::number(i + 1));
+                        return;
+                    }
+                QFAIL("no wrong answer");
+            } else {
+                t.schritte({s});
+            }
+        };
+        for (const QString &s : vorher)
+            tun(s);
+        QTest::qWait(1); // what waits for the event loop is done before the step
+        ereignisseLeeren();
+        QObject *anfang = QApplication::focusWidget();
+        tun(schritt);
+        const QStringList gehoertListe = gehoert(anfang);
+        QVERIFY2(gehoertListe.size() == erwartet.size(), qPrintable(gehoertListe.join(u", "_s)));
+        for (qsizetype i = 0; i < erwartet.size(); ++i)
+            QVERIFY2(QRegularExpression(QRegularExpression::anchoredPattern(erwartet.at(i)))
+                         .match(gehoertListe.at(i))
+                         .hasMatch(),
+                     qPrintable(gehoertListe.join(u", "_s)));
+        QWidget *fokus = QApplication::focusWidget();
+        QVERIFY(fokus && fokus->isVisible() && fokus->isEnabled());
+        QVERIFY2(zugangsname(fokus).startsWith(name), qPrintable(zugangsname(fokus)));
     }
 
     void namen_data()
@@ -207,7 +333,9 @@ private slots:
         // Leaving the button takes the announcement off its name.
         ereignisseLeeren();
         t.taste(u"Tab"_s);
-        QCOMPARE(zugangsname(t.w(u"Abfragen"_s)), u"Abfrage"_s);
+        // Once the focus has moved on, so that the reader does not hear it first.
+        QCOMPARE(zahlDerNamensaenderungen(t.w(u"Abfragen"_s)), 0);
+        QTRY_COMPARE(zugangsname(t.w(u"Abfragen"_s)), u"Abfrage"_s);
         QCOMPARE(zahlDerNamensaenderungen(t.w(u"Abfragen"_s)), 1);
     }
 
@@ -255,6 +383,39 @@ private slots:
         QVERIFY(QTest::qWaitFor([&] { return QApplication::activeWindow() == &liste; }));
         QCOMPARE(QApplication::focusWidget(), tabelle);
         QTRY_COMPARE(zuletztFokus(), u"2 Wortpaare gelöscht, noch 1 Wortpaar. Hund"_s);
+    }
+
+    // A deletion in the word list names the pair, and undoing it is said there, at the
+    // current cell, not at the main window's button.
+    void wortlisteRueckgaengigUndNeueWorte()
+    {
+        Fenstertreiber t;
+        t.laden(u"drei.txt"_s);
+        t.taste(u"Ctrl+T"_s);
+        Wortlistenfenster *liste = nullptr;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            liste = liste ? liste : qobject_cast<Wortlistenfenster *>(w);
+        QVERIFY(liste);
+        QVERIFY(QTest::qWaitFor([&] { return QApplication::activeWindow() == liste; }));
+        auto *tabelle = liste->findChild<QTableView *>(u"Wortpaare"_s);
+        tabelle->setFocus();
+        tabelle->setCurrentIndex(tabelle->model()->index(1, 0));
+        QTest::keyClick(tabelle, Qt::Key_Delete);
+        const auto zellenname = [&] {
+            QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(tabelle);
+            const QModelIndex i = tabelle->currentIndex();
+            return iface->tableInterface()->cellAt(i.row(), i.column())->text(QAccessible::Name);
+        };
+        QCOMPARE(zellenname(), u"„Baum – tree“ gelöscht, noch 2 Wortpaare. Hund"_s);
+
+        ereignisseLeeren();
+        QTest::keyClick(tabelle, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(t.trainer.Zustand().Anzahl.Caption.trimmed(), u"3"_s);
+        QCOMPARE(zellenname(), u"Rückgängig: Löschen von „Baum – tree“. Hund"_s);
+        QWidget *hauptfokus = t.fenster.focusWidget();
+        QVERIFY(hauptfokus);
+        for (const QAccessibleEvent *e : QTestAccessibility::events())
+            QVERIFY(e->type() != QAccessible::NameChanged || e->object() != hauptfokus);
     }
 
     void namenOhneFenster_data()

@@ -349,15 +349,15 @@ private slots:
         QTest::newRow("eins mit Entf")
             << QList<int>{0} << false << QList<A>{}
             << QStringList{u"1:Baum|tree"_s, u"2:Hund|dog"_s} << QString() << u"1:Baum|tree"_s
-            << u"1 Wortpaar gelöscht, noch 2 Wortpaare. Baum"_s;
+            << u"„Haus – house“ gelöscht, noch 2 Wortpaare. Baum"_s;
         QTest::newRow("eins mit dem Knopf")
             << QList<int>{1} << true << QList<A>{}
             << QStringList{u"1:Haus|house"_s, u"2:Hund|dog"_s} << QString() << u"2:Hund|dog"_s
-            << u"1 Wortpaar gelöscht, noch 2 Wortpaare. Löschen"_s;
+            << u"„Baum – tree“ gelöscht, noch 2 Wortpaare. Löschen"_s;
         QTest::newRow("das letzte")
             << QList<int>{2} << false << QList<A>{}
             << QStringList{u"1:Haus|house"_s, u"2:Baum|tree"_s} << QString() << u"2:Baum|tree"_s
-            << u"1 Wortpaar gelöscht, noch 2 Wortpaare. Baum"_s;
+            << u"„Hund – dog“ gelöscht, noch 2 Wortpaare. Baum"_s;
         QTest::newRow("zwei, Nein")
             << QList<int>{0, 2} << false << QList<A>{A::Nein}
             << QStringList{u"1:Haus|house"_s, u"2:Baum|tree"_s, u"3:Hund|dog"_s} << zwei
