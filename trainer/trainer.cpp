@@ -586,17 +586,11 @@ void Trainer::Abfragen_Click()
     }
     f.Text1.Text = m_uebung.GegebenesWort();
     f.Fokus = Steuerelement::Text2;
-    f.Ansage = u"Gegeben: "_s + f.Text1.Text;
-    if (art == Abfrageart::Karteikarten) {
+    if (art == Abfrageart::Karteikarten)
         f.Feld.art = Uebungsfeld::Art::Karte;
-        f.Ansage += u". Leertaste dreht die Karte um."_s;
-    } else if (art == Abfrageart::Auswahlfragen) {
+    else if (art == Abfrageart::Auswahlfragen)
         AuswahlZeigen();
-        QStringList antworten;
-        for (qsizetype i = 0; i < f.Feld.woerter.size(); ++i)
-            antworten << u"%1: %2"_s.arg(i + 1).arg(f.Feld.woerter.at(i));
-        f.Ansage += u". "_s + antworten.join(u", "_s) + u'.';
-    }
+    f.Ansage = Frage();
     if (f.Feld.art != Uebungsfeld::Art::Keines) {
         f.Fokus.reset();
         f.Feld.fokus = true;
@@ -606,6 +600,23 @@ void Trainer::Abfragen_Click()
         f.Ansage =
             u"Frage %1 von %2. "_s.arg(durchgang.Gefragt()).arg(durchgang.Gesamt()) + f.Ansage;
     WertungsTitelZeigen();
+}
+
+QString Trainer::Frage() const
+{
+    const Fensterzustand &f = m_fenster;
+    if (f.Text1.Text.isEmpty())
+        return {};
+    QString frage = u"Gegeben: "_s + f.Text1.Text;
+    if (f.Feld.art == Uebungsfeld::Art::Karte && !f.Feld.gewendet) {
+        frage += u". Leertaste dreht die Karte um."_s;
+    } else if (f.Feld.art == Uebungsfeld::Art::Auswahl && !f.Feld.entschieden) {
+        QStringList antworten;
+        for (qsizetype i = 0; i < f.Feld.woerter.size(); ++i)
+            antworten << u"%1: %2"_s.arg(i + 1).arg(f.Feld.woerter.at(i));
+        frage += u". "_s + antworten.join(u", "_s) + u'.';
+    }
+    return frage;
 }
 
 void Trainer::AuswahlZeigen()

@@ -55,6 +55,9 @@ public:
     int VorigerIndex() const { return m_dokument.Zeile(m_uebung.Vorig()); }
     // True after a change to the vocabulary since the last load, save or "Neu".
     bool Geaendert() const { return m_dokument.Geaendert(); }
+    // The question on screen as a screen reader is told it ("Gegeben: Haus." and, for a
+    // card or a choice still open, what to do); empty without one.
+    QString Frage() const;
 
     // Start and end.
     void Form_Load();

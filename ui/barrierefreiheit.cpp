@@ -27,6 +27,9 @@ QAccessibleInterface *EigeneRollen(const QString &klasse, QObject *objekt)
     // The practice panel says a verdict, a card or a question: text, not a window.
     if (widget && klasse == u"Uebungstafel"_s)
         return new QAccessibleWidget(widget, QAccessible::StaticText);
+    // A chart's view is a chart, which its name and description put in words.
+    if (widget && klasse == u"QChartView"_s)
+        return new QAccessibleWidget(widget, QAccessible::Chart);
     return nullptr;
 }
 

@@ -667,6 +667,20 @@ bool Hauptfenster::focusNextPrevChild(bool next)
     return true;
 }
 
+void Hauptfenster::changeEvent(QEvent *ereignis)
+{
+    QWidget::changeEvent(ereignis);
+    // Back from the word list or another window, the focus returns to the question: it
+    // says the question again, which a reader heard long ago. The window is told before
+    // the focus event is sent, so that event carries it.
+    if (ereignis->type() != QEvent::ActivationChange || !isActiveWindow() || m_handler > 0 ||
+        m_zeigt || QApplication::activeModalWidget())
+        return;
+    QWidget *fokus = focusWidget();
+    if (fokus && (fokus == m_text2 || fokus == m_tafel))
+        m_zugang->Ansagen(m_trainer.Frage(), fokus);
+}
+
 void Hauptfenster::resizeEvent(QResizeEvent *ereignis)
 {
     if (m_leiste)

@@ -70,6 +70,7 @@ protected:
     void closeEvent(QCloseEvent *ereignis) override;
     void resizeEvent(QResizeEvent *ereignis) override;
     bool focusNextPrevChild(bool next) override;
+    void changeEvent(QEvent *ereignis) override;
 
 private:
     template <typename W> W *neu(QWidget *eltern, const char *name, QRect ort);

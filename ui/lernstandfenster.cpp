@@ -105,6 +105,8 @@ Lernstandfenster::Lernstandfenster(QWidget &haupt) : QWidget(&haupt, Qt::Window)
 {
     Barrierefreiheit::FensterrollenEinrichten();
     setObjectName(u"Lernstand"_s);
+    // Closed, it goes: hidden, its current tab would still say it had the focus.
+    setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(u"Lernstand – Quelvarn"_s);
     setWindowIcon(haupt.windowIcon());
     setFont(Schriften::Standard());

@@ -7,6 +7,8 @@
 #include "uebung/kongruenzgenerator.h"
 #include "ui/meldungsboxen.h"
 
+#include <QPointer>
+
 #include <memory>
 
 class Hauptfenster;
@@ -64,7 +66,6 @@ public:
     // used is said once the main window is up, and practice goes on without it.
     void LernstandOeffnen(const QString &pfad);
     Lernplan *lernplan() const { return m_lernplan.get(); }
-    Lernstandfenster *lernstand() const { return m_lernstand; }
 
 private:
     void lernstandZeigen();
@@ -83,7 +84,7 @@ private:
     QString m_startmeldung;
     Lernstandmeldungen m_lernstandmeldungen;
     std::unique_ptr<Hauptfenster> m_haupt;
-    Lernstandfenster *m_lernstand = nullptr; // a child of the main window
+    QPointer<Lernstandfenster> m_lernstand; // a child of the main window, gone when closed
     std::unique_ptr<SplashFenster> m_splash;
     std::unique_ptr<HilfeFenster> m_hilfe;
     QStringList m_hilfeOrte;

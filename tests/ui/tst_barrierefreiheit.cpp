@@ -186,6 +186,9 @@ private slots:
         QTest::newRow("nach der Wahl")
             << QStringList{auswahl} + frage + QStringList{u"wahl=falsch"_s} << u"Return"_s
             << QStringList{u"Fokus Uebungstafel"_s} << u"Gegeben: Baum. 1: "_s;
+        QTest::newRow("zurück aus der Wortliste")
+            << frage + QStringList{u"Ctrl+T"_s} << u"Escape"_s << QStringList{u"Fokus Text2"_s}
+            << u"Gegeben: Haus. Übersetzung: Englisch"_s;
         QTest::newRow("Auswahlfragen aus")
             << QStringList{auswahl} + frage << auswahl << QStringList{u"Fokus Text2"_s}
             << u"Auswahlfragen aus."_s;
@@ -229,6 +232,12 @@ private slots:
         ereignisseLeeren();
         QObject *anfang = QApplication::focusWidget();
         tun(schritt);
+        // A window that closes leaves the keyboard to the one below, as a window manager
+        // does; here without one.
+        if (!QApplication::activeWindow())
+            t.fenster.activateWindow();
+        QVERIFY(QTest::qWaitFor(
+            [] { return QApplication::activeWindow() && QApplication::focusWidget(); }));
         const QStringList gehoertListe = gehoert(anfang);
         QVERIFY2(gehoertListe.size() == erwartet.size(), qPrintable(gehoertListe.join(u", "_s)));
         for (qsizetype i = 0; i < erwartet.size(); ++i)
