@@ -9,7 +9,6 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QSettings>
-#include <QTimer>
 #include <QTranslator>
 
 using namespace Qt::StringLiterals;
@@ -34,17 +33,17 @@ int main(int argc, char *argv[])
     // Linux).
     QSettings einstellungen(QSettings::NativeFormat, QSettings::UserScope, u"Quelvarn"_s,
                             u"Quelvarn"_s);
-    // Reading aloud through the desktop's speech service, whose engine starts in a thread
-    // of its own once the window is up: the start never waits for it.
+    // Reading aloud through the desktop's speech service, in a process of its own that
+    // starts when a word is first to be heard.
     Sprachausgabe sprachausgabe;
-    QTimer::singleShot(0, &sprachausgabe, &Sprachausgabe::Starten);
     Programm programm(QDir::currentPath(), nullptr, nullptr, &einstellungen, &sprachausgabe);
     const QStringList argumente = QApplication::arguments();
     if (argumente.size() > 1)
         programm.NachDemStartLaden(QFileInfo(argumente.at(1)).absoluteFilePath());
+    // What was learnt, in the desktop's data folder (~/.local/share/Quelvarn), opened
+    // once the main window is on screen: a store another program holds is waited for
+    // while it draws.
+    programm.LernstandNachDemFensterOeffnen(Lernspeicher::StandardPfad());
     programm.Starten();
-    // What was learnt, in the desktop's data folder (~/.local/share/Quelvarn), opened with
-    // the splash on screen: a store another program holds is waited for while it draws.
-    programm.LernstandOeffnen(Lernspeicher::StandardPfad());
     return QApplication::exec();
 }

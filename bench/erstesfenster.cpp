@@ -3,7 +3,12 @@
 // Runs the commands interleaved, `--runs` times each, and prints each command's
 // median in milliseconds, then the ratio of the first to the second.
 //
-// Usage: bench_erstesfenster [--runs N] CMD1 [ARGS...] -- CMD2 [ARGS...]
+// With `--danach MS` each run goes on for MS milliseconds after the map, and then the
+// program's peak resident memory (KiB), its threads and the processes started on the
+// machine meanwhile (by it and by anything it asked, such as a server started on its
+// behalf) are taken too, each command's median printed after the times.
+//
+// Usage: bench_erstesfenster [--runs N] [--danach MS] CMD1 [ARGS...] -- CMD2 [ARGS...]
 // DISPLAY names the display (an Xvfb started for the purpose).
 #include <xcb/xcb.h>
 
@@ -24,10 +29,55 @@ namespace {
 
 using Uhr = std::chrono::steady_clock;
 
-// Milliseconds until the program maps its first window, or a negative value when it
-// maps none within ten seconds or exits first.
-double messen(xcb_connection_t *x, const std::vector<char *> &befehl)
+struct Lauf
 {
+    double ms = -1;       // until the first window is mapped
+    double spitzeKib = 0; // peak resident memory, with `danach`
+    double faeden = 0;    // threads, with `danach`
+    double prozesse = 0;  // processes started meanwhile besides the program, with `danach`
+};
+
+// The processes the machine has started since it booted (/proc/stat).
+long Gestartet()
+{
+    std::FILE *f = std::fopen("/proc/stat", "r");
+    if (!f)
+        return 0;
+    char zeile[512];
+    long n = 0;
+    while (std::fgets(zeile, sizeof zeile, f))
+        if (std::sscanf(zeile, "processes %ld", &n) == 1)
+            break;
+    std::fclose(f);
+    return n;
+}
+
+// A number of the process's status, such as "VmHWM:" or "Threads:".
+double Status(pid_t kind, const char *feld)
+{
+    const std::string pfad = "/proc/" + std::to_string(kind) + "/status";
+    std::FILE *f = std::fopen(pfad.c_str(), "r");
+    if (!f)
+        return 0;
+    char zeile[512];
+    double wert = 0;
+    const size_t laenge = std::strlen(feld);
+    while (std::fgets(zeile, sizeof zeile, f))
+        if (std::strncmp(zeile, feld, laenge) == 0) {
+            wert = std::atof(zeile + laenge);
+            break;
+        }
+    std::fclose(f);
+    return wert;
+}
+
+// Milliseconds until the program maps its first window, or a negative value when it
+// maps none within ten seconds or exits first; with `danach` > 0 also what it holds that
+// many milliseconds later.
+Lauf messen(xcb_connection_t *x, const std::vector<char *> &befehl, int danach)
+{
+    Lauf lauf;
+    const long vorher = Gestartet();
     const Uhr::time_point start = Uhr::now();
     const pid_t kind = fork();
     if (kind == 0) {
@@ -39,7 +89,7 @@ double messen(xcb_connection_t *x, const std::vector<char *> &befehl)
         std::perror(befehl[0]);
         _exit(127);
     }
-    double ms = -1;
+    double &ms = lauf.ms;
     pollfd fd{xcb_get_file_descriptor(x), POLLIN, 0};
     while (ms < 0) {
         xcb_generic_event_t *e;
@@ -54,11 +104,18 @@ double messen(xcb_connection_t *x, const std::vector<char *> &befehl)
         if (ms >= 0)
             break;
         if (waitpid(kind, nullptr, WNOHANG) == kind)
-            return -1;
+            return Lauf{};
         const auto vergangen = Uhr::now() - start;
         if (vergangen > std::chrono::seconds(10))
             break;
         poll(&fd, 1, 100);
+    }
+    if (ms >= 0 && danach > 0) {
+        usleep(useconds_t(danach) * 1000);
+        lauf.spitzeKib = Status(kind, "VmHWM:");
+        lauf.faeden = Status(kind, "Threads:");
+        // The program itself is the one the harness started.
+        lauf.prozesse = double(Gestartet() - vorher - 1);
     }
     kill(kind, SIGKILL);
     waitpid(kind, nullptr, 0);
@@ -67,7 +124,7 @@ double messen(xcb_connection_t *x, const std::vector<char *> &befehl)
     usleep(50 * 1000);
     while (xcb_generic_event_t *e = xcb_poll_for_event(x))
         std::free(e);
-    return ms;
+    return lauf;
 }
 
 double median(std::vector<double> v)
@@ -82,10 +139,15 @@ double median(std::vector<double> v)
 int main(int argc, char **argv)
 {
     int laeufe = 15;
+    int danach = 0;
     int i = 1;
-    if (i + 1 < argc && std::strcmp(argv[i], "--runs") == 0) {
-        laeufe = std::atoi(argv[i + 1]);
-        i += 2;
+    for (; i + 1 < argc; i += 2) {
+        if (std::strcmp(argv[i], "--runs") == 0)
+            laeufe = std::atoi(argv[i + 1]);
+        else if (std::strcmp(argv[i], "--danach") == 0)
+            danach = std::atoi(argv[i + 1]);
+        else
+            break;
     }
     std::vector<std::vector<char *>> befehle(1);
     for (; i < argc; ++i) {
@@ -95,7 +157,9 @@ int main(int argc, char **argv)
             befehle.back().push_back(argv[i]);
     }
     if (befehle.size() != 2 || befehle[0].empty() || befehle[1].empty() || laeufe < 1) {
-        std::fprintf(stderr, "usage: %s [--runs N] CMD1 [ARGS...] -- CMD2 [ARGS...]\n", argv[0]);
+        std::fprintf(stderr,
+                     "usage: %s [--runs N] [--danach MS] CMD1 [ARGS...] -- CMD2 [ARGS...]\n",
+                     argv[0]);
         return 2;
     }
     for (auto &b : befehle)
@@ -111,22 +175,30 @@ int main(int argc, char **argv)
     xcb_change_window_attributes(x, schirm->root, XCB_CW_EVENT_MASK, &maske);
     xcb_flush(x);
 
-    std::vector<std::vector<double>> zeiten(2);
+    std::vector<std::vector<double>> zeiten(2), spitzen(2), faeden(2), prozesse(2);
     // One run of each first, not counted: it brings the programs and libraries into the
     // page cache.
     for (int lauf = -1; lauf < laeufe; ++lauf) {
         for (size_t b = 0; b < 2; ++b) {
-            const double ms = messen(x, befehle[b]);
-            if (ms < 0) {
+            const Lauf l = messen(x, befehle[b], danach);
+            if (l.ms < 0) {
                 std::fprintf(stderr, "%s mapped no window\n", befehle[b][0]);
                 return 1;
             }
-            if (lauf >= 0)
-                zeiten[b].push_back(ms);
+            if (lauf < 0)
+                continue;
+            zeiten[b].push_back(l.ms);
+            spitzen[b].push_back(l.spitzeKib);
+            faeden[b].push_back(l.faeden);
+            prozesse[b].push_back(l.prozesse);
         }
     }
     const double a = median(zeiten[0]), b = median(zeiten[1]);
-    std::printf("%.1f %.1f %.2f\n", a, b, a / b);
+    std::printf("%.1f %.1f %.2f", a, b, a / b);
+    if (danach > 0)
+        std::printf(" %.0f %.0f %.0f %.0f %.0f %.0f", median(spitzen[0]), median(spitzen[1]),
+                    median(faeden[0]), median(faeden[1]), median(prozesse[0]), median(prozesse[1]));
+    std::printf("\n");
     xcb_disconnect(x);
     return 0;
 }

@@ -23,6 +23,7 @@ const QString SchluesselTagesbeginn = u"Lernplan/NeuerTagBeginntUm"_s;
 const QString SchluesselLernschritte = u"Lernplan/Lernschritte"_s;
 const QString SchluesselNeulernschritte = u"Lernplan/Neulernschritte"_s;
 const QString SchluesselFragen = u"Sprachausgabe/FragenVorlesen"_s;
+const QString SchluesselGeprueft = u"Lernstand/Geprueft"_s;
 const QString SchluesselNeben = u"Sprachausgabe/NebenBildschirmleser"_s;
 const QString SchluesselSprachen = u"Sprachausgabe/Sprachen"_s;
 
@@ -184,6 +185,20 @@ bool Einstellungen::FaelligePaare() const
 void Einstellungen::FaelligePaareSetzen(bool an)
 {
     schreiben(SchluesselFaellig, an);
+}
+
+qint64 Einstellungen::LernstandGeprueft() const
+{
+    if (!m_datei)
+        return 0;
+    bool zahl = false;
+    const qint64 wert = m_datei->value(SchluesselGeprueft).toLongLong(&zahl);
+    return zahl && wert >= -1 ? wert : 0;
+}
+
+void Einstellungen::LernstandGeprueftSetzen(qint64 groesse)
+{
+    schreiben(SchluesselGeprueft, groesse);
 }
 
 bool Einstellungen::FragenVorlesen() const

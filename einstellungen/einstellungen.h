@@ -76,6 +76,11 @@ public:
     bool FaelligePaare() const;
     void FaelligePaareSetzen(bool an);
 
+    // The size in bytes the learning store had when its pages were last found whole; 0
+    // when never, -1 when damage was seen since and the next start is to look.
+    qint64 LernstandGeprueft() const;
+    void LernstandGeprueftSetzen(qint64 groesse);
+
     // Reading aloud: both off by default.
     bool FragenVorlesen() const;
     void FragenVorlesenSetzen(bool an);

@@ -197,7 +197,7 @@ void Lernspeicher::fehlerSetzen(Fehlerart art, const QString &ursache)
     m_fehler = ursache.isEmpty() ? Ursache(art) : ursache;
 }
 
-bool Lernspeicher::Oeffnen()
+bool Lernspeicher::Oeffnen(Pruefung pruefung)
 {
     schliessen();
     m_fehler.clear();
@@ -210,7 +210,7 @@ bool Lernspeicher::Oeffnen()
     }
     // SQLite's own name for a store in memory, which the fuzzer uses: no file to check.
     if (m_pfad == InDenSpeicher)
-        return mitWarten([this] { return einrichten(false); }) == Einrichtung::Offen;
+        return mitWarten([&] { return einrichten(false, pruefung); }) == Einrichtung::Offen;
     const QFileInfo datei(m_pfad);
     if (datei.isDir()) {
         fehlerSetzen(Fehlerart::KeinZugriff,
@@ -240,7 +240,7 @@ bool Lernspeicher::Oeffnen()
     // A file, or a folder, that may not be written is still read: the schedule goes on,
     // answers are not kept.
     const bool nurLesen = !datei.isWritable() || !ordner.isWritable();
-    Einrichtung ergebnis = mitWarten([&] { return einrichten(nurLesen); });
+    Einrichtung ergebnis = mitWarten([&] { return einrichten(nurLesen, pruefung); });
     // Only a file that SQLite itself finds damaged is kept aside, once, for a fresh one.
     if (ergebnis == Einrichtung::Beschaedigt && !nurLesen) {
         schliessen();
@@ -248,7 +248,7 @@ bool Lernspeicher::Oeffnen()
         const Fehlerart art = m_fehlerart;
         if (!beiseiteLegen())
             return false;
-        ergebnis = einrichten(false);
+        ergebnis = einrichten(false, pruefung);
         if (ergebnis == Einrichtung::Offen) {
             fehlerSetzen(art, u"%1; die Datei liegt jetzt unter „%2“"_s.arg(grund, m_beiseite));
             return true;
@@ -297,7 +297,7 @@ Lernspeicher::Einrichtung Lernspeicher::fehlschlag(const QSqlError &fehler)
                : Einrichtung::Unbrauchbar;
 }
 
-Lernspeicher::Einrichtung Lernspeicher::einrichten(bool nurLesen)
+Lernspeicher::Einrichtung Lernspeicher::einrichten(bool nurLesen, Pruefung pruefung)
 {
     schliessen();
     QSqlDatabase db = QSqlDatabase::addDatabase(u"QSQLITE"_s, m_verbindung);
@@ -333,12 +333,12 @@ Lernspeicher::Einrichtung Lernspeicher::einrichten(bool nurLesen)
         fehlerSetzen(Fehlerart::Anderer, u"Er stammt von einer neueren Version von Quelvarn"_s);
         return Einrichtung::Unbrauchbar;
     }
-    if (!q.exec(u"PRAGMA quick_check"_s) || !q.next())
-        return fehlschlag(q.lastError());
-    if (q.value(0).toString() != u"ok"_s) {
-        fehlerSetzen(Fehlerart::Beschaedigt);
-        return Einrichtung::Beschaedigt;
+    q = QSqlQuery();
+    if (pruefung == Pruefung::Seiten) {
+        if (const Einrichtung geprueft = seitenPruefen(); geprueft != Einrichtung::Offen)
+            return geprueft;
     }
+    q = QSqlQuery(db);
     m_version = version;
     if (nurLesen) {
         // Nothing is written, not even the journal's mode nor the columns a newer
@@ -349,10 +349,10 @@ Lernspeicher::Einrichtung Lernspeicher::einrichten(bool nurLesen)
         return Einrichtung::Offen;
     }
     // WAL: an answer is one append, and readers never wait for it; NORMAL syncs at each
-    // checkpoint, which a killed program cannot tear.
-    // The states of 10000 pairs stay in memory between reads.
+    // checkpoint, which a killed program cannot tear. A small page cache: the system's
+    // own keeps the file, and this one would hold its share for the whole session.
     if (!q.exec(u"PRAGMA journal_mode=WAL"_s) || !q.exec(u"PRAGMA synchronous=NORMAL"_s) ||
-        !q.exec(u"PRAGMA cache_size=-32768"_s))
+        !q.exec(u"PRAGMA cache_size=-2048"_s))
         return fehlschlag(q.lastError());
     if (version < Schemaversion) {
         // Transactions as statements, so that a failure keeps SQLite's own code.
@@ -372,6 +372,25 @@ Lernspeicher::Einrichtung Lernspeicher::einrichten(bool nurLesen)
     }
     m_offen = true;
     return Einrichtung::Offen;
+}
+
+Lernspeicher::Einrichtung Lernspeicher::seitenPruefen()
+{
+    QSqlQuery q(QSqlDatabase::database(m_verbindung, false));
+    if (!q.exec(u"PRAGMA quick_check"_s) || !q.next())
+        return fehlschlag(q.lastError());
+    if (q.value(0).toString() != u"ok"_s) {
+        fehlerSetzen(Fehlerart::Beschaedigt);
+        return Einrichtung::Beschaedigt;
+    }
+    return Einrichtung::Offen;
+}
+
+bool Lernspeicher::Pruefen()
+{
+    if (!m_offen)
+        return false;
+    return mitWarten([this] { return seitenPruefen(); }) == Einrichtung::Offen;
 }
 
 bool Lernspeicher::beiseiteLegen()
@@ -482,6 +501,15 @@ bool Lernspeicher::transaktion(const std::function<bool(QSqlQuery &)> &schritte)
         return true;
     fehlerSetzen(artVon(q.lastError()));
     QSqlQuery(db).exec(u"ROLLBACK"_s);
+    // Damage SQLite met on the way may show as another fault: the pages tell.
+    if (m_fehlerart == Fehlerart::Anderer || m_fehlerart == Fehlerart::Datentraeger) {
+        const Fehlerart art = m_fehlerart;
+        const QString fehler = m_fehler;
+        if (seitenPruefen() != Einrichtung::Beschaedigt) {
+            m_fehlerart = art;
+            m_fehler = fehler;
+        }
+    }
     return false;
 }
 

@@ -70,13 +70,21 @@ public:
     // How long a store held by another program is waited for, in milliseconds.
     static constexpr int Wartezeit = 5000;
 
+    // How much of the file Oeffnen() reads to find damage: every page (Seiten), or only
+    // what it reads anyway (Kopf), leaving the pages to Pruefen() when there is time.
+    enum class Pruefung { Seiten, Kopf };
+
     // Opens the database, creating it where there is none. Only a file SQLite finds to be
     // no database, or damaged, is moved aside as "<name>.defekt-<date>" (at most one per
     // call) and a fresh one begun; any other fault leaves the file as it is. A file or
     // folder that may only be read is opened for reading: the states are there, answers
     // are not kept. False when practice must go on without a stored state. Fehler() says
     // why, also after a file was moved aside or while it is only read.
-    bool Oeffnen();
+    bool Oeffnen(Pruefung pruefung = Pruefung::Seiten);
+    // Reads every page of the open store for damage (SQLite's quick_check): false, with
+    // Fehler(), when it finds some or cannot read them. The store stays open; the next
+    // Oeffnen() with Pruefung::Seiten moves a damaged file aside.
+    bool Pruefen();
     bool Offen() const { return m_offen; }
     // Open for reading only: Eintragen and Umbenennen fail.
     bool NurLesen() const { return m_nurLesen; }
@@ -131,7 +139,10 @@ private:
     // SQLite's own wait for a lock, in milliseconds, between two calls of the wait.
     static constexpr int Wartehappen = 100;
     enum class Einrichtung { Offen, Unbrauchbar, Beschaedigt };
-    Einrichtung einrichten(bool nurLesen);
+    Einrichtung einrichten(bool nurLesen, Pruefung pruefung);
+    // quick_check on the open connection: Offen, Beschaedigt, or Unbrauchbar when it
+    // cannot be read.
+    Einrichtung seitenPruefen();
     Einrichtung fehlschlag(const QSqlError &fehler);
     // Einordnen, and a disk's fault where it has no room left is a full disk.
     Fehlerart artVon(const QSqlError &fehler) const;

@@ -15,6 +15,7 @@ class Sprecher : public QObject
 
 public:
     enum class Zustand {
+        Ruht,    // installed, not started: the first use starts it
         Startet, // the engine is still being started
         Bereit,  // idle: it takes an utterance
         Spricht,
@@ -42,6 +43,11 @@ public:
     virtual void Sprechen(const QString &text, const QLocale &sprache, const QString &stimme,
                           double tempo) = 0;
     virtual void Anhalten() = 0;
+    // Starts the engine where it rests, for a use that is to come.
+    virtual void Bereitmachen() {}
+    // Asks for the voices of `sprache`, which Stimmen() lists once they have come
+    // (zustandGeaendert); an engine that knows them all at once needs no asking.
+    virtual void StimmenAnfordern(const QLocale &sprache) { Q_UNUSED(sprache); }
 
 Q_SIGNALS:
     void zustandGeaendert();

@@ -26,7 +26,18 @@ Vorleser::Vorleser(const Uebung &uebung, Sprecher *sprecher, QSettings *einstell
       m_wahlen(m_einstellungen.Stimmwahlen())
 {
     if (m_sprecher)
-        connect(m_sprecher, &Sprecher::zustandGeaendert, this, &Vorleser::zustandGeaendert);
+        connect(m_sprecher, &Sprecher::zustandGeaendert, this, [this] {
+            // A question that came while the engine started is read once it is up,
+            // unless the next one came first.
+            const auto zustand = m_sprecher->AktuellerZustand();
+            if (m_wartendeFrage && zustand != Sprecher::Zustand::Startet &&
+                zustand != Sprecher::Zustand::Ruht) {
+                const auto [id, richtung] = *std::exchange(m_wartendeFrage, std::nullopt);
+                if (m_uebung.GezeigtesPaar() == id)
+                    paarGezeigt(id, richtung);
+            }
+            Q_EMIT zustandGeaendert();
+        });
     connect(&uebung, &Uebung::paarGezeigt, this, &Vorleser::paarGezeigt);
     // A new vocabulary may name other languages.
     connect(&uebung.Dokument(), &Vokabeldokument::zurueckgesetzt, this, [this] {
@@ -49,6 +60,9 @@ QString Vorleser::Hindernis() const
     if (!m_sprecher)
         return Sprecher::KeineSprachausgabe();
     switch (m_sprecher->AktuellerZustand()) {
+    case Sprecher::Zustand::Ruht:
+        // It starts on the first word.
+        return {};
     case Sprecher::Zustand::Startet:
         return u"Die Sprachausgabe startet noch."_s;
     case Sprecher::Zustand::Fehlt:
@@ -81,6 +95,8 @@ void Vorleser::FragenVorlesenSetzen(bool an)
     m_fragenVorlesen = an;
     if (!an)
         Anhalten();
+    else if (m_sprecher)
+        m_sprecher->Bereitmachen();
     m_einstellungen.FragenVorlesenSetzen(an);
     Q_EMIT zustandGeaendert();
 }
@@ -175,6 +191,11 @@ std::optional<Vorleser::Wort> Vorleser::WortAufDemSchirm() const
 
 Vorleser::Ergebnis Vorleser::Sprechen(const QString &text, const QString &sprachname)
 {
+    if (m_sprecher && (m_sprecher->AktuellerZustand() == Sprecher::Zustand::Ruht ||
+                       m_sprecher->AktuellerZustand() == Sprecher::Zustand::Startet)) {
+        m_sprecher->Bereitmachen();
+        return Ergebnis::Wartet;
+    }
     if (!Hindernis().isEmpty())
         return Ergebnis::Gestoert;
     if (text.trimmed().isEmpty())
@@ -184,8 +205,13 @@ Vorleser::Ergebnis Vorleser::Sprechen(const QString &text, const QString &sprach
     const std::optional<QLocale> sprache = Stimmsprache(sprachname);
     if (!sprache)
         return Ergebnis::KeineStimme;
+    // A voice no longer installed gives way to the language's first; voices not yet
+    // listed are asked for, and the engine finds a chosen one by its name meanwhile.
     Stimmwahl wahl = Wahl(sprachname);
-    if (!m_sprecher->Stimmen(*sprache).contains(wahl.stimme))
+    const QStringList stimmen = m_sprecher->Stimmen(*sprache);
+    if (stimmen.isEmpty())
+        m_sprecher->StimmenAnfordern(*sprache);
+    else if (!stimmen.contains(wahl.stimme))
         wahl.stimme.clear();
     m_sprecher->Sprechen(text, *sprache, wahl.stimme, wahl.tempo);
     m_gegeben = true;
@@ -212,6 +238,7 @@ QString Vorleser::Grund(Ergebnis ergebnis, const QString &sprachname)
         return u"Kein Wort zum Vorlesen."_s;
     case Ergebnis::Gestoert:
     case Ergebnis::Gesprochen:
+    case Ergebnis::Wartet:
         break;
     }
     return {};
@@ -221,6 +248,7 @@ void Vorleser::paarGezeigt(PaarId id, Richtung richtung)
 {
     // What was spoken for the pair before stops with the next one.
     Anhalten();
+    m_wartendeFrage.reset();
     if (!m_fragenVorlesen)
         return;
     if (!m_nebenBildschirmleser && m_bildschirmleser && m_bildschirmleser())
@@ -228,6 +256,8 @@ void Vorleser::paarGezeigt(PaarId id, Richtung richtung)
     const int spalte = GegebeneSpalte(richtung);
     const Vokabeldokument &d = m_uebung.Dokument();
     const Ergebnis ergebnis = Sprechen(d.Wort(id, spalte), d.Sprache(spalte));
+    if (ergebnis == Ergebnis::Wartet)
+        m_wartendeFrage = {id, richtung};
     // The engine's own trouble is on the menu entry; a note for each question would
     // only repeat it.
     if (ergebnis == Ergebnis::ZuLang || ergebnis == Ergebnis::KeineStimme)

@@ -38,6 +38,7 @@ public:
         ZuLang,      // longer than LaengstesWort
         KeineStimme, // no installed voice speaks the language
         Gestoert,    // no engine, or it cannot speak now
+        Wartet,      // the engine rests or is starting: nothing spoken yet
     };
 
     // A word to read aloud and the name of its language.
@@ -94,7 +95,9 @@ public:
     std::optional<Wort> WortAufDemSchirm() const;
 
     // Stops what is being spoken and speaks `text` in the language named, unless the
-    // result says why not.
+    // result says why not. An engine that rests is started (Wartet), and one that is
+    // starting waited for: the caller asks again once it is up, which
+    // zustandGeaendert() tells.
     Ergebnis Sprechen(const QString &text, const QString &sprachname);
     void Anhalten();
 
@@ -120,4 +123,6 @@ private:
     QSet<QString> m_gefragt;
     // Something was given to the engine to speak since it was last stopped.
     bool m_gegeben = false;
+    // The question that came while the engine was starting, read once it is up.
+    std::optional<std::pair<PaarId, Richtung>> m_wartendeFrage;
 };

@@ -35,6 +35,15 @@ public:
         protokoll << eintrag;
     }
     void Anhalten() override { protokoll << QStringLiteral("anhalten"); }
+    // A resting engine starts as the real one does: it says so, and a test says when
+    // it is up.
+    void Bereitmachen() override
+    {
+        ++bereitgemacht;
+        if (m_zustand == Zustand::Ruht)
+            zustandSetzen(Zustand::Startet);
+    }
+    void StimmenAnfordern(const QLocale &sprache) override { angefragt << sprache.name(); }
 
     void zustandSetzen(Zustand zustand, const QString &fehlertext = {})
     {
@@ -50,6 +59,8 @@ public:
 
     QStringList protokoll;
     QHash<QString, QStringList> stimmen; // by the locale's name
+    int bereitgemacht = 0;
+    QStringList angefragt; // the languages whose voices were asked for
 
 private:
     Zustand m_zustand = Zustand::Bereit;

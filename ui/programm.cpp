@@ -16,7 +16,9 @@
 #include "sprache/vorleser.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QTimer>
 
@@ -48,14 +50,15 @@ Programm::Programm(const QString &ordner, Meldungsdienst *meldungen, Zufallsquel
 
 Programm::~Programm() = default;
 
-void Programm::LernstandOeffnen(const QString &pfad)
+void Programm::LernstandOeffnen(const QString &pfad, Lernspeicher::Pruefung pruefung)
 {
     m_speicher = std::make_unique<Lernspeicher>(pfad);
     // While another program holds the store the window goes on drawing; what the learner
     // types waits until the store answers.
     m_speicher->WartenSetzen(
         [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 50); });
-    m_speicher->Oeffnen();
+    if (m_speicher->Oeffnen(pruefung) && pruefung == Lernspeicher::Pruefung::Seiten)
+        m_einstellungen.LernstandGeprueftSetzen(QFileInfo(pfad).size());
     m_startmeldung = m_lernstandmeldungen.Start(*m_speicher);
     m_lernplan = std::make_unique<Lernplan>(m_trainer.Dokument(), m_trainer.AktuelleUebung(),
                                             m_speicher.get());
@@ -76,6 +79,9 @@ void Programm::LernstandOeffnen(const QString &pfad)
     // Each write that fails is said, once for each cause until a write succeeds again;
     // practice goes on.
     const auto sagen = [this](const QString &ursache, bool antwort) {
+        // Damage met on the way is looked for at the next start, which moves it aside.
+        if (m_speicher->Art() == Lernspeicher::Fehlerart::Beschaedigt)
+            m_einstellungen.LernstandGeprueftSetzen(-1);
         if (const QString text = m_lernstandmeldungen.Fehlgeschlagen(ursache, antwort);
             !text.isEmpty())
             m_meldungen.Hinweis(text);
@@ -115,6 +121,28 @@ void Programm::LernstandOeffnen(const QString &pfad)
         QTimer::singleShot(0, m_haupt.get(), [this, text = std::exchange(m_startmeldung, {})] {
             m_meldungen.Hinweis(text);
         });
+}
+
+void Programm::seitenPruefen()
+{
+    if (!m_speicher || !m_speicher->Offen() || m_speicher->NurLesen())
+        return;
+    // Not while a box waits for the learner: again a little later.
+    if (QApplication::activeModalWidget()) {
+        QTimer::singleShot(5000, m_haupt.get(), [this] { seitenPruefen(); });
+        return;
+    }
+    const qint64 groesse = QFileInfo(m_speicherPfad).size();
+    if (groesse <= m_einstellungen.LernstandGeprueft())
+        return;
+    if (m_speicher->Pruefen()) {
+        m_einstellungen.LernstandGeprueftSetzen(groesse);
+    } else if (m_speicher->Art() == Lernspeicher::Fehlerart::Beschaedigt) {
+        m_einstellungen.LernstandGeprueftSetzen(-1);
+        if (const QString text = m_lernstandmeldungen.Fehlgeschlagen(m_speicher->Fehler(), false);
+            !text.isEmpty())
+            m_meldungen.Hinweis(text);
+    }
 }
 
 void Programm::lernstandZeigen()
@@ -214,6 +242,17 @@ void Programm::SplashSchliessen()
         QTimer::singleShot(0, m_haupt.get(), [this, text = std::exchange(m_startmeldung, {})] {
             m_meldungen.Hinweis(text);
         });
+    // The store once the window is on screen, as an event of its own; its pages when the
+    // program has had time to settle.
+    if (!m_lernstandPfad.isEmpty() && m_haupt) {
+        QTimer::singleShot(0, m_haupt.get(), [this, pfad = std::exchange(m_lernstandPfad, {})] {
+            const bool beschaedigt = m_einstellungen.LernstandGeprueft() < 0;
+            m_speicherPfad = pfad;
+            LernstandOeffnen(pfad, beschaedigt ? Lernspeicher::Pruefung::Seiten
+                                               : Lernspeicher::Pruefung::Kopf);
+            QTimer::singleShot(10000, m_haupt.get(), [this] { seitenPruefen(); });
+        });
+    }
     // After the handler that closed the splash, as an event of its own, so that an
     // error shows over the main window.
     if (!m_startdatei.isEmpty() && m_haupt) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "einstellungen/einstellungen.h"
+#include "lernstand/lernspeicher.h"
 #include "lernstand/lernstandmeldungen.h"
 #include "trainer/fensterdienst.h"
 #include "trainer/trainer.h"
@@ -13,7 +14,6 @@
 
 class Hauptfenster;
 class HilfeFenster;
-class Lernspeicher;
 class Lernstandfenster;
 class QSettings;
 class SplashFenster;
@@ -64,7 +64,13 @@ public:
     // Keeps the learning state in the database at `pfad` and schedules by it; before
     // Starten(). Without it the schedule's entries are off. A database that cannot be
     // used is said once the main window is up, and practice goes on without it.
-    void LernstandOeffnen(const QString &pfad);
+    void LernstandOeffnen(const QString &pfad,
+                          Lernspeicher::Pruefung pruefung = Lernspeicher::Pruefung::Seiten);
+    // The same once the main window is on screen, so that the window never waits for
+    // the store: the schedule's entries act a moment later. The store's pages are read
+    // for damage at this start only when damage was seen before; else once the program
+    // is idle, and only when the file has grown since they were last found whole.
+    void LernstandNachDemFensterOeffnen(const QString &pfad) { m_lernstandPfad = pfad; }
     Lernplan *lernplan() const { return m_lernplan.get(); }
 
 private:
@@ -72,6 +78,8 @@ private:
     // Shows the progress window, or only brings it up to date where it is open.
     void lernstandAnzeigen(bool nurAktualisieren);
     void lernplanEinstellen();
+    // Reads the store's pages for damage where it has grown since they were last whole.
+    void seitenPruefen();
 
     Kongruenzgenerator m_zufall;
     MeldungsBoxen m_boxen;
@@ -89,6 +97,8 @@ private:
     std::unique_ptr<HilfeFenster> m_hilfe;
     QStringList m_hilfeOrte;
     QString m_startdatei;
+    QString m_lernstandPfad; // opened once the main window is on screen
+    QString m_speicherPfad;  // the store's file, opened that way
     Einstellungen m_einstellungen;
     // They go before the windows and the trainer they use.
     std::unique_ptr<Vorleser> m_vorleser;

@@ -12,6 +12,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QSlider>
 #include <QVBoxLayout>
 
@@ -34,18 +35,10 @@ SprachausgabeDialog::SprachausgabeDialog(Vorleser &vorleser, const QStringList &
     setObjectName(u"Sprachausgabe"_s);
     setWindowTitle(u"Sprachausgabe"_s);
     auto *aussen = new QVBoxLayout(this);
-    const Sprecher *sprecher = vorleser.AktuellerSprecher();
-    QList<QLocale> installiert = sprecher ? sprecher->Sprachen() : QList<QLocale>();
-    std::sort(installiert.begin(), installiert.end(), [](const QLocale &a, const QLocale &b) {
-        return Sprachnamen::Anzeige(a).localeAwareCompare(Sprachnamen::Anzeige(b)) < 0;
-    });
-
-    if (const QString hindernis = vorleser.Hindernis(); !hindernis.isEmpty()) {
-        auto *hinweis = new QLabel(hindernis, this);
-        hinweis->setObjectName(u"Hindernis"_s);
-        hinweis->setWordWrap(true);
-        aussen->addWidget(hinweis);
-    }
+    m_hindernis = new QLabel(this);
+    m_hindernis->setObjectName(u"Hindernis"_s);
+    m_hindernis->setWordWrap(true);
+    aussen->addWidget(m_hindernis);
     if (sprachnamen.isEmpty()) {
         auto *leer = new QLabel(u"Die Sprachen haben noch keine Namen: „Neu“ oder „Laden“ "
                                 u"gibt sie."_s,
@@ -58,16 +51,8 @@ SprachausgabeDialog::SprachausgabeDialog(Vorleser &vorleser, const QStringList &
         auto *form = new QFormLayout(gruppe);
         const Vorleser::Stimmwahl wahl = vorleser.Wahl(name);
         Zeile z{name, new QComboBox(gruppe), new QComboBox(gruppe),
-                new QSlider(Qt::Horizontal, gruppe)};
-        const std::optional<QLocale> gemeint = vorleser.NachDemNamen(name);
-        const QString automatisch =
-            u"Nach dem Namen: "_s + (gemeint ? Sprachnamen::Anzeige(*gemeint) : u"keine Stimme"_s);
-        z.sprache->addItem(automatisch);
-        for (const QLocale &l : std::as_const(installiert)) {
-            z.sprache->addItem(Sprachnamen::Anzeige(l), l.name());
-            if (l.name() == wahl.sprache)
-                z.sprache->setCurrentIndex(z.sprache->count() - 1);
-        }
+                new QSlider(Qt::Horizontal, gruppe), new QPushButton(u"Probe"_s, gruppe)};
+        sprachenFuellen(z, wahl.sprache);
         z.sprache->setAccessibleName(u"Sprache der Stimmen für %1"_s.arg(name));
         z.stimme->setAccessibleName(u"Stimme für %1"_s.arg(name));
         z.tempo->setRange(-Stufen, Stufen);
@@ -75,9 +60,7 @@ SprachausgabeDialog::SprachausgabeDialog(Vorleser &vorleser, const QStringList &
         z.tempo->setTickPosition(QSlider::TicksBelow);
         z.tempo->setValue(int(std::lround(wahl.tempo * Stufen)));
         z.tempo->setAccessibleName(u"Tempo für %1"_s.arg(name));
-        auto *probe = new QPushButton(u"Probe"_s, gruppe);
-        probe->setAccessibleDescription(u"Liest ein Wort mit dieser Stimme vor"_s);
-        probe->setEnabled(vorleser.Hindernis().isEmpty());
+        z.probe->setAccessibleDescription(u"Liest ein Wort mit dieser Stimme vor"_s);
         auto *tempo = new QHBoxLayout;
         tempo->addWidget(new QLabel(u"langsam"_s, gruppe));
         tempo->addWidget(z.tempo, 1);
@@ -85,13 +68,13 @@ SprachausgabeDialog::SprachausgabeDialog(Vorleser &vorleser, const QStringList &
         form->addRow(u"Sprache:"_s, z.sprache);
         form->addRow(u"Stimme:"_s, z.stimme);
         form->addRow(u"Tempo:"_s, tempo);
-        form->addRow(QString(), probe);
+        form->addRow(QString(), z.probe);
         aussen->addWidget(gruppe);
         m_zeilen << z;
         stimmenFuellen(z, wahl.stimme);
         connect(z.sprache, &QComboBox::currentIndexChanged, this,
                 [this, z] { stimmenFuellen(z, {}); });
-        connect(probe, &QPushButton::clicked, this, [this, z] { this->probe(z); });
+        connect(z.probe, &QPushButton::clicked, this, [this, z] { this->probe(z); });
     }
 
     m_neben = new QCheckBox(u"Fragen auch neben einem &Bildschirmleser vorlesen"_s, this);
@@ -105,6 +88,47 @@ SprachausgabeDialog::SprachausgabeDialog(Vorleser &vorleser, const QStringList &
     connect(knoepfe, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(knoepfe, &QDialogButtonBox::rejected, this, &QDialog::reject);
     aussen->addWidget(knoepfe);
+    if (Sprecher *sprecher = vorleser.AktuellerSprecher())
+        connect(sprecher, &Sprecher::zustandGeaendert, this, &SprachausgabeDialog::aktualisieren);
+    aktualisieren();
+}
+
+void SprachausgabeDialog::aktualisieren()
+{
+    const QString hindernis = m_vorleser.Hindernis();
+    m_hindernis->setText(hindernis);
+    m_hindernis->setVisible(!hindernis.isEmpty());
+    for (const Zeile &z : std::as_const(m_zeilen)) {
+        z.probe->setEnabled(hindernis.isEmpty());
+        // Until the voices are listed, the one chosen before is still the one wanted.
+        const QString stimme = z.stimme->count() > 1 ? z.stimme->currentData().toString()
+                                                     : m_vorleser.Wahl(z.name).stimme;
+        sprachenFuellen(z, z.sprache->count() > 1 ? z.sprache->currentData().toString()
+                                                  : m_vorleser.Wahl(z.name).sprache);
+        stimmenFuellen(z, stimme);
+    }
+}
+
+void SprachausgabeDialog::sprachenFuellen(const Zeile &z, const QString &gewaehlt)
+{
+    const Sprecher *sprecher = m_vorleser.AktuellerSprecher();
+    QList<QLocale> installiert = sprecher ? sprecher->Sprachen() : QList<QLocale>();
+    // Filled once the engine names its languages; the learner's choice is not undone.
+    if (z.sprache->count() == installiert.size() + 1)
+        return;
+    std::sort(installiert.begin(), installiert.end(), [](const QLocale &a, const QLocale &b) {
+        return Sprachnamen::Anzeige(a).localeAwareCompare(Sprachnamen::Anzeige(b)) < 0;
+    });
+    const QSignalBlocker still(z.sprache);
+    z.sprache->clear();
+    const std::optional<QLocale> gemeint = m_vorleser.NachDemNamen(z.name);
+    z.sprache->addItem(u"Nach dem Namen: "_s +
+                       (gemeint ? Sprachnamen::Anzeige(*gemeint) : u"keine Stimme"_s));
+    for (const QLocale &l : std::as_const(installiert)) {
+        z.sprache->addItem(Sprachnamen::Anzeige(l), l.name());
+        if (l.name() == gewaehlt)
+            z.sprache->setCurrentIndex(z.sprache->count() - 1);
+    }
 }
 
 std::optional<QLocale> SprachausgabeDialog::sprache(const Zeile &z) const
@@ -122,11 +146,14 @@ void SprachausgabeDialog::stimmenFuellen(const Zeile &z, const QString &gewaehlt
 {
     z.stimme->clear();
     z.stimme->addItem(u"Die erste der Sprache"_s);
-    const Sprecher *sprecher = m_vorleser.AktuellerSprecher();
+    Sprecher *sprecher = m_vorleser.AktuellerSprecher();
     const std::optional<QLocale> l = sprache(z);
     if (!sprecher || !l)
         return;
-    for (const QString &stimme : sprecher->Stimmen(*l)) {
+    const QStringList stimmen = sprecher->Stimmen(*l);
+    if (stimmen.isEmpty())
+        sprecher->StimmenAnfordern(*l);
+    for (const QString &stimme : stimmen) {
         z.stimme->addItem(stimme, stimme);
         if (stimme == gewaehlt)
             z.stimme->setCurrentIndex(z.stimme->count() - 1);

@@ -6,6 +6,8 @@
 #include <QList>
 
 class QCheckBox;
+class QLabel;
+class QPushButton;
 class QComboBox;
 class QSlider;
 
@@ -30,7 +32,12 @@ private:
         QComboBox *sprache;
         QComboBox *stimme;
         QSlider *tempo;
+        QPushButton *probe;
     };
+    // The engine's languages and voices, and what keeps it from speaking, as they are
+    // now: an engine that was resting comes up while the dialog is open.
+    void aktualisieren();
+    void sprachenFuellen(const Zeile &z, const QString &gewaehlt);
     // The locale a row's choice of language stands for: chosen, or the name's own.
     std::optional<QLocale> sprache(const Zeile &z) const;
     void stimmenFuellen(const Zeile &z, const QString &gewaehlt);
@@ -39,4 +46,5 @@ private:
     Vorleser &m_vorleser;
     QList<Zeile> m_zeilen;
     QCheckBox *m_neben = nullptr;
+    QLabel *m_hindernis = nullptr;
 };

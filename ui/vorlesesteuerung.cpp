@@ -40,7 +40,20 @@ Vorlesesteuerung::Vorlesesteuerung(Hauptfenster &haupt, Vorleser &vorleser,
     connect(m_warum, &QShortcut::activated, this, [this] { m_haupt.Ansagen(Grund()); });
 
     connect(&haupt, &Hauptfenster::modellGezeigt, this, &Vorlesesteuerung::Aktualisieren);
-    connect(&vorleser, &Vorleser::zustandGeaendert, this, &Vorlesesteuerung::Aktualisieren);
+    connect(&vorleser, &Vorleser::zustandGeaendert, this, [this] {
+        const Sprecher *sprecher = m_vorleser.AktuellerSprecher();
+        const bool laeuft = sprecher && sprecher->AktuellerZustand() != Sprecher::Zustand::Ruht &&
+                            sprecher->AktuellerZustand() != Sprecher::Zustand::Startet;
+        if (m_wartend && laeuft) {
+            const Vorleser::Wort wort = *std::exchange(m_wartend, std::nullopt);
+            // A start that failed is said now, to the learner who asked.
+            if (const QString grund = m_vorleser.Hindernis(); !grund.isEmpty())
+                m_meldungen.Hinweis(grund);
+            else
+                vorlesen(wort);
+        }
+        Aktualisieren();
+    });
     // Once the event that showed the question is done, so that the note follows what
     // the screen reader hears of the question.
     connect(&vorleser, &Vorleser::nichtVorgelesen, this, [this](const QString &grund) {
@@ -103,23 +116,31 @@ void Vorlesesteuerung::Aktualisieren()
 
 void Vorlesesteuerung::Vorlesen()
 {
-    const auto wort = ZuLesen();
-    if (!wort)
+    if (const auto wort = ZuLesen())
+        vorlesen(*wort);
+}
+
+void Vorlesesteuerung::vorlesen(const Vorleser::Wort &wort)
+{
+    Vorleser::Ergebnis ergebnis = m_vorleser.Sprechen(wort.text, wort.sprachname);
+    // The engine starts with this first word, which it reads once it is up.
+    if (ergebnis == Vorleser::Ergebnis::Wartet) {
+        m_wartend = wort;
         return;
-    Vorleser::Ergebnis ergebnis = m_vorleser.Sprechen(wort->text, wort->sprachname);
-    if (ergebnis == Vorleser::Ergebnis::KeineStimme && !m_vorleser.Gefragt(wort->sprachname)) {
-        m_vorleser.GefragtMerken(wort->sprachname);
-        if (const auto sprache = spracheErfragen(wort->sprachname)) {
-            Vorleser::Stimmwahl wahl = m_vorleser.Wahl(wort->sprachname);
+    }
+    if (ergebnis == Vorleser::Ergebnis::KeineStimme && !m_vorleser.Gefragt(wort.sprachname)) {
+        m_vorleser.GefragtMerken(wort.sprachname);
+        if (const auto sprache = spracheErfragen(wort.sprachname)) {
+            Vorleser::Stimmwahl wahl = m_vorleser.Wahl(wort.sprachname);
             wahl.sprache = sprache->name();
-            m_vorleser.WahlSetzen(wort->sprachname, wahl);
-            ergebnis = m_vorleser.Sprechen(wort->text, wort->sprachname);
+            m_vorleser.WahlSetzen(wort.sprachname, wahl);
+            ergebnis = m_vorleser.Sprechen(wort.text, wort.sprachname);
         } else {
             return;
         }
     }
     if (ergebnis == Vorleser::Ergebnis::ZuLang || ergebnis == Vorleser::Ergebnis::KeineStimme)
-        m_meldungen.Hinweis(Vorleser::Grund(ergebnis, wort->sprachname));
+        m_meldungen.Hinweis(Vorleser::Grund(ergebnis, wort.sprachname));
 }
 
 std::optional<QLocale> Vorlesesteuerung::spracheErfragen(const QString &sprachname)
@@ -155,6 +176,9 @@ void Vorlesesteuerung::FragenVorlesenUmschalten()
 
 void Vorlesesteuerung::EinstellungenZeigen()
 {
+    // The dialog lists the voices, which the engine knows once it is up.
+    if (Sprecher *sprecher = m_vorleser.AktuellerSprecher())
+        sprecher->Bereitmachen();
     const Vokabeldokument &dokument = m_vorleser.Dokument();
     QStringList namen;
     for (int spalte = 0; spalte < 2; ++spalte)

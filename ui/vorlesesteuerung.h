@@ -38,6 +38,7 @@ public:
     QString Grund() const;
 
 private:
+    void vorlesen(const Vorleser::Wort &wort);
     // Asks once for the language of installed voices that reads `sprachname`.
     std::optional<QLocale> spracheErfragen(const QString &sprachname);
     void wortlisteVerbinden();
@@ -51,4 +52,6 @@ private:
     // The same key as "Vorlesen", enabled while the entry is not: says why.
     QShortcut *m_warum;
     QPointer<Wortlistenfenster> m_wortliste;
+    // The word "Vorlesen" was asked for while the engine started: read once it is up.
+    std::optional<Vorleser::Wort> m_wartend;
 };

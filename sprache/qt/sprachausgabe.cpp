@@ -6,6 +6,7 @@
 #include <QDataStream>
 #include <QDir>
 #include <QFileInfo>
+#include <QLibraryInfo>
 
 using namespace Qt::StringLiterals;
 
@@ -31,6 +32,15 @@ Sprachausgabe::Sprachausgabe(const QString &engine, const QString &dienst, QObje
             QDir::toNativeSeparators(m_programm));
         Q_EMIT zustandGeaendert();
     });
+    // Whether speech is installed is known without starting anything: the process's
+    // program, and a plugin of Qt's speech engines.
+    const QDir plugins(
+        QDir(QLibraryInfo::path(QLibraryInfo::PluginsPath)).filePath(u"texttospeech"_s));
+    if (!QFileInfo(m_programm).isExecutable() ||
+        (m_engine.isEmpty() && plugins.entryList(QDir::Files).isEmpty())) {
+        m_zustand = Zustand::Fehlt;
+        m_fehlertext = KeineSprachausgabe();
+    }
     m_tonwache.setSingleShot(true);
     connect(&m_tonwache, &QTimer::timeout, this, [this] {
         if (m_zustand != Zustand::Spricht)
@@ -80,10 +90,30 @@ void Sprachausgabe::Starten()
     m_zustand = Zustand::Startet;
     m_fehlertext.clear();
     m_puffer.clear();
+    m_angefragt.clear();
     m_dienst.start(QIODevice::ReadWrite);
     // The start is a command like any other; Gestartet says it is done.
     senden([this](QIODevice &d, quint64) {
         Sprachbotschaft::Schreiben(d, Sprachbotschaft::Starten, m_engine);
+    });
+}
+
+void Sprachausgabe::Bereitmachen()
+{
+    if (m_zustand == Zustand::Ruht)
+        Starten();
+}
+
+void Sprachausgabe::StimmenAnfordern(const QLocale &sprache)
+{
+    if (m_angefragt.contains(sprache.name()))
+        return;
+    Bereitmachen();
+    if (m_zustand == Zustand::Ruht || m_zustand == Zustand::Fehlt)
+        return;
+    m_angefragt.insert(sprache.name());
+    senden([sprache](QIODevice &d, quint64 nummer) {
+        Sprachbotschaft::Schreiben(d, Sprachbotschaft::StimmenFragen, nummer, sprache);
     });
 }
 
@@ -140,11 +170,14 @@ void Sprachausgabe::lesen()
         qint32 zustand = 0;
         QString fehler;
         QList<QLocale> sprachen;
-        QHash<QString, QStringList> stimmen;
+        QLocale sprache;
+        QStringList stimmen;
         quint64 nummer = 0;
         strom >> art;
         if (art == Sprachbotschaft::Gestartet)
-            strom >> zustand >> fehler >> sprachen >> stimmen;
+            strom >> zustand >> fehler >> sprachen;
+        else if (art == Sprachbotschaft::Stimmen)
+            strom >> sprache >> stimmen;
         else if (art == Sprachbotschaft::Zustand)
             strom >> zustand >> fehler;
         else if (art == Sprachbotschaft::Erledigt)
@@ -156,7 +189,6 @@ void Sprachausgabe::lesen()
             m_zustand = Zustand(zustand);
             m_fehlertext = fehler;
             m_sprachen = sprachen;
-            m_stimmen = stimmen;
             // The start was the first command since the process began.
             erledigt(m_erledigt + 1);
         } else if (art == Sprachbotschaft::Zustand) {
@@ -168,6 +200,8 @@ void Sprachausgabe::lesen()
             else
                 m_tonwache.stop();
             Q_EMIT zustandGeaendert();
+        } else if (art == Sprachbotschaft::Stimmen) {
+            m_stimmen.insert(sprache.name(), stimmen);
         } else if (art == Sprachbotschaft::Erledigt) {
             erledigt(nummer);
         } else {

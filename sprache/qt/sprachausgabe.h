@@ -7,16 +7,20 @@
 #include <QHash>
 #include <QList>
 #include <QProcess>
+#include <QSet>
 #include <QTimer>
 
 #include <functional>
 
 // The desktop's speech service through Qt's speech engine, which runs in a process of its
 // own (quelvarn-sprachdienst): no call waits for it, and an engine that crashes, hangs or
-// loses its server takes nothing of the program with it. Until the engine is up the state
-// is Startet; an engine that takes longer than its patience for a command counts as not
-// answering, with "Die Sprachausgabe antwortet nicht.", until it answers again. A process
-// that ended is said as an error, and started again once when it had run a while.
+// loses its server takes nothing of the program with it. Installed, it rests (Ruht) until
+// its first use, so that a learner who never hears a word starts no process and no speech
+// server; without the process's program or Qt's speech plugins it is Fehlt at once, and
+// a start that fails says so then. Until the engine is up the state is Startet; an engine that
+// takes longer than its patience for a command counts as not answering, with "Die Sprachausgabe
+// antwortet nicht.", until it answers again. A process that ended is said as an error, and started
+// again once when it had run a while.
 class Sprachausgabe final : public Sprecher
 {
     Q_OBJECT
@@ -35,6 +39,8 @@ public:
 
     // Starts the speech process and its engine.
     void Starten();
+    void Bereitmachen() override;
+    void StimmenAnfordern(const QLocale &sprache) override;
     // How long the engine may take for a command, and to start, in milliseconds.
     void GeduldSetzen(int ms) { m_wache.setInterval(ms); }
     // How long the process must have run to be started again when it ends, in ms.
@@ -64,10 +70,11 @@ private:
     QString m_programm;
     QProcess m_dienst;
     QByteArray m_puffer;
-    Zustand m_zustand = Zustand::Startet;
+    Zustand m_zustand = Zustand::Ruht;
     QString m_fehlertext;
     QList<QLocale> m_sprachen;
-    QHash<QString, QStringList> m_stimmen;
+    QHash<QString, QStringList> m_stimmen; // by the locale's name, as asked for
+    QSet<QString> m_angefragt;
     // Commands given and done; the watch runs while some are not done.
     quint64 m_gegeben = 0;
     quint64 m_erledigt = 0;

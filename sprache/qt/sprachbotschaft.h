@@ -21,9 +21,13 @@ enum Art : qint32 {
     Sprechen,    // quint64 number, QString text, QLocale language, QString voice, double rate
     Anhalten,    // quint64 number
     // From the process.
-    Gestartet, // qint32 state, QString error, QList<QLocale>, QHash<QString, QStringList>
+    Gestartet, // qint32 state, QString error, QList<QLocale>
     Zustand,   // qint32 state, QString error
     Erledigt,  // quint64 number
+    // To the process, after the others so that their numbers stay.
+    StimmenFragen, // quint64 number, QLocale language
+    // From the process.
+    Stimmen, // QLocale language, QStringList names
 };
 
 constexpr QDataStream::Version Fassung = QDataStream::Qt_6_4;

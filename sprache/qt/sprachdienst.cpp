@@ -25,10 +25,13 @@ int main(int argc, char *argv[])
         using namespace Sprachbotschaft;
         QObject::connect(
             motor.get(), &Sprachmotor::gestartet, &app,
-            [&](Sprecher::Zustand zustand, const QString &fehler, const QList<QLocale> &sprachen,
-                const QHash<QString, QStringList> &stimmen) {
-                Schreiben(ausgang, Gestartet, qint32(zustand), fehler, sprachen, stimmen);
+            [&](Sprecher::Zustand zustand, const QString &fehler, const QList<QLocale> &sprachen) {
+                Schreiben(ausgang, Gestartet, qint32(zustand), fehler, sprachen);
             });
+        QObject::connect(motor.get(), &Sprachmotor::stimmen, &app,
+                         [&](const QLocale &sprache, const QStringList &namen) {
+                             Schreiben(ausgang, Stimmen, sprache, namen);
+                         });
         QObject::connect(motor.get(), &Sprachmotor::zustandGemeldet, &app,
                          [&](Sprecher::Zustand zustand, const QString &fehler) {
                              Schreiben(ausgang, Zustand, qint32(zustand), fehler);
@@ -71,6 +74,9 @@ int main(int argc, char *argv[])
             case Sprachbotschaft::Anhalten:
                 strom >> nummer;
                 break;
+            case Sprachbotschaft::StimmenFragen:
+                strom >> nummer >> sprache;
+                break;
             default:
                 break;
             }
@@ -85,7 +91,10 @@ int main(int argc, char *argv[])
                 motor->Sprechen(nummer, text, sprache, stimme, tempo);
             } else if (art == Sprachbotschaft::Anhalten && motor) {
                 motor->Anhalten(nummer);
-            } else if (art < Sprachbotschaft::Starten || art > Sprachbotschaft::Anhalten) {
+            } else if (art == Sprachbotschaft::StimmenFragen && motor) {
+                motor->StimmenFragen(nummer, sprache);
+            } else if ((art < Sprachbotschaft::Starten || art > Sprachbotschaft::Anhalten) &&
+                       art != Sprachbotschaft::StimmenFragen) {
                 // No command of ours: the stream cannot be read on.
                 app.exit(3);
                 return;

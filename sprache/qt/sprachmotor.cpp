@@ -37,7 +37,7 @@ void Sprachmotor::Starten()
     // The speechd plugin starts the speech server on demand; without it, it only fails.
     if (!engines.contains(name) ||
         (name == Speechd && QStandardPaths::findExecutable(u"speech-dispatcher"_s).isEmpty())) {
-        Q_EMIT gestartet(Sprecher::Zustand::Fehlt, Sprecher::KeineSprachausgabe(), {}, {});
+        Q_EMIT gestartet(Sprecher::Zustand::Fehlt, Sprecher::KeineSprachausgabe(), {});
         return;
     }
     auto *tts = new QTextToSpeech(name, this);
@@ -45,21 +45,13 @@ void Sprachmotor::Starten()
     if (tts->state() == QTextToSpeech::Error) {
         const QString text = Fehlertext(*tts);
         delete tts;
-        Q_EMIT gestartet(Sprecher::Zustand::Fehler, text, {}, {});
+        Q_EMIT gestartet(Sprecher::Zustand::Fehler, text, {});
         return;
     }
     m_tts = tts;
     QList<QLocale> sprachen = m_tts->availableLocales();
     // The C locale is no language.
     sprachen.removeIf([](const QLocale &l) { return l.language() == QLocale::C; });
-    QHash<QString, QStringList> stimmen;
-    for (const QLocale &sprache : std::as_const(sprachen)) {
-        m_tts->setLocale(sprache);
-        QStringList namen;
-        for (const QVoice &stimme : m_tts->availableVoices())
-            namen << stimme.name();
-        stimmen.insert(sprache.name(), namen);
-    }
     connect(m_tts, &QTextToSpeech::stateChanged, this, [this](QTextToSpeech::State zustand) {
         switch (zustand) {
         case QTextToSpeech::Speaking:
@@ -74,7 +66,7 @@ void Sprachmotor::Starten()
             break;
         }
     });
-    Q_EMIT gestartet(Sprecher::Zustand::Bereit, {}, sprachen, stimmen);
+    Q_EMIT gestartet(Sprecher::Zustand::Bereit, {}, sprachen);
 }
 
 void Sprachmotor::Sprechen(quint64 nummer, const QString &text, const QLocale &sprache,
@@ -95,6 +87,18 @@ void Sprachmotor::Sprechen(quint64 nummer, const QString &text, const QLocale &s
         m_tts->setRate(tempo);
         m_tts->say(text);
     }
+    Q_EMIT erledigt(nummer);
+}
+
+void Sprachmotor::StimmenFragen(quint64 nummer, const QLocale &sprache)
+{
+    QStringList namen;
+    if (m_tts && m_tts->state() != QTextToSpeech::Error) {
+        m_tts->setLocale(sprache);
+        for (const QVoice &stimme : m_tts->availableVoices())
+            namen << stimme.name();
+    }
+    Q_EMIT stimmen(sprache, namen);
     Q_EMIT erledigt(nummer);
 }
 

@@ -28,12 +28,15 @@ public:
     void Sprechen(quint64 nummer, const QString &text, const QLocale &sprache,
                   const QString &stimme, double tempo);
     void Anhalten(quint64 nummer);
+    // The voices of one language: a desktop's engine may offer thousands, of every
+    // language, and only those asked for are listed.
+    void StimmenFragen(quint64 nummer, const QLocale &sprache);
 
 Q_SIGNALS:
-    // The engine is up, or why it is not; the languages of its voices, and the voices'
-    // names by the locale's name.
+    // The engine is up, or why it is not; the languages of its voices.
     void gestartet(Sprecher::Zustand zustand, const QString &fehlertext,
-                   const QList<QLocale> &sprachen, const QHash<QString, QStringList> &stimmen);
+                   const QList<QLocale> &sprachen);
+    void stimmen(const QLocale &sprache, const QStringList &namen);
     void zustandGemeldet(Sprecher::Zustand zustand, const QString &fehlertext);
     void erledigt(quint64 nummer);
 

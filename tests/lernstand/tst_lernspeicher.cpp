@@ -268,6 +268,43 @@ private slots:
         QCOMPARE(imLog, neuDanach);
     }
 
+    // Opened without reading every page, a store with a damaged page in the middle opens
+    // and its header reads; Pruefen() finds the damage and leaves the file where it is,
+    // and the next opening that reads the pages moves it aside for a fresh one.
+    void seitenErstBeimPruefen()
+    {
+        QTemporaryDir ordner;
+        const QString pfad = ordner.filePath(u"lernstand.sqlite"_s);
+        {
+            Lernspeicher speicher(pfad);
+            QVERIFY(speicher.Oeffnen());
+            for (int i = 0; i < 300; ++i)
+                Antworten(speicher, Paar(u"wort%1"_s.arg(i), u"Wort %1"_s.arg(i)), Bewertung::Gut,
+                          0);
+        }
+        QFile f(pfad);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QByteArray bytes = f.readAll();
+        bytes.replace(bytes.size() / 2, 4096, QByteArray(4096, '\xff'));
+        QVERIFY(f.seek(0));
+        QCOMPARE(f.write(bytes), bytes.size());
+        f.close();
+
+        {
+            Lernspeicher speicher(pfad);
+            QVERIFY(speicher.Oeffnen(Lernspeicher::Pruefung::Kopf));
+            QCOMPARE(speicher.Art(), Lernspeicher::Fehlerart::Keiner);
+            QVERIFY(!speicher.Pruefen());
+            QCOMPARE(speicher.Art(), Lernspeicher::Fehlerart::Beschaedigt);
+            QVERIFY(speicher.BeiseiteGelegt().isEmpty());
+        }
+        Lernspeicher speicher(pfad);
+        QVERIFY(speicher.Oeffnen(Lernspeicher::Pruefung::Seiten));
+        QCOMPARE(speicher.Art(), Lernspeicher::Fehlerart::Beschaedigt);
+        QVERIFY(!speicher.BeiseiteGelegt().isEmpty());
+        QVERIFY(speicher.Pruefen());
+    }
+
     // A store that cannot be used as it should never stops practice and never loses what
     // it holds: only a file SQLite finds to be no database, or damaged, is kept aside
     // (its bytes under a new name) for a fresh one; a lock, a full disk, a file or folder

@@ -79,6 +79,37 @@ private Q_SLOTS:
         QCOMPARE(s.sprecher.protokoll, protokoll);
     }
 
+    // An engine that rests starts with the first word to be heard, not before: a
+    // question that came while it started is read once it is up, unless the next came
+    // first; "Vorlesen" is not held back by it, and says it waits.
+    void ruhenderSprecher()
+    {
+        Stand s;
+        s.sprecher.zustandSetzen(Sprecher::Zustand::Ruht);
+        QCOMPARE(s.vorleser.Hindernis(), QString());
+        s.ziehe(1);
+        s.uebung.Fragen();
+        QCOMPARE(s.sprecher.bereitgemacht, 0);
+
+        s.vorleser.FragenVorlesenSetzen(true);
+        QCOMPARE(s.sprecher.bereitgemacht, 1);
+        s.sprecher.zustandSetzen(Sprecher::Zustand::Ruht); // as if it had not started
+        s.ziehe(2);
+        s.uebung.Fragen();
+        QCOMPARE(s.sprecher.AktuellerZustand(), Sprecher::Zustand::Startet);
+        QCOMPARE(s.sprecher.protokoll, QStringList());
+        s.ziehe(3);
+        s.uebung.Fragen();
+        s.sprecher.zustandSetzen(Sprecher::Zustand::Bereit);
+        QCOMPARE(s.sprecher.protokoll, QStringList{u"sprechen de_DE: w3"_s});
+        // Its voices are asked for, the language's only.
+        QCOMPARE(s.sprecher.angefragt, QStringList{u"de_DE"_s});
+
+        s.sprecher.zustandSetzen(Sprecher::Zustand::Ruht);
+        QCOMPARE(s.vorleser.Sprechen(u"t1"_s, u"Englisch"_s), Vorleser::Ergebnis::Wartet);
+        QCOMPARE(s.sprecher.AktuellerZustand(), Sprecher::Zustand::Startet);
+    }
+
     // What was given to the engine stops when the next pair is shown, before the next
     // word is spoken; with nothing given, nothing is stopped.
     void naechstesPaarHaeltAn()
@@ -199,7 +230,8 @@ private Q_SLOTS:
         QTest::newRow("Fehler") << u"Haus"_s << u"Deutsch"_s << int(Z::Fehler) << true
                                 << E::Gestoert;
         QTest::newRow("startet") << u"Haus"_s << u"Deutsch"_s << int(Z::Startet) << true
-                                 << E::Gestoert;
+                                 << E::Wartet;
+        QTest::newRow("ruht") << u"Haus"_s << u"Deutsch"_s << int(Z::Ruht) << true << E::Wartet;
         QTest::newRow("keine Stimmen")
             << u"Haus"_s << u"Deutsch"_s << int(Z::Bereit) << false << E::Gestoert;
     }

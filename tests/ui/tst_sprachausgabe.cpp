@@ -77,7 +77,10 @@ private Q_SLOTS:
             if (sprache.language() == QLocale::German)
                 deutsch = sprache;
         QCOMPARE(deutsch.language(), QLocale::German);
-        QVERIFY(!ausgabe->Stimmen(deutsch).isEmpty());
+        // Voices come for the languages asked for.
+        QVERIFY(ausgabe->Stimmen(deutsch).isEmpty());
+        ausgabe->StimmenAnfordern(deutsch);
+        QTRY_VERIFY_WITH_TIMEOUT(!ausgabe->Stimmen(deutsch).isEmpty(), 10000);
         uhr.restart();
         ausgabe->Sprechen(u"Haus"_s, deutsch, {}, 0);
         QVERIFY2(uhr.elapsed() < 100, qPrintable(QString::number(uhr.elapsed())));
@@ -172,6 +175,33 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(ausgabe.Prozessnummer() > 0 && ausgabe.Prozessnummer() != prozess,
                                  5000);
         QTRY_VERIFY_WITH_TIMEOUT(ausgabe.AktuellerZustand() != Sprecher::Zustand::Startet, 30000);
+    }
+
+    // Made, it starts nothing: no process until the first use asks for it; without
+    // its process's program it is missing at once, and starting it changes nothing.
+    void ruhtBisZumErstenGebrauch_data()
+    {
+        QTest::addColumn<bool>("dienstDa");
+        QTest::newRow("installiert") << true;
+        QTest::newRow("ohne Dienstprogramm") << false;
+    }
+    void ruhtBisZumErstenGebrauch()
+    {
+        QFETCH(bool, dienstDa);
+        Sprachausgabe ausgabe(u"keine-solche-engine"_s,
+                              dienstDa ? Dienst : m_ordner.filePath(u"fehlt"_s));
+        QTest::qWait(50);
+        QCOMPARE(ausgabe.Prozessnummer(), 0);
+        QCOMPARE(ausgabe.AktuellerZustand(),
+                 dienstDa ? Sprecher::Zustand::Ruht : Sprecher::Zustand::Fehlt);
+        ausgabe.Bereitmachen();
+        if (!dienstDa) {
+            QCOMPARE(ausgabe.Prozessnummer(), 0);
+            QCOMPARE(ausgabe.Fehlertext(), Sprecher::KeineSprachausgabe());
+            return;
+        }
+        QVERIFY(ausgabe.Prozessnummer() > 0);
+        QTRY_COMPARE_WITH_TIMEOUT(ausgabe.AktuellerZustand(), Sprecher::Zustand::Fehlt, 10000);
     }
 
     // An engine that is not there says so, and the program goes on.
