@@ -4,9 +4,10 @@
 // median in milliseconds, then the ratio of the first to the second.
 //
 // With `--danach MS` each run goes on for MS milliseconds after the map, and then the
-// program's peak resident memory (KiB), its threads and the processes started on the
+// program's peak resident memory (KiB), its threads, the processes started on the
 // machine meanwhile (by it and by anything it asked, such as a server started on its
-// behalf) are taken too, each command's median printed after the times.
+// behalf, and by the system) and those of them still running below the harness are
+// taken too, each command's median printed after the times.
 //
 // Usage: bench_erstesfenster [--runs N] [--danach MS] CMD1 [ARGS...] -- CMD2 [ARGS...]
 // DISPLAY names the display (an Xvfb started for the purpose).
@@ -21,7 +22,9 @@
 #include <string>
 #include <vector>
 
+#include <dirent.h>
 #include <poll.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -31,11 +34,54 @@ using Uhr = std::chrono::steady_clock;
 
 struct Lauf
 {
-    double ms = -1;       // until the first window is mapped
-    double spitzeKib = 0; // peak resident memory, with `danach`
-    double faeden = 0;    // threads, with `danach`
-    double prozesse = 0;  // processes started meanwhile besides the program, with `danach`
+    double ms = -1;        // until the first window is mapped
+    double spitzeKib = 0;  // peak resident memory, with `danach`
+    double faeden = 0;     // threads, with `danach`
+    double prozesse = 0;   // processes started meanwhile besides the program, with `danach`
+    double nachkommen = 0; // of them, still running: the program's, also daemons it started
 };
+
+// The processes below this one (a subreaper, so that daemons a program starts stay
+// below it), by their parent's number, read from /proc.
+std::vector<pid_t> Nachkommen()
+{
+    std::vector<std::pair<pid_t, pid_t>> eltern; // (process, parent)
+    if (DIR *proc = opendir("/proc")) {
+        while (dirent *e = readdir(proc)) {
+            const pid_t nummer = std::atoi(e->d_name);
+            if (nummer <= 0)
+                continue;
+            const std::string pfad = "/proc/" + std::string(e->d_name) + "/stat";
+            std::FILE *f = std::fopen(pfad.c_str(), "r");
+            if (!f)
+                continue;
+            char zeile[1024];
+            if (std::fgets(zeile, sizeof zeile, f)) {
+                // "pid (name) state ppid ...": the name may hold blanks and parentheses.
+                if (const char *ende = std::strrchr(zeile, ')')) {
+                    char zustand = 0;
+                    int elter = 0;
+                    if (std::sscanf(ende + 1, " %c %d", &zustand, &elter) == 2 && zustand != 'Z')
+                        eltern.emplace_back(nummer, pid_t(elter));
+                }
+            }
+            std::fclose(f);
+        }
+        closedir(proc);
+    }
+    std::vector<pid_t> unten{getpid()};
+    for (bool mehr = true; mehr;) {
+        mehr = false;
+        for (const auto &[nummer, elter] : eltern)
+            if (std::find(unten.begin(), unten.end(), elter) != unten.end() &&
+                std::find(unten.begin(), unten.end(), nummer) == unten.end()) {
+                unten.push_back(nummer);
+                mehr = true;
+            }
+    }
+    unten.erase(unten.begin());
+    return unten;
+}
 
 // The processes the machine has started since it booted (/proc/stat).
 long Gestartet()
@@ -116,9 +162,15 @@ Lauf messen(xcb_connection_t *x, const std::vector<char *> &befehl, int danach)
         lauf.faeden = Status(kind, "Threads:");
         // The program itself is the one the harness started.
         lauf.prozesse = double(Gestartet() - vorher - 1);
+        lauf.nachkommen = double(Nachkommen().size() - 1);
     }
     kill(kind, SIGKILL);
     waitpid(kind, nullptr, 0);
+    // What it started goes with it, so that the next run starts its own.
+    for (const pid_t p : Nachkommen())
+        kill(p, SIGKILL);
+    while (waitpid(-1, nullptr, WNOHANG) > 0) {
+    }
     // Unmaps and destroys of the killed program's windows are not the next run's.
     xcb_flush(x);
     usleep(50 * 1000);
@@ -175,7 +227,9 @@ int main(int argc, char **argv)
     xcb_change_window_attributes(x, schirm->root, XCB_CW_EVENT_MASK, &maske);
     xcb_flush(x);
 
-    std::vector<std::vector<double>> zeiten(2), spitzen(2), faeden(2), prozesse(2);
+    // Daemons a program starts (a speech server) come to rest below the harness.
+    prctl(PR_SET_CHILD_SUBREAPER, 1);
+    std::vector<std::vector<double>> zeiten(2), spitzen(2), faeden(2), prozesse(2), nachkommen(2);
     // One run of each first, not counted: it brings the programs and libraries into the
     // page cache.
     for (int lauf = -1; lauf < laeufe; ++lauf) {
@@ -191,13 +245,15 @@ int main(int argc, char **argv)
             spitzen[b].push_back(l.spitzeKib);
             faeden[b].push_back(l.faeden);
             prozesse[b].push_back(l.prozesse);
+            nachkommen[b].push_back(l.nachkommen);
         }
     }
     const double a = median(zeiten[0]), b = median(zeiten[1]);
     std::printf("%.1f %.1f %.2f", a, b, a / b);
     if (danach > 0)
-        std::printf(" %.0f %.0f %.0f %.0f %.0f %.0f", median(spitzen[0]), median(spitzen[1]),
-                    median(faeden[0]), median(faeden[1]), median(prozesse[0]), median(prozesse[1]));
+        std::printf(" %.0f %.0f %.0f %.0f %.0f %.0f %.0f %.0f", median(spitzen[0]),
+                    median(spitzen[1]), median(faeden[0]), median(faeden[1]), median(prozesse[0]),
+                    median(prozesse[1]), median(nachkommen[0]), median(nachkommen[1]));
     std::printf("\n");
     xcb_disconnect(x);
     return 0;

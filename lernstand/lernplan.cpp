@@ -29,6 +29,10 @@ Lernplan::Lernplan(const Vokabeldokument &dokument, Uebung &uebung, Lernspeicher
     connect(&dokument, &Vokabeldokument::paareWerdenEntfernt, this, [this](int erste, int letzte) {
         for (int zeile = erste; zeile <= letzte; ++zeile) {
             const PaarId id = m_dokument.Id(zeile);
+            // Its history's words stay kept, for its return by undoing.
+            if (const auto woerter = m_schluessel.constFind(id);
+                woerter != m_schluessel.cend() && !m_ablage.contains(id))
+                m_ablage.insert(id, *woerter);
             m_schluessel.remove(id);
             for (auto &staende : m_staende)
                 staende.remove(id);
@@ -107,6 +111,7 @@ void Lernplan::andereNamenSuchen()
         !m_staende[0].isEmpty() || !m_staende[1].isEmpty())
         return;
     QSet<std::pair<QString, QString>> woerter;
+    woerter.reserve(m_dokument.PaarAnzahl());
     for (int zeile = 1; zeile <= m_dokument.PaarAnzahl(); ++zeile)
         if (m_dokument.Fragbar(zeile))
             woerter.insert({m_dokument.Wort(m_dokument.Id(zeile), 0),
@@ -147,12 +152,16 @@ void Lernplan::zeilenLesen(int erste, int letzte)
     QHash<std::pair<QString, QString>, std::array<Lernstand, 2>> alle;
     if (m_speicher && !einzeln)
         alle = m_speicher->Staende(m_dokument.Sprache(0), m_dokument.Sprache(1));
+    // Grown once: a table that doubles on the way holds both sizes for a moment.
+    m_schluessel.reserve(m_schluessel.size() + (letzte - erste + 1));
     for (int zeile = erste; zeile <= letzte; ++zeile) {
         const PaarId id = m_dokument.Id(zeile);
-        m_schluessel.insert(id, schluessel(zeile));
+        const Paarschluessel woerter = schluessel(zeile);
+        m_schluessel.insert(id, woerter);
         // A pair that comes back by undoing finds its history where it was kept.
-        const Paarschluessel paar = m_ablage.value(id, schluessel(zeile));
-        m_ablage.insert(id, paar);
+        const Paarschluessel paar = m_ablage.value(id, woerter);
+        if (paar == woerter)
+            m_ablage.remove(id);
         if (!m_speicher)
             continue;
         for (const Richtung r : {Richtung::Sprache1Gegeben, Richtung::Sprache2Gegeben}) {
@@ -189,11 +198,12 @@ void Lernplan::zelleGeaendert(int zeile)
 {
     const PaarId id = m_dokument.Id(zeile);
     const Paarschluessel neu = schluessel(zeile);
-    if (m_schluessel.value(id, neu) == neu)
+    const Paarschluessel alt = m_schluessel.value(id, neu);
+    if (alt == neu)
         return;
     m_schluessel.insert(id, neu);
     faelligVergessen();
-    const Paarschluessel ablage = m_ablage.value(id, neu);
+    const Paarschluessel ablage = m_ablage.value(id, alt);
     const bool gelernt =
         !Stand(id, Richtung::Sprache1Gegeben).Neu() || !Stand(id, Richtung::Sprache2Gegeben).Neu();
     bool eigene = false; // the new words have a history of their own
@@ -205,8 +215,10 @@ void Lernplan::zelleGeaendert(int zeile)
     // (duplicates share one), takes the new words' history, or none. Otherwise its
     // history goes with it, and moves in the store once the new words are saved.
     if (!gelernt || eigene || neu == ablage || andererHat(id, ablage)) {
-        m_ablage.insert(id, neu);
+        m_ablage.remove(id);
         standLesen(id, neu);
+    } else {
+        m_ablage.insert(id, ablage);
     }
     for (const Richtung r : {Richtung::Sprache1Gegeben, Richtung::Sprache2Gegeben})
         Q_EMIT standGeaendert(id, r);
@@ -216,22 +228,21 @@ void Lernplan::gespeichert()
 {
     if (!m_speicher || !m_speicher->Offen())
         return;
-    for (auto it = m_ablage.begin(); it != m_ablage.end(); ++it) {
+    for (auto it = m_ablage.begin(); it != m_ablage.end();) {
         const auto woerter = m_schluessel.constFind(it.key());
-        if (woerter == m_schluessel.cend() || *woerter == it.value())
-            continue;
-        // Another pair with the old words keeps their history; this one starts from its
-        // new words'.
-        if (andererHat(it.key(), it.value())) {
-            it.value() = *woerter;
-            standLesen(it.key(), *woerter);
+        if (woerter == m_schluessel.cend()) {
+            ++it;
             continue;
         }
-        if (!m_speicher->Umbenennen(it.value(), *woerter)) {
+        // Another pair with the old words keeps their history; this one starts from its
+        // new words'.
+        if (*woerter != it.value() && andererHat(it.key(), it.value())) {
+            standLesen(it.key(), *woerter);
+        } else if (*woerter != it.value() && !m_speicher->Umbenennen(it.value(), *woerter)) {
             Q_EMIT speicherFehler(m_speicher->Fehler());
             return;
         }
-        it.value() = *woerter;
+        it = m_ablage.erase(it);
     }
 }
 

@@ -111,10 +111,10 @@ private:
     std::array<QHash<PaarId, Lernstand>, 2> m_staende;
     // Each pair's words as last seen.
     QHash<PaarId, Paarschluessel> m_schluessel;
-    // The words each pair's history is kept under in the store: its words as a file holds
-    // them. An edit moves a history to the new words only when they are saved, so that
-    // leaving without saving leaves the store as the file is. Kept for removed pairs, for
-    // their return by undoing.
+    // The words a pair's history is kept under in the store where they are not its words
+    // as last seen: its words as the file holds them. An edit moves a history to the new
+    // words only when they are saved, so that leaving without saving leaves the store as
+    // the file is. Kept for removed pairs, for their return by undoing.
     QHash<PaarId, Paarschluessel> m_ablage;
     // The due pairs per direction as last worked out, good until `bis`: the next pair
     // falls due or the learning day ends, which changes every pair's recall. Empty `bis`:

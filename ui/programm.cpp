@@ -6,7 +6,7 @@
 #include "ui/hauptfenster.h"
 #include "ui/hilfefenster.h"
 #include "ui/lernplandialog.h"
-#include "ui/lernstandfenster.h"
+#include "ui/lernstandanzeige.h"
 #include "ui/splashfenster.h"
 #include "ui/vorlesesteuerung.h"
 
@@ -156,8 +156,14 @@ void Programm::lernstandAnzeigen(bool nurAktualisieren)
         return;
     if (nurAktualisieren && (!m_lernstand || !m_lernstand->isVisible()))
         return;
-    if (!m_lernstand)
-        m_lernstand = new Lernstandfenster(*m_haupt);
+    if (!m_lernstand) {
+        QString fehler;
+        m_lernstand = Lernstandbild::Laden(*m_haupt, fehler);
+        if (!m_lernstand) {
+            m_meldungen.Hinweis(u"Der Lernstand kann nicht gezeigt werden: %1"_s.arg(fehler));
+            return;
+        }
+    }
     const Richtung r = m_trainer.AktuelleUebung().AktuelleRichtung();
     const Vokabeldokument &d = m_trainer.Dokument();
     const int gegeben = m_trainer.AktuelleUebung().GegebeneSpalte();

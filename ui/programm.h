@@ -14,7 +14,7 @@
 
 class Hauptfenster;
 class HilfeFenster;
-class Lernstandfenster;
+class Lernstandanzeige;
 class QSettings;
 class SplashFenster;
 class Sprecher;
@@ -92,7 +92,7 @@ private:
     QString m_startmeldung;
     Lernstandmeldungen m_lernstandmeldungen;
     std::unique_ptr<Hauptfenster> m_haupt;
-    QPointer<Lernstandfenster> m_lernstand; // a child of the main window, gone when closed
+    QPointer<Lernstandanzeige> m_lernstand; // a child of the main window, gone when closed
     std::unique_ptr<SplashFenster> m_splash;
     std::unique_ptr<HilfeFenster> m_hilfe;
     QStringList m_hilfeOrte;

@@ -1,7 +1,7 @@
 #include "fenstertreiber.h"
 #include "ui/barrierefreiheit.h"
 #include "ui/befehle.h"
-#include "ui/lernstandfenster.h"
+#include "ui/lernstandbild/lernstandfenster.h"
 #include "ui/uebungstafel.h"
 #include "ui/wortlistenfenster.h"
 

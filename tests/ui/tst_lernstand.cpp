@@ -1,5 +1,5 @@
 #include "ui/lernplandialog.h"
-#include "ui/lernstandfenster.h"
+#include "ui/lernstandbild/lernstandfenster.h"
 
 #include <QBarSet>
 #include <QChart>

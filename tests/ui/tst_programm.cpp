@@ -8,10 +8,13 @@
 #include "ui/splashfenster.h"
 
 #include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
@@ -293,6 +296,47 @@ private slots:
             p.haupt()->Befehlstabelle()->Eintrag(Befehle::Fensterbefehl::Lernstand);
         QVERIFY(lernstand);
         QVERIFY(lernstand->isEnabled());
+    }
+
+    // The store opens once the window is on screen, which enables the schedule's
+    // entries; the progress window and Qt Charts come with the first "Lernstand…", from
+    // the plugin beside the program, and go when it closes.
+    void lernstandNachDemFensterUndBildBeimOeffnen()
+    {
+        QCoreApplication::addLibraryPath(QStringLiteral(QUELVARN_PROGRAMMORDNER));
+        const auto chartsGeladen = [] {
+            QFile karte(u"/proc/self/maps"_s);
+            return karte.open(QIODevice::ReadOnly) && karte.readAll().contains("libQt6Charts");
+        };
+        QVERIFY(!chartsGeladen());
+        QTemporaryDir daten;
+        MeldungsProtokoll meldungen;
+        Programm p(m_ordner.path(), &meldungen);
+        p.LernstandNachDemFensterOeffnen(daten.filePath(u"lernstand.sqlite"_s));
+        p.Starten();
+        QAction *lernstand =
+            p.haupt()->Befehlstabelle()->Eintrag(Befehle::Fensterbefehl::Lernstand);
+        QVERIFY(lernstand && !lernstand->isEnabled());
+        QVERIFY(!p.lernplan());
+        p.haupt()->Ereignis(&Trainer::Timer1_Timer);
+        QVERIFY(!p.lernplan());
+        QTRY_VERIFY(lernstand->isEnabled());
+        QVERIFY(p.lernplan());
+        QVERIFY(!chartsGeladen());
+
+        lernstand->trigger();
+        QVERIFY2(meldungen.hinweise.isEmpty(), qPrintable(meldungen.hinweise.join(u'\n')));
+        QVERIFY(chartsGeladen());
+        const auto fenster = [] {
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (w->objectName() == u"Lernstand"_s)
+                    return QPointer<QWidget>(w);
+            return QPointer<QWidget>();
+        };
+        QPointer<QWidget> bild = fenster();
+        QVERIFY(bild && bild->isVisible());
+        bild->close();
+        QTRY_VERIFY(!bild);
     }
 
     void infoOhneHilfedatei()

@@ -1,6 +1,5 @@
-#include "ui/lernstandfenster.h"
+#include "ui/lernstandbild/lernstandfenster.h"
 
-#include "ui/barrierefreiheit.h"
 #include "ui/bausteine/fensterplatz.h"
 #include "ui/bausteine/schriften.h"
 
@@ -101,9 +100,9 @@ QChart *Balken(QAbstractBarSeries *reihe, const QList<Lernstatistik::Tag> &tage,
 
 } // namespace
 
-Lernstandfenster::Lernstandfenster(QWidget &haupt) : QWidget(&haupt, Qt::Window), m_haupt(haupt)
+Lernstandfenster::Lernstandfenster(QWidget &haupt)
+    : Lernstandanzeige(&haupt, Qt::Window), m_haupt(haupt)
 {
-    Barrierefreiheit::FensterrollenEinrichten();
     setObjectName(u"Lernstand"_s);
     // Closed, it goes: hidden, its current tab would still say it had the focus.
     setAttribute(Qt::WA_DeleteOnClose);

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "lernstand/lernstatistik.h"
-
-#include <QWidget>
+#include "ui/lernstandanzeige.h"
 
 class QChartView;
 class QLabel;
@@ -12,7 +10,7 @@ class QTableWidget;
 // Two charts, answers per day over the last 30 days (right and wrong stacked) and pairs
 // due per day over the next 30, and the same figures as text: a summary and tables a
 // screen reader and the keyboard can go through.
-class Lernstandfenster : public QWidget
+class Lernstandfenster : public Lernstandanzeige
 {
     Q_OBJECT
 
@@ -20,11 +18,12 @@ public:
     explicit Lernstandfenster(QWidget &haupt);
 
     // Shows the figures for the direction whose languages are `gegeben` and `gefragt`.
-    void Zeigen(const Lernstatistik &statistik, const QString &gegeben, const QString &gefragt);
+    void Zeigen(const Lernstatistik &statistik, const QString &gegeben,
+                const QString &gefragt) override;
     // The same figures anew, where the window stands, without taking the focus: it
     // follows the answers given while it is open.
     void Aktualisieren(const Lernstatistik &statistik, const QString &gegeben,
-                       const QString &gefragt);
+                       const QString &gefragt) override;
 
 private:
     void zeichnen();
