@@ -5,6 +5,8 @@
 // application is set up as main() does it. Without a window: `formen` lists the files
 // of formen.h with a name for each, `schreiben FORM FILE` writes one at the size limit,
 // and `laden FILE` only loads a file.
+#include "lernstand/lernspeicher.h"
+#include "lernstand/planer.h"
 #include "trainer/meldungsdienst.h"
 #include "ui/hauptfenster.h"
 #include "ui/programm.h"
@@ -24,6 +26,7 @@
 #include <QTranslator>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 using namespace Qt::StringLiterals;
@@ -55,6 +58,30 @@ int main(int argc, char *argv[])
             return f.open(QIODevice::WriteOnly) && f.write(form.machen(GroessteDatei)) > 0 ? 0 : 1;
         }
         return 2;
+    }
+    // A learning store of `anzahl` answers to the 10000 pairs of "voll", ten days of them,
+    // as a learner's after months: for the first window with a store that size.
+    if (argc == 4 && std::strcmp(argv[1], "lernstand") == 0) {
+        Lernspeicher speicher(QString::fromLocal8Bit(argv[2]));
+        if (!speicher.Oeffnen())
+            return 1;
+        const int anzahl = std::atoi(argv[3]);
+        const Planer planer;
+        const QDateTime beginn = QDateTime::currentDateTime().addDays(-60);
+        for (int i = 0; i < anzahl; ++i) {
+            const int nummer = i % 10000 + 1;
+            const Paarschluessel paar{u"Deutsch"_s, u"Englisch"_s,
+                                      u"Wort"_s + QString::number(nummer),
+                                      u"word"_s + QString::number(nummer)};
+            const Richtung r =
+                (i / 10000) % 2 ? Richtung::Sprache2Gegeben : Richtung::Sprache1Gegeben;
+            const Lernstand vorher = speicher.Stand(paar, r);
+            const Lernstand nachher =
+                planer.Bewerten(vorher, Bewertung::Gut, beginn.addDays(i / 10000 * 6));
+            if (!speicher.Eintragen(paar, r, Bewertung::Gut, vorher, nachher))
+                return 1;
+        }
+        return 0;
     }
     if (argc == 3 && std::strcmp(argv[1], "laden") == 0) {
         VokabelTabelle t;

@@ -1,11 +1,14 @@
 // How long the word list takes with 10000 pairs: to open and paint, to filter at each key
 // of a search, and to follow the deletion of every second pair, in the real window
-// offscreen. Medians of several runs.
+// offscreen. Then "Lernstand…" beside it: its first opening, which loads its plugin and
+// Qt Charts, and the openings after. Medians of several runs.
 #include "trainer/meldungsdienst.h"
+#include "ui/befehle.h"
 #include "ui/hauptfenster.h"
 #include "ui/programm.h"
 #include "ui/wortlistenfenster.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -50,8 +53,11 @@ int main(int argc, char *argv[])
         datei.write("Wort" + QByteArray::number(r) + "\r\nword" + QByteArray::number(r) + "\r\n");
     datei.close();
 
+    // The progress window's plugin lies beside the program.
+    QCoreApplication::addLibraryPath(QStringLiteral(QUELVARN_PROGRAMMORDNER));
     Stumm stumm;
     Programm programm(ordner.path(), &stumm);
+    programm.LernstandOeffnen(ordner.filePath(u"lernstand.sqlite"_s));
     programm.Starten();
     Hauptfenster &fenster = *programm.haupt();
     fenster.Ereignis(&Trainer::Timer1_Timer);
@@ -109,5 +115,37 @@ int main(int argc, char *argv[])
                 "deleted %.1f ms (medians of %d runs)\n",
                 Median(oeffnen), Median(taste), *std::max_element(taste.begin(), taste.end()),
                 Median(verstreut), Median(entfernen), Laeufe);
+
+    // "Lernstand…" as the menu opens it, until its window is painted; closed, it goes.
+    QAction *lernstand = fenster.Befehlstabelle()->Eintrag(Befehle::Fensterbefehl::Lernstand);
+    const auto oeffnenUndMalen = [&] {
+        QElapsedTimer uhr;
+        uhr.start();
+        lernstand->trigger();
+        QWidget *bild = nullptr;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->objectName() == u"Lernstand"_s && w->isVisible())
+                bild = w;
+        if (!bild)
+            return -1.0;
+        bild->grab();
+        const double ms = double(uhr.nsecsElapsed()) / 1e6;
+        bild->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return ms;
+    };
+    const double erstes = oeffnenUndMalen();
+    if (erstes < 0)
+        return 1;
+    std::vector<double> spaeter;
+    for (int lauf = 0; lauf < Laeufe; ++lauf)
+        spaeter.push_back(oeffnenUndMalen());
+    const double liste = Median(oeffnen);
+    std::printf("Lernstand, 10000 pairs: first opening (its plugin and Qt Charts loaded) %.1f ms, "
+                "later openings %.1f ms (median of %d)\n",
+                erstes, Median(spaeter), Laeufe);
+    std::printf("ratio: Lernstand's first opening vs the word list's opening  %.1f ms / %.1f ms "
+                "= %.2fx  (target <= 5)%s\n",
+                erstes, liste, erstes / liste, erstes <= 5 * liste ? "  met" : "  NOT met");
     return 0;
 }

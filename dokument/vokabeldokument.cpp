@@ -345,6 +345,7 @@ void Vokabeldokument::entfernen(const QList<int> &zeilen)
 
 void Vokabeldokument::zelleSchreiben(int zeile, int spalte, const QString &text)
 {
+    Q_EMIT zelleWirdGeaendert(zeile, spalte);
     m_tabelle.SetzeZelle(spalte, zeile, text);
     m_fragbare = -1;
     Q_EMIT zelleGeaendert(zeile, spalte);

@@ -98,6 +98,8 @@ Q_SIGNALS:
     // Rows erste..letzte are about to go and have gone; the later rows move up.
     void paareWerdenEntfernt(int erste, int letzte);
     void paareEntfernt(int erste, int letzte);
+    // A cell is about to change and has changed.
+    void zelleWirdGeaendert(int zeile, int spalte);
     void zelleGeaendert(int zeile, int spalte);
     void sprachenGeaendert();
     // Everything is about to change and has changed: a load, "Neu" or new names.

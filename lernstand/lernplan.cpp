@@ -30,10 +30,8 @@ Lernplan::Lernplan(const Vokabeldokument &dokument, Uebung &uebung, Lernspeicher
         for (int zeile = erste; zeile <= letzte; ++zeile) {
             const PaarId id = m_dokument.Id(zeile);
             // Its history's words stay kept, for its return by undoing.
-            if (const auto woerter = m_schluessel.constFind(id);
-                woerter != m_schluessel.cend() && !m_ablage.contains(id))
-                m_ablage.insert(id, *woerter);
-            m_schluessel.remove(id);
+            if (!m_ablage.contains(id))
+                m_ablage.insert(id, schluessel(zeile));
             for (auto &staende : m_staende)
                 staende.remove(id);
             for (Faelligkeit &f : m_faellig)
@@ -41,6 +39,12 @@ Lernplan::Lernplan(const Vokabeldokument &dokument, Uebung &uebung, Lernspeicher
         }
     });
     connect(&dokument, &Vokabeldokument::paareEntfernt, this, &Lernplan::gelesen);
+    // The words before an edit: those the pair's history is kept under, unless it was
+    // kept under others already.
+    connect(&dokument, &Vokabeldokument::zelleWirdGeaendert, this, [this](int zeile, int) {
+        m_vorher = schluessel(zeile);
+        m_ablage.insert(m_dokument.Id(zeile), m_ablage.value(m_dokument.Id(zeile), m_vorher));
+    });
     connect(&dokument, &Vokabeldokument::zelleGeaendert, this,
             [this](int zeile, int) { zelleGeaendert(zeile); });
     connect(&dokument, &Vokabeldokument::gespeichert, this, &Lernplan::gespeichert);
@@ -96,7 +100,6 @@ Paarschluessel Lernplan::schluessel(int zeile) const
 void Lernplan::allesLesen()
 {
     faelligVergessen();
-    m_schluessel.clear();
     m_ablage.clear();
     for (auto &staende : m_staende)
         staende.clear();
@@ -108,7 +111,8 @@ void Lernplan::allesLesen()
 void Lernplan::andereNamenSuchen()
 {
     if (!m_speicher || !m_speicher->Offen() || !m_dokument.HatSprachen() ||
-        !m_staende[0].isEmpty() || !m_staende[1].isEmpty())
+        !m_staende[0].isEmpty() || !m_staende[1].isEmpty() ||
+        !m_speicher->HatAndereSprachen(m_dokument.Sprache(0), m_dokument.Sprache(1)))
         return;
     QSet<std::pair<QString, QString>> woerter;
     woerter.reserve(m_dokument.PaarAnzahl());
@@ -152,12 +156,9 @@ void Lernplan::zeilenLesen(int erste, int letzte)
     QHash<std::pair<QString, QString>, std::array<Lernstand, 2>> alle;
     if (m_speicher && !einzeln)
         alle = m_speicher->Staende(m_dokument.Sprache(0), m_dokument.Sprache(1));
-    // Grown once: a table that doubles on the way holds both sizes for a moment.
-    m_schluessel.reserve(m_schluessel.size() + (letzte - erste + 1));
     for (int zeile = erste; zeile <= letzte; ++zeile) {
         const PaarId id = m_dokument.Id(zeile);
         const Paarschluessel woerter = schluessel(zeile);
-        m_schluessel.insert(id, woerter);
         // A pair that comes back by undoing finds its history where it was kept.
         const Paarschluessel paar = m_ablage.value(id, woerter);
         if (paar == woerter)
@@ -188,8 +189,11 @@ void Lernplan::standLesen(PaarId id, const Paarschluessel &paar)
 
 bool Lernplan::andererHat(PaarId id, const Paarschluessel &paar) const
 {
-    for (auto it = m_schluessel.cbegin(); it != m_schluessel.cend(); ++it)
-        if (it.key() != id && it.value() == paar)
+    if (paar.sprache1 != m_dokument.Sprache(0) || paar.sprache2 != m_dokument.Sprache(1))
+        return false;
+    for (int zeile = 1; zeile <= m_dokument.PaarAnzahl(); ++zeile)
+        if (m_dokument.Id(zeile) != id && m_dokument.Wort(m_dokument.Id(zeile), 0) == paar.wort1 &&
+            m_dokument.Wort(m_dokument.Id(zeile), 1) == paar.wort2)
             return true;
     return false;
 }
@@ -198,12 +202,13 @@ void Lernplan::zelleGeaendert(int zeile)
 {
     const PaarId id = m_dokument.Id(zeile);
     const Paarschluessel neu = schluessel(zeile);
-    const Paarschluessel alt = m_schluessel.value(id, neu);
-    if (alt == neu)
+    const Paarschluessel ablage = m_ablage.value(id, neu);
+    if (std::exchange(m_vorher, {}) == neu) {
+        if (ablage == neu)
+            m_ablage.remove(id);
         return;
-    m_schluessel.insert(id, neu);
+    }
     faelligVergessen();
-    const Paarschluessel ablage = m_ablage.value(id, alt);
     const bool gelernt =
         !Stand(id, Richtung::Sprache1Gegeben).Neu() || !Stand(id, Richtung::Sprache2Gegeben).Neu();
     bool eigene = false; // the new words have a history of their own
@@ -229,16 +234,17 @@ void Lernplan::gespeichert()
     if (!m_speicher || !m_speicher->Offen())
         return;
     for (auto it = m_ablage.begin(); it != m_ablage.end();) {
-        const auto woerter = m_schluessel.constFind(it.key());
-        if (woerter == m_schluessel.cend()) {
+        const int zeile = m_dokument.Zeile(it.key());
+        if (zeile <= 0) {
             ++it;
             continue;
         }
+        const Paarschluessel woerter = schluessel(zeile);
         // Another pair with the old words keeps their history; this one starts from its
         // new words'.
-        if (*woerter != it.value() && andererHat(it.key(), it.value())) {
-            standLesen(it.key(), *woerter);
-        } else if (*woerter != it.value() && !m_speicher->Umbenennen(it.value(), *woerter)) {
+        if (woerter != it.value() && andererHat(it.key(), it.value())) {
+            standLesen(it.key(), woerter);
+        } else if (woerter != it.value() && !m_speicher->Umbenennen(it.value(), woerter)) {
             Q_EMIT speicherFehler(m_speicher->Fehler());
             return;
         }

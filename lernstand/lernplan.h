@@ -109,10 +109,10 @@ private:
     Planparameter m_parameter;
     // Per direction, the states of the document's pairs answered before.
     std::array<QHash<PaarId, Lernstand>, 2> m_staende;
-    // Each pair's words as last seen.
-    QHash<PaarId, Paarschluessel> m_schluessel;
+    // A pair's words before the edit that is being made.
+    Paarschluessel m_vorher;
     // The words a pair's history is kept under in the store where they are not its words
-    // as last seen: its words as the file holds them. An edit moves a history to the new
+    // now: its words as the file holds them. An edit moves a history to the new
     // words only when they are saved, so that leaving without saving leaves the store as
     // the file is. Kept for removed pairs, for their return by undoing.
     QHash<PaarId, Paarschluessel> m_ablage;

@@ -589,6 +589,17 @@ bool Lernspeicher::Umbenennen(const Paarschluessel &alt, const Paarschluessel &n
     });
 }
 
+bool Lernspeicher::HatAndereSprachen(const QString &sprache1, const QString &sprache2) const
+{
+    if (!m_offen)
+        return false;
+    QSqlQuery q(QSqlDatabase::database(m_verbindung, false));
+    q.prepare(u"SELECT 1 FROM paar WHERE NOT (sprache1 = ? AND sprache2 = ?) LIMIT 1"_s);
+    q.addBindValue(sprache1);
+    q.addBindValue(sprache2);
+    return q.exec() && q.next();
+}
+
 QList<std::pair<std::pair<QString, QString>, int>>
 Lernspeicher::AndereSprachen(const QString &sprache1, const QString &sprache2,
                              const QSet<std::pair<QString, QString>> &woerter) const

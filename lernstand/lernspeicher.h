@@ -115,6 +115,8 @@ public:
     // a history, that one stays theirs and the old one stays with the old words.
     bool Umbenennen(const Paarschluessel &alt, const Paarschluessel &neu);
 
+    // Whether any pair of other languages than these two has a history here.
+    bool HatAndereSprachen(const QString &sprache1, const QString &sprache2) const;
     // Languages renamed in a file: of `woerter` (word 1, word 2), how many have a history
     // under each other pair of language names than these two, the most first.
     QList<std::pair<std::pair<QString, QString>, int>>

@@ -18,6 +18,9 @@ bool TextLesen(QStringView text, VokabelTabelle &tabelle,
         return false;
     };
     const Lesefehler zuViele{Ladefehler::ZuVielePaare, 0};
+    // Two cells a record, each ended by a CR.
+    tabelle.Reservieren(
+        int(std::min<qsizetype>(text.count(u'\r') / 2, VokabelTabelle::LetzteZeile)));
 
     // Everything between two CRs goes to the same cell, LFs left out.
     qsizetype pos = 0;

@@ -17,6 +17,14 @@ void VokabelTabelle::wachsen(int zeile)
     }
 }
 
+void VokabelTabelle::Reservieren(int zeile)
+{
+    const auto platz = size_t(std::clamp(zeile, 0, int(LetzteZeile))) + 1;
+    for (auto &spalte : m_spalten)
+        if (spalte.capacity() < platz)
+            spalte.reserve(platz);
+}
+
 const QString &VokabelTabelle::leer()
 {
     static const QString leer;

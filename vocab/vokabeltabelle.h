@@ -28,6 +28,9 @@ public:
     {
         return gueltig(spalte, zeile) && zeile < gespeichert() ? m_spalten[spalte][zeile] : leer();
     }
+    // Room for rows 0..zeile at once, up to the last row: a load that knows its size
+    // grows the table once, not by doubling.
+    void Reservieren(int zeile);
     void SetzeZelle(int spalte, int zeile, const QString &text);
     void SetzeZelle(int spalte, int zeile, QString &&text);
 
