@@ -217,6 +217,38 @@ private Q_SLOTS:
         QCOMPARE(v.meldungen.hinweise, QStringList());
     }
 
+    // With the engine resting, F5 is enabled: it starts the engine and reads the word once
+    // the engine is up; a start that fails is said to the learner who asked.
+    void vorlesenStartetDieEngine_data()
+    {
+        QTest::addColumn<int>("danach");
+        QTest::addColumn<QStringList>("protokoll");
+        QTest::addColumn<QStringList>("hinweise");
+        QTest::newRow("bereit") << int(Sprecher::Zustand::Bereit)
+                                << QStringList{u"sprechen de_DE: Haus"_s} << QStringList();
+        QTest::newRow("fehlt") << int(Sprecher::Zustand::Fehlt) << QStringList()
+                               << QStringList{Sprecher::KeineSprachausgabe()};
+    }
+    void vorlesenStartetDieEngine()
+    {
+        QFETCH(int, danach);
+        QFETCH(QStringList, protokoll);
+        QFETCH(QStringList, hinweise);
+        Vorlesefenster v;
+        QVERIFY(v.aktiv);
+        v.sprecher.zustandSetzen(Sprecher::Zustand::Ruht);
+        v.fragen();
+        QVERIFY(v.vorlesen()->isEnabled());
+        v.taste(Qt::Key_F5);
+        QCOMPARE(v.sprecher.bereitgemacht, 1);
+        QCOMPARE(v.sprecher.protokoll, QStringList());
+        v.sprecher.zustandSetzen(Sprecher::Zustand(danach), danach == int(Sprecher::Zustand::Fehlt)
+                                                                ? Sprecher::KeineSprachausgabe()
+                                                                : QString());
+        QCOMPARE(v.sprecher.protokoll, protokoll);
+        QCOMPARE(v.meldungen.hinweise, hinweise);
+    }
+
     // "Fragen vorlesen" reads each question as it appears and is kept in the settings.
     void fragenVorlesen()
     {
