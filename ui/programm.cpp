@@ -256,7 +256,7 @@ void Programm::SplashSchliessen()
             m_speicherPfad = pfad;
             LernstandOeffnen(pfad, beschaedigt ? Lernspeicher::Pruefung::Seiten
                                                : Lernspeicher::Pruefung::Kopf);
-            QTimer::singleShot(10000, m_haupt.get(), [this] { seitenPruefen(); });
+            QTimer::singleShot(m_seitenPruefenNach, m_haupt.get(), [this] { seitenPruefen(); });
         });
     }
     // After the handler that closed the splash, as an event of its own, so that an

@@ -71,6 +71,8 @@ public:
     // for damage at this start only when damage was seen before; else once the program
     // is idle, and only when the file has grown since they were last found whole.
     void LernstandNachDemFensterOeffnen(const QString &pfad) { m_lernstandPfad = pfad; }
+    // How long after that the pages are read, in milliseconds (tests wait less).
+    void SeitenPruefenNach(int ms) { m_seitenPruefenNach = ms; }
     Lernplan *lernplan() const { return m_lernplan.get(); }
 
 private:
@@ -99,6 +101,7 @@ private:
     QString m_startdatei;
     QString m_lernstandPfad; // opened once the main window is on screen
     QString m_speicherPfad;  // the store's file, opened that way
+    int m_seitenPruefenNach = 10000;
     Einstellungen m_einstellungen;
     // They go before the windows and the trainer they use.
     std::unique_ptr<Vorleser> m_vorleser;

@@ -1,5 +1,7 @@
 #include "attrappen.h"
 #include "lernstand/lernplan.h"
+#include "lernstand/lernspeicher.h"
+#include "lernstand/planer.h"
 #include "ui/befehle.h"
 #include "ui/hauptfenster.h"
 #include "ui/hilfefenster.h"
@@ -11,6 +13,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -337,6 +340,66 @@ private slots:
         QVERIFY(bild && bild->isVisible());
         bild->close();
         QTRY_VERIFY(!bild);
+    }
+
+    // The store's pages are read when the program has settled, once the file has grown
+    // since they were last whole: damage found then is said, and the next start, which
+    // reads them at once, moves the file aside for a fresh one.
+    void seitenWennGewachsen()
+    {
+        QTemporaryDir daten;
+        const QString pfad = daten.filePath(u"lernstand.sqlite"_s);
+        {
+            Lernspeicher speicher(pfad);
+            QVERIFY(speicher.Oeffnen());
+            for (int i = 0; i < 300; ++i) {
+                const Paarschluessel paar{u"Deutsch"_s, u"Englisch"_s, u"w%1"_s.arg(i),
+                                          u"t%1"_s.arg(i)};
+                QVERIFY(speicher.Eintragen(
+                    paar, Richtung::Sprache1Gegeben, Bewertung::Gut, {},
+                    Planer().Bewerten({}, Bewertung::Gut, QDateTime::currentDateTime())));
+            }
+        }
+        QSettings einstellungen(daten.filePath(u"q.conf"_s), QSettings::IniFormat);
+        const auto starten = [&](MeldungsProtokoll &meldungen) {
+            auto p =
+                std::make_unique<Programm>(m_ordner.path(), &meldungen, nullptr, &einstellungen);
+            p->LernstandNachDemFensterOeffnen(pfad);
+            p->SeitenPruefenNach(0);
+            p->Starten();
+            p->haupt()->Ereignis(&Trainer::Timer1_Timer);
+            return p;
+        };
+        {
+            // Whole: its size is kept, and a start that finds it no larger reads nothing.
+            MeldungsProtokoll meldungen;
+            auto p = starten(meldungen);
+            QTRY_COMPARE(einstellungen.value(u"Lernstand/Geprueft"_s).toLongLong(),
+                         QFileInfo(pfad).size());
+            QVERIFY(meldungen.hinweise.isEmpty());
+        }
+        QFile f(pfad);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QByteArray bytes = f.readAll();
+        bytes.replace(bytes.size() / 2, 4096, QByteArray(4096, '\xff'));
+        bytes.append(QByteArray(4096, '\0')); // grown
+        QVERIFY(f.seek(0));
+        QCOMPARE(f.write(bytes), bytes.size());
+        f.close();
+        {
+            MeldungsProtokoll meldungen;
+            auto p = starten(meldungen);
+            QTRY_COMPARE(einstellungen.value(u"Lernstand/Geprueft"_s).toLongLong(), -1);
+            QCOMPARE(meldungen.hinweise.size(), 1);
+            QVERIFY2(meldungen.hinweise.constFirst().contains(u"beschädigt"_s),
+                     qPrintable(meldungen.hinweise.constFirst()));
+            QVERIFY(QDir(daten.path()).entryList({u"*.defekt-*"_s}).isEmpty());
+        }
+        MeldungsProtokoll meldungen;
+        auto p = starten(meldungen);
+        QTRY_VERIFY(p->lernplan());
+        QTRY_COMPARE(QDir(daten.path()).entryList({u"*.defekt-*"_s}).size(), 1);
+        QTRY_VERIFY(einstellungen.value(u"Lernstand/Geprueft"_s).toLongLong() > 0);
     }
 
     void infoOhneHilfedatei()
