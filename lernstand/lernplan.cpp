@@ -189,11 +189,12 @@ void Lernplan::standLesen(PaarId id, const Paarschluessel &paar)
 
 bool Lernplan::andererHat(PaarId id, const Paarschluessel &paar) const
 {
-    if (paar.sprache1 != m_dokument.Sprache(0) || paar.sprache2 != m_dokument.Sprache(1))
+    const VokabelTabelle &tabelle = m_dokument.Tabelle();
+    if (paar.sprache1 != tabelle.Zelle(0, 0) || paar.sprache2 != tabelle.Zelle(1, 0))
         return false;
     for (int zeile = 1; zeile <= m_dokument.PaarAnzahl(); ++zeile)
-        if (m_dokument.Id(zeile) != id && m_dokument.Wort(m_dokument.Id(zeile), 0) == paar.wort1 &&
-            m_dokument.Wort(m_dokument.Id(zeile), 1) == paar.wort2)
+        if (tabelle.Zelle(0, zeile) == paar.wort1 && tabelle.Zelle(1, zeile) == paar.wort2 &&
+            m_dokument.Id(zeile) != id)
             return true;
     return false;
 }

@@ -86,6 +86,7 @@ public:
     // Oeffnen() with Pruefung::Seiten moves a damaged file aside.
     bool Pruefen();
     bool Offen() const { return m_offen; }
+    const QString &Pfad() const { return m_pfad; }
     // Open for reading only: Eintragen and Umbenennen fail.
     bool NurLesen() const { return m_nurLesen; }
     const QString &Fehler() const { return m_fehler; }

@@ -33,6 +33,11 @@ public:
     using QObject::QObject;
 
     virtual Zustand AktuellerZustand() const = 0;
+    // Past its start: up, or given up; a word asked for meanwhile waits until then.
+    bool StartVorbei() const
+    {
+        return AktuellerZustand() != Zustand::Ruht && AktuellerZustand() != Zustand::Startet;
+    }
     // Why nothing can be spoken, in Fehlt and Fehler; empty otherwise.
     virtual QString Fehlertext() const = 0;
     // The languages of the installed voices, and the voices of one of them by name.

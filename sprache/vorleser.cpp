@@ -29,9 +29,7 @@ Vorleser::Vorleser(const Uebung &uebung, Sprecher *sprecher, QSettings *einstell
         connect(m_sprecher, &Sprecher::zustandGeaendert, this, [this] {
             // A question that came while the engine started is read once it is up,
             // unless the next one came first.
-            const auto zustand = m_sprecher->AktuellerZustand();
-            if (m_wartendeFrage && zustand != Sprecher::Zustand::Startet &&
-                zustand != Sprecher::Zustand::Ruht) {
+            if (m_wartendeFrage && m_sprecher->StartVorbei()) {
                 const auto [id, richtung] = *std::exchange(m_wartendeFrage, std::nullopt);
                 if (m_uebung.GezeigtesPaar() == id)
                     paarGezeigt(id, richtung);
@@ -191,8 +189,7 @@ std::optional<Vorleser::Wort> Vorleser::WortAufDemSchirm() const
 
 Vorleser::Ergebnis Vorleser::Sprechen(const QString &text, const QString &sprachname)
 {
-    if (m_sprecher && (m_sprecher->AktuellerZustand() == Sprecher::Zustand::Ruht ||
-                       m_sprecher->AktuellerZustand() == Sprecher::Zustand::Startet)) {
+    if (m_sprecher && !m_sprecher->StartVorbei()) {
         m_sprecher->Bereitmachen();
         return Ergebnis::Wartet;
     }

@@ -132,7 +132,7 @@ void Programm::seitenPruefen()
         QTimer::singleShot(5000, m_haupt.get(), [this] { seitenPruefen(); });
         return;
     }
-    const qint64 groesse = QFileInfo(m_speicherPfad).size();
+    const qint64 groesse = QFileInfo(m_speicher->Pfad()).size();
     if (groesse <= m_einstellungen.LernstandGeprueft())
         return;
     if (m_speicher->Pruefen()) {
@@ -253,7 +253,6 @@ void Programm::SplashSchliessen()
     if (!m_lernstandPfad.isEmpty() && m_haupt) {
         QTimer::singleShot(0, m_haupt.get(), [this, pfad = std::exchange(m_lernstandPfad, {})] {
             const bool beschaedigt = m_einstellungen.LernstandGeprueft() < 0;
-            m_speicherPfad = pfad;
             LernstandOeffnen(pfad, beschaedigt ? Lernspeicher::Pruefung::Seiten
                                                : Lernspeicher::Pruefung::Kopf);
             QTimer::singleShot(m_seitenPruefenNach, m_haupt.get(), [this] { seitenPruefen(); });

@@ -100,7 +100,6 @@ private:
     QStringList m_hilfeOrte;
     QString m_startdatei;
     QString m_lernstandPfad; // opened once the main window is on screen
-    QString m_speicherPfad;  // the store's file, opened that way
     int m_seitenPruefenNach = 10000;
     Einstellungen m_einstellungen;
     // They go before the windows and the trainer they use.

@@ -3,7 +3,6 @@
 #include "ui/bausteine/kontrast.h"
 #include "ui/bausteine/schriften.h"
 
-#include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>

@@ -42,9 +42,7 @@ Vorlesesteuerung::Vorlesesteuerung(Hauptfenster &haupt, Vorleser &vorleser,
     connect(&haupt, &Hauptfenster::modellGezeigt, this, &Vorlesesteuerung::Aktualisieren);
     connect(&vorleser, &Vorleser::zustandGeaendert, this, [this] {
         const Sprecher *sprecher = m_vorleser.AktuellerSprecher();
-        const bool laeuft = sprecher && sprecher->AktuellerZustand() != Sprecher::Zustand::Ruht &&
-                            sprecher->AktuellerZustand() != Sprecher::Zustand::Startet;
-        if (m_wartend && laeuft) {
+        if (m_wartend && sprecher && sprecher->StartVorbei()) {
             const Vorleser::Wort wort = *std::exchange(m_wartend, std::nullopt);
             // A start that failed is said now, to the learner who asked.
             if (const QString grund = m_vorleser.Hindernis(); !grund.isEmpty())

@@ -4,7 +4,6 @@
 
 #include <QByteArray>
 #include <QDataStream>
-#include <QHash>
 #include <QIODevice>
 #include <QList>
 #include <QLocale>

@@ -2,7 +2,6 @@
 
 #include "sprache/sprecher.h"
 
-#include <QHash>
 #include <QList>
 #include <QLocale>
 #include <QObject>
