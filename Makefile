@@ -57,11 +57,12 @@ bench:
 	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DQUELVARN_BENCH=ON \
 		-DQUELVARN_BUILD_TESTS=OFF
 	cmake --build build-bench -j $(JOBS) --target bench_quelvarn bench_speicher bench_boden \
-		bench_erstesfenster bench_wortliste quelvarn
+		bench_erstesfenster bench_wortliste bench_optimierer quelvarn
 	build-bench/bench/bench_quelvarn --benchmark_repetitions=9 \
 		--benchmark_enable_random_interleaving=true \
 		--benchmark_report_aggregates_only=true | tee build-bench/bench.txt
 	build-bench/bench/bench_wortliste | tee -a build-bench/bench.txt
+	build-bench/bench/bench_optimierer | tee -a build-bench/bench.txt
 	bench/speicher build-bench
 	bench/x11 build-bench $(VORHER) | tee -a build-bench/bench.txt
 	@echo; echo "Targets"; sed -n 's/^ratio: //p' build-bench/bench.txt
