@@ -70,13 +70,52 @@ void Lernplan::ZielSetzen(double zielBehalten)
 void Lernplan::ParameterSetzen(const Planparameter &parameter)
 {
     const double ziel = m_parameter.zielBehalten;
+    const auto gewichte = m_parameter.gewichte;
     m_parameter = parameter;
     m_parameter.zielBehalten = ziel;
+    m_parameter.gewichte = gewichte;
     // Due pairs and today's new ones are counted by the learning day, and the days the
     // states fall due on may be others now.
     faelligVergessen();
     m_heute = QDate();
     Q_EMIT gelesen();
+}
+
+bool Lernplan::AnpassungSetzen(const std::optional<Anpassung> &anpassung)
+{
+    if (!m_speicher || !m_speicher->Offen() || !m_dokument.HatSprachen())
+        return false;
+    if (!m_speicher->GewichteSetzen(m_dokument.Sprache(0), m_dokument.Sprache(1), anpassung)) {
+        Q_EMIT speicherFehler(m_speicher->Fehler());
+        return false;
+    }
+    m_angepasst = anpassung;
+    m_parameter.gewichte = anpassung ? anpassung->gewichte : Planparameter::Standardgewichte;
+    // Recall, the due pairs and the days they fall due on follow the new weights; a
+    // pair's stability and difficulty stay as its answers left them.
+    faelligVergessen();
+    Q_EMIT gelesen();
+    return true;
+}
+
+QList<Verlauf> Lernplan::Verlaeufe() const
+{
+    QList<Verlauf> verlaeufe;
+    if (!m_speicher || !m_speicher->Offen() || !m_dokument.HatSprachen())
+        return verlaeufe;
+    const Planer plan = Plan();
+    const QList<Beantwortung> antworten =
+        m_speicher->Antworten(m_dokument.Sprache(0), m_dokument.Sprache(1));
+    for (qsizetype i = 0; i < antworten.size(); ++i) {
+        const Beantwortung &a = antworten[i];
+        const bool neu =
+            i == 0 || antworten[i - 1].paar != a.paar || antworten[i - 1].richtung != a.richtung;
+        if (neu)
+            verlaeufe.append(Verlauf{});
+        verlaeufe.last().append(
+            {a.bewertung, neu ? 0 : plan.Lerntage(antworten[i - 1].zeit, a.zeit)});
+    }
+    return verlaeufe;
 }
 
 Richtung Lernplan::AktuelleRichtung() const
@@ -99,6 +138,11 @@ Paarschluessel Lernplan::schluessel(int zeile) const
 
 void Lernplan::allesLesen()
 {
+    // The weights fitted to these languages' answers, where the learner had them fitted.
+    m_angepasst.reset();
+    if (m_speicher && m_speicher->Offen() && m_dokument.HatSprachen())
+        m_angepasst = m_speicher->Gewichte(m_dokument.Sprache(0), m_dokument.Sprache(1));
+    m_parameter.gewichte = m_angepasst ? m_angepasst->gewichte : Planparameter::Standardgewichte;
     faelligVergessen();
     m_ablage.clear();
     for (auto &staende : m_staende)

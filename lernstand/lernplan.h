@@ -2,6 +2,7 @@
 
 #include "dokument/paarid.h"
 #include "lernstand/lernspeicher.h"
+#include "lernstand/optimierer.h"
 #include "lernstand/planer.h"
 #include "uebung/uebung.h"
 
@@ -11,6 +12,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 class Vokabeldokument;
 
@@ -41,6 +43,16 @@ public:
     // The steps and the hour a learning day begins; the target stays as it is set.
     void ParameterSetzen(const Planparameter &parameter);
     const Planparameter &Parameter() const { return m_parameter; }
+    // The weights fitted to the answers of the vocabulary's languages; none while the
+    // defaults hold.
+    const std::optional<Anpassung> &Angepasst() const { return m_angepasst; }
+    // Keeps fitted weights for the vocabulary's languages, or with none goes back to the
+    // defaults; the schedule follows them at once. False without a store that takes them
+    // (speicherFehler says why a write failed).
+    bool AnpassungSetzen(const std::optional<Anpassung> &anpassung);
+    // The histories of every pair of the vocabulary's languages in the store, one per
+    // pair and direction, with days counted as learning days.
+    QList<Verlauf> Verlaeufe() const;
     Planer Plan() const { return Planer(m_parameter); }
     QDateTime Jetzt() const { return m_uhr(); }
     // How long a pair whose step ends soon may be asked early, when nothing else is left.
@@ -107,6 +119,7 @@ private:
     Lernspeicher *m_speicher;
     Uhr m_uhr;
     Planparameter m_parameter;
+    std::optional<Anpassung> m_angepasst;
     // Per direction, the states of the document's pairs answered before.
     std::array<QHash<PaarId, Lernstand>, 2> m_staende;
     // A pair's words before the edit that is being made.

@@ -14,13 +14,20 @@
 #include <QVariant>
 
 #include <algorithm>
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
 // 2: each state and each logged answer keeps its phase and learning step.
-constexpr int Schemaversion = 2;
+// 3: the model's weights fitted to the answers of a pair of languages.
+constexpr int Schemaversion = 3;
+
+const QString Gewichtstabelle =
+    u"CREATE TABLE gewichte (sprache1 TEXT NOT NULL, sprache2 TEXT NOT NULL, "
+    u"werte TEXT NOT NULL, angepasst INTEGER NOT NULL, antworten INTEGER NOT NULL, "
+    u"PRIMARY KEY (sprache1, sprache2)) WITHOUT ROWID"_s;
 
 // Rows and columns of the database. Times are milliseconds since 1970 (UTC).
 const QString Schema[] = {
@@ -358,10 +365,13 @@ Lernspeicher::Einrichtung Lernspeicher::einrichten(bool nurLesen, Pruefung pruef
         // Transactions as statements, so that a failure keeps SQLite's own code.
         if (!q.exec(u"BEGIN IMMEDIATE"_s))
             return fehlschlag(q.lastError());
-        QStringList befehle = version == 0
-                                  ? QStringList(std::begin(Schema), std::end(Schema))
-                                  : QStringList(std::begin(Nachruestung), std::end(Nachruestung));
-        befehle << u"PRAGMA user_version = %1"_s.arg(Schemaversion) << u"COMMIT"_s;
+        QStringList befehle;
+        if (version == 0)
+            befehle = QStringList(std::begin(Schema), std::end(Schema));
+        else if (version == 1)
+            befehle = QStringList(std::begin(Nachruestung), std::end(Nachruestung));
+        befehle << Gewichtstabelle << u"PRAGMA user_version = %1"_s.arg(Schemaversion)
+                << u"COMMIT"_s;
         for (const QString &befehl : std::as_const(befehle))
             if (!q.exec(befehl)) {
                 const QSqlError fehler = q.lastError();
@@ -489,6 +499,91 @@ bool Lernspeicher::Eintragen(const Paarschluessel &paar, Richtung richtung, Bewe
         return false;
     }
     return mitWarten([&] { return eintragen(paar, richtung, bewertung, vorher, nachher); });
+}
+
+std::optional<Anpassung> Lernspeicher::Gewichte(const QString &sprache1,
+                                                const QString &sprache2) const
+{
+    if (!m_offen || m_version < 3)
+        return std::nullopt;
+    QSqlQuery q(QSqlDatabase::database(m_verbindung, false));
+    q.prepare(u"SELECT werte, angepasst, antworten FROM gewichte WHERE sprache1 = ? AND "
+              u"sprache2 = ?"_s);
+    q.addBindValue(sprache1);
+    q.addBindValue(sprache2);
+    if (!q.exec() || !q.next())
+        return std::nullopt;
+    // Weights that are not 21 finite numbers are no fit: the defaults hold.
+    const QStringList werte = q.value(0).toString().split(u' ', Qt::SkipEmptyParts);
+    Anpassung a;
+    if (werte.size() != int(a.gewichte.size()))
+        return std::nullopt;
+    for (std::size_t i = 0; i < a.gewichte.size(); ++i) {
+        bool zahl = false;
+        a.gewichte[i] = werte[int(i)].toDouble(&zahl);
+        if (!zahl || !std::isfinite(a.gewichte[i]))
+            return std::nullopt;
+    }
+    a.am = Zeit(q.value(1));
+    a.antworten = q.value(2).toInt();
+    return a;
+}
+
+bool Lernspeicher::GewichteSetzen(const QString &sprache1, const QString &sprache2,
+                                  const std::optional<Anpassung> &anpassung)
+{
+    if (!m_offen)
+        return false;
+    if (m_nurLesen) {
+        fehlerSetzen(Fehlerart::Schreibgeschuetzt);
+        return false;
+    }
+    return mitWarten([&] {
+        return transaktion([&](QSqlQuery &q) {
+            if (!anpassung) {
+                q.prepare(u"DELETE FROM gewichte WHERE sprache1 = ? AND sprache2 = ?"_s);
+                q.addBindValue(sprache1);
+                q.addBindValue(sprache2);
+                return q.exec();
+            }
+            QStringList werte;
+            for (const double w : anpassung->gewichte)
+                werte << QString::number(w, 'g', 17);
+            q.prepare(u"INSERT OR REPLACE INTO gewichte (sprache1, sprache2, werte, angepasst, "
+                      u"antworten) VALUES (?, ?, ?, ?, ?)"_s);
+            q.addBindValue(sprache1);
+            q.addBindValue(sprache2);
+            q.addBindValue(werte.join(u' '));
+            q.addBindValue(Zeit(anpassung->am));
+            q.addBindValue(anpassung->antworten);
+            return q.exec();
+        });
+    });
+}
+
+QList<Beantwortung> Lernspeicher::Antworten(const QString &sprache1, const QString &sprache2) const
+{
+    QList<Beantwortung> liste;
+    if (!m_offen)
+        return liste;
+    QSqlQuery q(QSqlDatabase::database(m_verbindung, false));
+    q.setForwardOnly(true);
+    q.prepare(u"SELECT a.paar, a.richtung, a.bewertung, a.zeit, "_s +
+              phaseSpalten(u"a."_s, u"vorher_"_s) +
+              u" FROM antwort a JOIN paar p ON a.paar = p.id WHERE p.sprache1 = ? AND "
+              u"p.sprache2 = ? ORDER BY a.paar, a.richtung, a.zeit, a.id"_s);
+    q.addBindValue(sprache1);
+    q.addBindValue(sprache2);
+    if (!q.exec())
+        return liste;
+    while (q.next()) {
+        liste.append(
+            {q.value(0).toLongLong(),
+             q.value(1).toInt() == 1 ? Richtung::Sprache1Gegeben : Richtung::Sprache2Gegeben,
+             static_cast<Bewertung>(std::clamp(q.value(2).toInt(), 1, 4)), Zeit(q.value(3)),
+             PhaseAus(q.value(4))});
+    }
+    return liste;
 }
 
 bool Lernspeicher::transaktion(const std::function<bool(QSqlQuery &)> &schritte)

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 // A pair as the learning state knows it: by its languages' names and its words as stored,
 // so that the same words in two files, or two formats, share one history.
@@ -33,6 +34,24 @@ struct Lernantwort
     int tage = 0; // since the answer before; 0 for the first
     Lernstand vorher;
     Lernstand nachher;
+};
+
+// One logged answer as a pair's history needs it.
+struct Beantwortung
+{
+    qint64 paar = 0; // the pair's number in the store
+    Richtung richtung = Richtung::Sprache1Gegeben;
+    Bewertung bewertung = Bewertung::Gut;
+    QDateTime zeit;
+    Phase phase = Phase::Neu; // where the pair stood before the answer
+};
+
+// The model's weights fitted to the answers of one pair of languages.
+struct Anpassung
+{
+    std::array<double, 21> gewichte{};
+    QDateTime am;
+    int antworten = 0; // the answers they were fitted to
 };
 
 // The learning state of every pair ever answered, in an SQLite database beside the user's
@@ -132,6 +151,18 @@ public:
     // The answers to pairs of these two languages since `ab`, oldest first.
     QList<Lernantwort> Protokoll(const QString &sprache1, const QString &sprache2,
                                  const QDateTime &ab) const;
+
+    // Every answer to pairs of these two languages, by pair and direction, each oldest
+    // first.
+    QList<Beantwortung> Antworten(const QString &sprache1, const QString &sprache2) const;
+
+    // The weights fitted to the answers of these two languages; none where the defaults
+    // hold.
+    std::optional<Anpassung> Gewichte(const QString &sprache1, const QString &sprache2) const;
+    // Keeps them, or with none goes back to the defaults. False (with Fehler()) when it
+    // could not be written.
+    bool GewichteSetzen(const QString &sprache1, const QString &sprache2,
+                        const std::optional<Anpassung> &anpassung);
 
     // Pairs of these two languages first answered (in either direction) from `ab` until
     // before `bis`: on one learning day.

@@ -500,7 +500,7 @@ struct Stapel
 
 } // namespace
 
-double Verlust(const QList<Verlauf> &verlaeufe, const std::array<double, 21> &gewichte)
+double Logverlust(const QList<Verlauf> &verlaeufe, const std::array<double, 21> &gewichte)
 {
     const Satz<double> w = gewichte;
     double summe = 0;
@@ -525,7 +525,7 @@ int Vorhersagen(const QList<Verlauf> &verlaeufe)
 Optimierung Optimieren(const QList<Verlauf> &verlaeufe, const std::function<bool(double)> &weiter)
 {
     const Gewichte standard = Planparameter::Standardgewichte;
-    Optimierung ergebnis{standard, Verlust(verlaeufe, standard), 0};
+    Optimierung ergebnis{standard, Logverlust(verlaeufe, standard), 0};
     ergebnis.verlustNachher = ergebnis.verlustVorher;
 
     std::vector<Karte> karten;
@@ -575,7 +575,7 @@ Optimierung Optimieren(const QList<Verlauf> &verlaeufe, const std::function<bool
 
     const auto fertig = [&](const Gewichte &w) {
         ergebnis.gewichte = w;
-        ergebnis.verlustNachher = Verlust(verlaeufe, w);
+        ergebnis.verlustNachher = Logverlust(verlaeufe, w);
         return ergebnis;
     };
     const bool nurErste = std::all_of(karten.begin(), karten.end(),

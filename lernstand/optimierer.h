@@ -42,7 +42,7 @@ Optimierung Optimieren(const QList<Verlauf> &verlaeufe,
                        const std::function<bool(double)> &weiter = {});
 
 // The mean log loss of `gewichte` over the predictions in `verlaeufe`; 0 without any.
-double Verlust(const QList<Verlauf> &verlaeufe, const std::array<double, 21> &gewichte);
+double Logverlust(const QList<Verlauf> &verlaeufe, const std::array<double, 21> &gewichte);
 
 // How many answers in `verlaeufe` are predictions.
 int Vorhersagen(const QList<Verlauf> &verlaeufe);

@@ -2,14 +2,20 @@
 
 #include "lernstand/faelligziehung.h"
 #include "lernstand/lernstatistik.h"
+#include "lernstand/lernverlaufcsv.h"
 
 #include "dokument/vokabeldokument.h"
 #include "skriptzufall.h"
 
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QTest>
+#include <QTimeZone>
 
 using namespace Qt::StringLiterals;
 
@@ -542,6 +548,111 @@ private Q_SLOTS:
         uebung.Pruefen(u"?"_s);
         QCOMPARE(plan.Stand(uebung.Aktuell(), Richtung::Sprache1Gegeben).vergessen, 0);
         QCOMPARE(plan.Stand(uebung.Aktuell(), Richtung::Sprache1Gegeben).wiederholungen, 1);
+    }
+    // The histories for the fit: one per pair and direction, days counted as learning days
+    // (the night belongs to the day before); the review log exported from them reads back
+    // with the published converter as the same histories.
+    void verlaeufeUndLernverlauf()
+    {
+        Stand s;
+        s.woerter(Woerter);
+        const PaarId amor = s.dokument.Id(1);
+        const PaarId mare = s.dokument.Id(2);
+        const auto antwort = [&](PaarId id, Richtung r, Bewertung b, int tag, int stunde) {
+            s.jetzt = QDateTime(QDate(2026, 12, 1).addDays(tag), QTime(stunde, 0));
+            s.plan->Bewerten(id, r, b);
+        };
+        const Richtung hin = Richtung::Sprache1Gegeben;
+        const Richtung her = Richtung::Sprache2Gegeben;
+        antwort(amor, hin, Bewertung::Nochmal, 0, 9);
+        antwort(amor, hin, Bewertung::Gut, 0, 23);
+        antwort(amor, hin, Bewertung::Gut, 1, 3); // still the first learning day
+        antwort(mare, hin, Bewertung::Leicht, 1, 10);
+        antwort(amor, her, Bewertung::Gut, 1, 11);
+        antwort(amor, hin, Bewertung::Schwer, 3, 12);
+        antwort(amor, hin, Bewertung::Nochmal, 10, 4);
+        antwort(amor, hin, Bewertung::Gut, 10, 5);
+        antwort(mare, hin, Bewertung::Gut, 5, 8);
+        antwort(amor, her, Bewertung::Gut, 2, 5);
+
+        const auto liste = [](const QList<Verlauf> &verlaeufe) {
+            QList<QList<std::pair<int, int>>> l;
+            for (const Verlauf &v : verlaeufe) {
+                l.append(QList<std::pair<int, int>>());
+                for (const Wiederholung &w : v)
+                    l.last().append({static_cast<int>(w.bewertung), w.tage});
+            }
+            std::sort(l.begin(), l.end());
+            return l;
+        };
+        const QList<QList<std::pair<int, int>>> erwartet{
+            {{1, 0}, {3, 0}, {3, 0}, {2, 3}, {1, 7}, {3, 0}},
+            {{3, 0}, {3, 1}},
+            {{4, 0}, {3, 4}},
+        };
+        QCOMPARE(liste(s.plan->Verlaeufe()), erwartet);
+
+        QTemporaryFile datei;
+        QVERIFY(datei.open());
+        datei.write(LernverlaufCsv(s.speicher.Antworten(u"Latein"_s, u"Deutsch"_s)));
+        datei.close();
+        QProcess node;
+        node.start(u"node"_s,
+                   {QStringLiteral(QUELVARN_REFERENZ) + u"/lernverlauf_referenz.mjs"_s,
+                    datei.fileName(), u"4"_s, QString::fromUtf8(QTimeZone::systemTimeZoneId())});
+        if (!node.waitForFinished(30000) || node.exitCode() != 0)
+            QSKIP(qPrintable(u"the published converter does not run here (scripts/setup "
+                             u"installs it): "_s +
+                             QString::fromUtf8(node.readAllStandardError())));
+        // Each of its items is a history up to an answer on a later day.
+        QList<QList<std::pair<int, int>>> gelesen;
+        for (const QJsonValue &eintrag :
+             QJsonDocument::fromJson(node.readAllStandardOutput()).array()) {
+            gelesen.append(QList<std::pair<int, int>>());
+            for (const QJsonValue &r : eintrag.toArray())
+                gelesen.last().append({r.toArray()[0].toInt(), r.toArray()[1].toInt()});
+        }
+        std::sort(gelesen.begin(), gelesen.end());
+        QList<QList<std::pair<int, int>>> vorhersagen;
+        for (const auto &v : erwartet)
+            for (qsizetype i = 1; i < v.size(); ++i)
+                if (v[i].second > 0)
+                    vorhersagen.append(v.mid(0, i + 1));
+        std::sort(vorhersagen.begin(), vorhersagen.end());
+        QCOMPARE(gelesen, vorhersagen);
+    }
+
+    // Fitted weights are kept per pair of languages; the schedule follows them at once and
+    // at the next start, and goes back to the defaults when they are dropped.
+    void angepassteGewichte()
+    {
+        Stand s;
+        s.woerter(Woerter);
+        s.plan->Bewerten(s.dokument.Id(1), Richtung::Sprache1Gegeben, Bewertung::Gut);
+        s.jetzt = s.jetzt.addDays(3);
+        const double vorher = s.plan->Behalten(s.dokument.Id(1), Richtung::Sprache1Gegeben);
+        Anpassung a;
+        a.gewichte = Planparameter::Standardgewichte;
+        a.gewichte[20] = 0.6; // recall falls off faster
+        a.am = s.jetzt;
+        a.antworten = 2400;
+        QSignalSpy gelesen(s.plan.get(), &Lernplan::gelesen);
+        QVERIFY(s.plan->AnpassungSetzen(a));
+        QCOMPARE(gelesen.size(), 1);
+        QCOMPARE(s.plan->Parameter().gewichte, a.gewichte);
+        QVERIFY(s.plan->Behalten(s.dokument.Id(1), Richtung::Sprache1Gegeben) < vorher);
+
+        // Another start over the same store, and another pair of languages.
+        Lernplan wieder(s.dokument, s.uebung, &s.speicher, [&] { return s.jetzt; });
+        QCOMPARE(wieder.Angepasst()->gewichte, a.gewichte);
+        QCOMPARE(wieder.Angepasst()->am, a.am);
+        QCOMPARE(wieder.Angepasst()->antworten, 2400);
+        QVERIFY(!s.speicher.Gewichte(u"Deutsch"_s, u"Latein"_s));
+
+        QVERIFY(s.plan->AnpassungSetzen(std::nullopt));
+        QCOMPARE(s.plan->Parameter().gewichte, Planparameter::Standardgewichte);
+        QCOMPARE(s.plan->Behalten(s.dokument.Id(1), Richtung::Sprache1Gegeben), vorher);
+        QVERIFY(!s.speicher.Gewichte(u"Latein"_s, u"Deutsch"_s));
     }
 };
 

@@ -149,7 +149,7 @@ private slots:
         QCOMPARE(speicher.ErstmalsBeantwortet(u"Latein"_s, u"Deutsch"_s, tag(3), tag(4)), 0);
 
         QCOMPARE(Wert(pfad, u"PRAGMA journal_mode"_s).toString(), u"wal"_s);
-        QCOMPARE(Wert(pfad, u"PRAGMA user_version"_s).toInt(), 2);
+        QCOMPARE(Wert(pfad, u"PRAGMA user_version"_s).toInt(), 3);
     }
 
     // An edit takes the history along to the new words; where those have one of their
@@ -157,6 +157,27 @@ private slots:
     // A store of the first version, which knew no phases, is brought up to date in place:
     // every state and answer stays, states are in review, an answer's state before it
     // was new where it had no last answer; and it takes answers with steps afterwards.
+    // A store of the release before takes fitted weights once it is opened.
+    void zweiteVersionNachruesten()
+    {
+        QTemporaryDir ordner;
+        const QString pfad = ordner.path() + u"/lernstand.sqlite"_s;
+        {
+            Lernspeicher neu(pfad);
+            QVERIFY(neu.Oeffnen());
+        }
+        Wert(pfad, u"DROP TABLE gewichte"_s);
+        Wert(pfad, u"PRAGMA user_version = 2"_s);
+        Lernspeicher speicher(pfad);
+        QVERIFY(!speicher.GewichteSetzen(u"Latein"_s, u"Deutsch"_s, std::nullopt));
+        QVERIFY2(speicher.Oeffnen(), qPrintable(speicher.Fehler()));
+        QVERIFY(!speicher.Gewichte(u"Latein"_s, u"Deutsch"_s));
+        QVERIFY(speicher.GewichteSetzen(u"Latein"_s, u"Deutsch"_s,
+                                        Anpassung{Planparameter::Standardgewichte, Tag(1), 80}));
+        QCOMPARE(speicher.Gewichte(u"Latein"_s, u"Deutsch"_s)->antworten, 80);
+        QCOMPARE(Wert(pfad, u"PRAGMA user_version"_s).toInt(), 3);
+    }
+
     void ersteVersionNachruesten()
     {
         QTemporaryDir ordner;
@@ -202,7 +223,13 @@ private slots:
 
         Lernspeicher speicher(pfad);
         QVERIFY2(speicher.Oeffnen(), qPrintable(speicher.Fehler()));
-        QCOMPARE(Wert(pfad, u"PRAGMA user_version"_s).toInt(), 2);
+        QCOMPARE(Wert(pfad, u"PRAGMA user_version"_s).toInt(), 3);
+        // Fitted weights can be kept in the store brought up to date.
+        Anpassung a{Planparameter::Standardgewichte, Tag(4), 12};
+        a.gewichte[0] = 1.0 / 3;
+        QVERIFY2(speicher.GewichteSetzen(u"Latein"_s, u"Deutsch"_s, a),
+                 qPrintable(speicher.Fehler()));
+        QCOMPARE(speicher.Gewichte(u"Latein"_s, u"Deutsch"_s)->gewichte, a.gewichte);
         const Lernstand stand =
             speicher.Stand(Paar(u"amor"_s, u"Liebe"_s), Richtung::Sprache1Gegeben);
         QCOMPARE(stand.stabilitaet, 13.8);

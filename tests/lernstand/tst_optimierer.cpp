@@ -55,8 +55,8 @@ private Q_SLOTS:
         const QList<Verlauf> verlaeufe = Lerner(300, behalten, 1);
         const Optimierung o = Optimieren(verlaeufe);
 
-        QCOMPARE(o.verlustVorher, Verlust(verlaeufe, Planparameter::Standardgewichte));
-        QCOMPARE(o.verlustNachher, Verlust(verlaeufe, o.gewichte));
+        QCOMPARE(o.verlustVorher, Logverlust(verlaeufe, Planparameter::Standardgewichte));
+        QCOMPARE(o.verlustNachher, Logverlust(verlaeufe, o.gewichte));
         QVERIFY2(o.verlustNachher < o.verlustVorher - 0.005,
                  qPrintable(QStringLiteral("%1 → %2").arg(o.verlustVorher).arg(o.verlustNachher)));
         QCOMPARE(richtung * (o.gewichte[2] - Planparameter::Standardgewichte[2]) > 0, true);
@@ -130,9 +130,9 @@ private Q_SLOTS:
             {{Bewertung::Gut, 5}, {Bewertung::Schwer, -3}, {Bewertung::Leicht, 4}},
         };
         QCOMPARE(Vorhersagen(verlaeufe), 2);
-        const double v = Verlust(verlaeufe, Planparameter::Standardgewichte);
+        const double v = Logverlust(verlaeufe, Planparameter::Standardgewichte);
         QVERIFY(std::isfinite(v) && v > 0);
-        QCOMPARE(Verlust({}, Planparameter::Standardgewichte), 0.0);
+        QCOMPARE(Logverlust({}, Planparameter::Standardgewichte), 0.0);
     }
 };
 
