@@ -139,6 +139,11 @@ const QList<Befehle::Befehl> &Befehle::Tabelle()
              .beschreibung = u"Stellt die Zielbehaltensrate und die neuen Paare pro Tag ein"_s,
              .menue = M::Abfrage,
              .eintrag = u"Ler&nplan…"_s},
+            {.fensterbefehl = Fensterbefehl::Lernverlauf,
+             .beschreibung = u"Speichert alle Antworten in diesen beiden Sprachen als CSV-Tabelle "
+                             u"für andere Werkzeuge des Lernmodells"_s,
+             .menue = M::Abfrage,
+             .eintrag = u"Lernverlauf e&xportieren…"_s},
             // Named after the languages once they are known; the two are one group.
             {.knopf = S::Option1,
              .taste = taste(Qt::CTRL | Qt::Key_1),

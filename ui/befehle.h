@@ -45,7 +45,8 @@ public:
         FragenVorlesen,
         Sprachausgabe,
         Lernstand,
-        Lernplan
+        Lernplan,
+        Lernverlauf
     };
 
     // One row: what a command is, shows and does.

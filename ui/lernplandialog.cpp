@@ -1,9 +1,11 @@
 #include "ui/lernplandialog.h"
 
 #include "einstellungen/einstellungen.h"
+#include "trainer/zahlformat.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -66,12 +68,37 @@ Lernplandialog::Lernplandialog(const Werte &werte, QWidget *eltern)
                  u"Nach wie vielen Minuten ein vergessenes Wortpaar wiederkommt, z. B. „10“. Leer: "
                  u"gleich nach Tagen."_s);
 
+    m_gewichte = new QLabel(this);
+    m_gewichte->setObjectName(u"Gewichte"_s);
+    m_gewichte->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+    m_anpassen = new QPushButton(u"&Anpassen"_s, this);
+    m_anpassen->setObjectName(u"Anpassen"_s);
+    m_anpassen->setToolTip(u"Passt die Gewichte des Lernplans an Ihre bisherigen Antworten in "
+                           u"diesen beiden Sprachen an. Sie gelten nur, wenn sie Ihre Antworten "
+                           u"besser vorhersagen."_s);
+    m_anpassen->setEnabled(werte.anpassbar);
+    m_zuruecksetzen = new QPushButton(u"Zu&rücksetzen"_s, this);
+    m_zuruecksetzen->setObjectName(u"Zuruecksetzen"_s);
+    m_zuruecksetzen->setToolTip(u"Geht zu den Standardgewichten zurück."_s);
+    for (QPushButton *k : {m_anpassen, m_zuruecksetzen}) {
+        k->setAutoDefault(false);
+        k->setAccessibleDescription(k->toolTip());
+    }
+    connect(m_anpassen, &QPushButton::clicked, this, &Lernplandialog::anpassenGewuenscht);
+    connect(m_zuruecksetzen, &QPushButton::clicked, this, &Lernplandialog::zuruecksetzenGewuenscht);
+    auto *gewichte = new QHBoxLayout;
+    gewichte->addWidget(m_gewichte, 1);
+    gewichte->addWidget(m_anpassen);
+    gewichte->addWidget(m_zuruecksetzen);
+    AnpassungZeigen(werte.angepasst);
+
     auto *formular = new QFormLayout;
     formular->addRow(u"&Zielbehaltensrate:"_s, m_ziel);
     formular->addRow(u"&Neue Paare pro Tag:"_s, m_neue);
     formular->addRow(u"Neuer &Tag beginnt um:"_s, m_tagesbeginn);
     formular->addRow(u"&Lernschritte (Minuten):"_s, m_lernschritte);
     formular->addRow(u"Neulern&schritte (Minuten):"_s, m_neulernschritte);
+    formular->addRow(u"Gewichte:"_s, gewichte);
 
     auto *knoepfe = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     m_ok = knoepfe->button(QDialogButtonBox::Ok);
@@ -114,4 +141,27 @@ Lernplandialog::Werte Lernplandialog::Gewaehlt() const
     w.neulernschritte =
         Einstellungen::SchritteLesen(m_neulernschritte->text()).value_or(m_vorher.neulernschritte);
     return w;
+}
+
+QString Lernplandialog::GewichteText(const std::optional<Anpassung> &angepasst)
+{
+    if (!angepasst)
+        return u"Standard"_s;
+    // Thousands apart by a blank, as German print has it: „2 400“.
+    QString anzahl = QString::number(angepasst->antworten);
+    for (qsizetype i = anzahl.size() - 3; i > 0 && anzahl[i - 1].isDigit(); i -= 3)
+        anzahl.insert(i, u' ');
+    return u"angepasst am %1 aus %2 Antworten"_s.arg(
+        Zahlformat::DeutschesDatum(angepasst->am.toLocalTime().date()), anzahl);
+}
+
+void Lernplandialog::AnpassungZeigen(const std::optional<Anpassung> &angepasst)
+{
+    const bool hatteFokus = m_zuruecksetzen->hasFocus();
+    m_gewichte->setText(GewichteText(angepasst));
+    m_gewichte->setAccessibleName(u"Gewichte: "_s + m_gewichte->text());
+    m_zuruecksetzen->setEnabled(angepasst.has_value() && m_anpassen->isEnabled());
+    // The button that goes is followed by its neighbour, not by the next box in the chain.
+    if (hatteFokus && !m_zuruecksetzen->isEnabled() && m_anpassen->isEnabled())
+        m_anpassen->setFocus();
 }

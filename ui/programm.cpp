@@ -3,6 +3,7 @@
 #include "ui/bildschirmleser.h"
 
 #include "ui/bausteine/dateidialog.h"
+#include "ui/gewichtsanpassung.h"
 #include "ui/hauptfenster.h"
 #include "ui/hilfefenster.h"
 #include "ui/lernplandialog.h"
@@ -13,13 +14,19 @@
 #include "lernstand/lernspeicher.h"
 #include "lernstand/lernstandmeldungen.h"
 #include "lernstand/lernstatistik.h"
+#include "lernstand/lernverlaufcsv.h"
+#include "lernstand/optimierer.h"
 #include "sprache/vorleser.h"
+#include "trainer/zahlformat.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QSaveFile>
+#include <QStandardPaths>
 #include <QTimer>
 
 #include <utility>
@@ -114,7 +121,7 @@ void Programm::LernstandOeffnen(const QString &pfad, Lernspeicher::Pruefung prue
     // Opened once the window is built: its entries of the schedule act from now on, and
     // what the store says is said over the window, unless the splash still will.
     using F = Befehle::Fensterbefehl;
-    for (const F befehl : {F::Lernstand, F::Lernplan})
+    for (const F befehl : {F::Lernstand, F::Lernplan, F::Lernverlauf})
         m_haupt->Befehlstabelle()->Eintrag(befehl)->setEnabled(true);
     m_haupt->ModellAnzeigen();
     if (!m_splash && !m_startmeldung.isEmpty())
@@ -180,9 +187,19 @@ void Programm::lernplanEinstellen()
     if (!m_lernplan || !m_haupt)
         return;
     const Planparameter &p = m_lernplan->Parameter();
+    const bool anpassbar = m_speicher && m_speicher->Offen() && !m_speicher->NurLesen() &&
+                           m_trainer.Dokument().HatSprachen();
     Lernplandialog dialog({m_lernplan->Ziel(), m_trainer.NeueProTag(), p.tagesbeginn,
-                           p.lernschritte, p.neulernschritte},
+                           p.lernschritte, p.neulernschritte, m_lernplan->Angepasst(), anpassbar},
                           m_haupt.get());
+    QObject::connect(&dialog, &Lernplandialog::anpassenGewuenscht, &dialog,
+                     [this, &dialog] { gewichteAnpassen(dialog); });
+    QObject::connect(&dialog, &Lernplandialog::zuruecksetzenGewuenscht, &dialog, [this, &dialog] {
+        if (m_lernplan->AnpassungSetzen(std::nullopt)) {
+            dialog.AnpassungZeigen(std::nullopt);
+            m_haupt->ModellAnzeigen();
+        }
+    });
     if (dialog.exec() != QDialog::Accepted)
         return;
     const Lernplandialog::Werte w = dialog.Gewaehlt();
@@ -201,6 +218,78 @@ void Programm::lernplanEinstellen()
     m_einstellungen.NeulernschritteSetzen(neu.neulernschritte);
 }
 
+void Programm::gewichteAnpassen(Lernplandialog &dialog)
+{
+    const QList<Verlauf> verlaeufe = m_lernplan->Verlaeufe();
+    const int vorhersagen = Vorhersagen(verlaeufe);
+    if (vorhersagen < MindestVorhersagen) {
+        const int fehlen = MindestVorhersagen - vorhersagen;
+        m_meldungen.Hinweis(
+            u"Zum Anpassen %1 noch %2. Es zählen Antworten, die an einem späteren Lerntag "
+            u"kamen als die Antwort davor zum selben Wortpaar: Nötig sind %3, bisher sind es "
+            u"%4. Die Gewichte bleiben, wie sie sind."_s
+                .arg(fehlen == 1 ? u"fehlt"_s : u"fehlen"_s,
+                     fehlen == 1 ? u"eine Antwort"_s : u"%1 Antworten"_s.arg(fehlen))
+                .arg(MindestVorhersagen)
+                .arg(vorhersagen));
+        return;
+    }
+    const std::optional<Optimierung> ergebnis = GewichteAnpassen(verlaeufe, &dialog);
+    if (!ergebnis)
+        return;
+    const auto zahl = [](double x) { return Zahlformat::Deutsch().toString(x, 'f', 4); };
+    // Measured against the weights in use, which may have been fitted before.
+    const double bisher = Logverlust(verlaeufe, m_lernplan->Parameter().gewichte);
+    if (!(ergebnis->verlustNachher < bisher)) {
+        m_meldungen.Hinweis(u"Angepasste Gewichte sagen Ihre Antworten nicht besser voraus "
+                            u"(Vorhersagefehler bisher %1, angepasst %2). Die Gewichte bleiben, "
+                            u"wie sie sind."_s.arg(zahl(bisher), zahl(ergebnis->verlustNachher)));
+        return;
+    }
+    int antworten = 0;
+    for (const Verlauf &v : verlaeufe)
+        antworten += int(v.size());
+    // A write that fails is said by the store's own message.
+    if (!m_lernplan->AnpassungSetzen(Anpassung{ergebnis->gewichte, m_lernplan->Jetzt(), antworten}))
+        return;
+    dialog.AnpassungZeigen(m_lernplan->Angepasst());
+    m_haupt->ModellAnzeigen();
+    m_meldungen.Hinweis(
+        u"Die Gewichte sind an Ihre Antworten angepasst: Vorhersagefehler "
+        u"bisher %1, jetzt %2. Fälligkeiten, „Behalten“ und die Vorschau "
+        u"folgen ihnen ab sofort."_s.arg(zahl(bisher), zahl(ergebnis->verlustNachher)));
+}
+
+void Programm::lernverlaufExportieren()
+{
+    if (!m_lernplan || !m_haupt)
+        return;
+    const Vokabeldokument &d = m_trainer.Dokument();
+    const QString vorschlag =
+        QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+            .filePath(
+                u"Lernverlauf %1-%2.csv"_s.arg(d.Sprache(0), d.Sprache(1)).replace(u'/', u'-'));
+    const QString datei = QFileDialog::getSaveFileName(m_haupt.get(), u"Lernverlauf exportieren"_s,
+                                                       vorschlag, u"CSV-Tabellen (*.csv)"_s);
+    if (datei.isEmpty())
+        return;
+    if (const QString fehler = LernverlaufSchreiben(datei); !fehler.isEmpty())
+        m_meldungen.Hinweis(u"Der Lernverlauf konnte nicht gespeichert werden: %1"_s.arg(fehler));
+}
+
+QString Programm::LernverlaufSchreiben(const QString &datei)
+{
+    if (!m_speicher || !m_speicher->Offen())
+        return u"Der Lernstand ist nicht geöffnet."_s;
+    const Vokabeldokument &d = m_trainer.Dokument();
+    QSaveFile f(datei);
+    if (!f.open(QIODevice::WriteOnly) ||
+        f.write(LernverlaufCsv(m_speicher->Antworten(d.Sprache(0), d.Sprache(1)))) < 0 ||
+        !f.commit())
+        return f.errorString();
+    return {};
+}
+
 void Programm::Starten()
 {
     // The splash is on screen and painted before the main window's widgets are built,
@@ -212,8 +301,10 @@ void Programm::Starten()
     m_boxen.setzeEltern(m_haupt.get());
     m_boxen.setzeVorAnzeige([this] { m_haupt->ModellAnzeigen(); });
     using F = Befehle::Fensterbefehl;
-    for (const auto &[befehl, tun] : {std::pair{F::Lernstand, &Programm::lernstandZeigen},
-                                      std::pair{F::Lernplan, &Programm::lernplanEinstellen}}) {
+    for (const auto &[befehl, tun] :
+         {std::pair{F::Lernstand, &Programm::lernstandZeigen},
+          std::pair{F::Lernplan, &Programm::lernplanEinstellen},
+          std::pair{F::Lernverlauf, &Programm::lernverlaufExportieren}}) {
         QAction *eintrag = m_haupt->Befehlstabelle()->Eintrag(befehl);
         eintrag->setEnabled(m_lernplan != nullptr);
         QObject::connect(eintrag, &QAction::triggered, m_haupt.get(),

@@ -14,6 +14,7 @@
 
 class Hauptfenster;
 class HilfeFenster;
+class Lernplandialog;
 class Lernstandanzeige;
 class QSettings;
 class SplashFenster;
@@ -74,12 +75,17 @@ public:
     // How long after that the pages are read, in milliseconds (tests wait less).
     void SeitenPruefenNach(int ms) { m_seitenPruefenNach = ms; }
     Lernplan *lernplan() const { return m_lernplan.get(); }
+    // Writes the answers of the vocabulary's languages as the review log other tools of
+    // the model read; why it failed, or empty.
+    QString LernverlaufSchreiben(const QString &datei);
 
 private:
     void lernstandZeigen();
     // Shows the progress window, or only brings it up to date where it is open.
     void lernstandAnzeigen(bool nurAktualisieren);
     void lernplanEinstellen();
+    void gewichteAnpassen(Lernplandialog &dialog);
+    void lernverlaufExportieren();
     // Reads the store's pages for damage where it has grown since they were last whole.
     void seitenPruefen();
 

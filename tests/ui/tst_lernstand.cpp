@@ -157,7 +157,7 @@ private Q_SLOTS:
         QFETCH(QString, lern);
         QFETCH(bool, gut);
         QFETCH(QList<int>, erwartet);
-        Lernplandialog dialog({0.85, 15, 4, {1, 10}, {10}}, nullptr);
+        Lernplandialog dialog({0.85, 15, 4, {1, 10}, {10}, std::nullopt, false}, nullptr);
         auto *beginn = dialog.findChild<QSpinBox *>(u"NeuerTagBeginntUm"_s);
         QCOMPARE(beginn->value(), 4);
         QCOMPARE(beginn->text(), u"4 Uhr"_s);
@@ -173,6 +173,17 @@ private Q_SLOTS:
         QCOMPARE(w.tagesbeginn, 6);
         QCOMPARE(w.zielBehalten, 0.85);
         QCOMPARE(w.neueProTag, 15);
+    }
+
+    void gewichteText()
+    {
+        QCOMPARE(Lernplandialog::GewichteText(std::nullopt), u"Standard"_s);
+        Anpassung a{Planparameter::Standardgewichte, QDateTime(QDate(2026, 12, 13), QTime(23, 30)),
+                    2400};
+        QCOMPARE(Lernplandialog::GewichteText(a), u"angepasst am 13.12.2026 aus 2 400 Antworten"_s);
+        a.antworten = 1234567;
+        QCOMPARE(Lernplandialog::GewichteText(a),
+                 u"angepasst am 13.12.2026 aus 1 234 567 Antworten"_s);
     }
 };
 

@@ -83,6 +83,7 @@ private slots:
             {"Abfrage/Fällige Paare", "Ctrl+Shift+L"},
             {"Abfrage/Lernstand…", "Ctrl+Shift+G"},
             {"Abfrage/Lernplan…", ""},
+            {"Abfrage/Lernverlauf exportieren…", ""},
             {"Abfrage/Sprache 1 gegeben", "Ctrl+1"},
             {"Abfrage/Sprache 2 gegeben", "Ctrl+2"},
             {"Abfrage/Groß- und Kleinschreibung beachten", ""},

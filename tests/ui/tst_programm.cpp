@@ -5,6 +5,7 @@
 #include "ui/befehle.h"
 #include "ui/hauptfenster.h"
 #include "ui/hilfefenster.h"
+#include "ui/lernplandialog.h"
 #include "ui/meldungsboxen.h"
 #include "ui/programm.h"
 #include "ui/splashfenster.h"
@@ -19,6 +20,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -195,6 +197,104 @@ private slots:
         QCOMPARE(w.tagesbeginn, tagesbeginn);
         QCOMPARE(w.lernschritte, lern);
         QCOMPARE(w.neulernschritte, neulern);
+    }
+
+    // "Anpassen" under "Lernplan…": too few answers are said with how many more are
+    // needed; with enough, the fitted weights are kept and shown and the schedule follows
+    // them; "Zurücksetzen" goes back to the defaults.
+    void gewichteAnpassen()
+    {
+        QTemporaryDir daten;
+        const QString pfad = daten.filePath(u"lernstand.sqlite"_s);
+        // Pairs answered after gaps of 3, 9, 27 and 81 days, nearly always right: far more
+        // than the defaults expect after such gaps.
+        const auto antworten = [&](int von, int bis) {
+            Lernspeicher speicher(pfad);
+            QVERIFY(speicher.Oeffnen());
+            const Planer planer;
+            for (int i = von; i < bis; ++i) {
+                QDateTime t(QDate::currentDate().addDays(-130), QTime(12, 0));
+                Lernstand stand;
+                for (const int abstand : {0, 3, 9, 27, 81}) {
+                    t = t.addDays(abstand);
+                    const Bewertung b =
+                        (i * 7 + abstand) % 100 < 95 ? Bewertung::Gut : Bewertung::Nochmal;
+                    const Lernstand nachher = planer.Bewerten(stand, b, t);
+                    QVERIFY(speicher.Eintragen(
+                        {u"Deutsch"_s, u"Englisch"_s, u"w%1"_s.arg(i), u"t%1"_s.arg(i)},
+                        Richtung::Sprache1Gegeben, b, stand, nachher));
+                    stand = nachher;
+                }
+            }
+        };
+        antworten(0, 10);
+        const QString datei = m_ordner.filePath(u"gewichte.txt"_s);
+        QFile f(datei);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("Deutsch\r\nEnglisch\r\nHaus\r\nhouse\r\n");
+        f.close();
+        MeldungsProtokoll meldungen;
+        Programm p(m_ordner.path(), &meldungen);
+        p.Starten();
+        p.haupt()->Ereignis(&Trainer::Timer1_Timer);
+        p.LernstandOeffnen(pfad);
+        p.haupt()->Ereignis([&datei](Trainer &t) { t.DateiOeffnen(datei); });
+
+        bool geprueft = false;
+        QTimer::singleShot(0, [&] {
+            auto *dialog = qobject_cast<Lernplandialog *>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            const auto schliessen = qScopeGuard([dialog] { dialog->reject(); });
+            auto *gewichte = dialog->findChild<QLabel *>(u"Gewichte"_s);
+            auto *anpassen = dialog->findChild<QPushButton *>(u"Anpassen"_s);
+            auto *zuruecksetzen = dialog->findChild<QPushButton *>(u"Zuruecksetzen"_s);
+            QCOMPARE(gewichte->text(), u"Standard"_s);
+            QVERIFY(anpassen->isEnabled());
+            QVERIFY(!zuruecksetzen->isEnabled());
+
+            anpassen->click();
+            QCOMPARE(meldungen.hinweise.size(), 1);
+            QVERIFY2(
+                meldungen.hinweise.last().startsWith(u"Zum Anpassen fehlen noch 24 Antworten. "_s),
+                qPrintable(meldungen.hinweise.last()));
+            QCOMPARE(gewichte->text(), u"Standard"_s);
+            QVERIFY(!p.lernplan()->Angepasst());
+
+            antworten(10, 300);
+            anpassen->click();
+            QCOMPARE(meldungen.hinweise.size(), 2);
+            QVERIFY2(meldungen.hinweise.last().startsWith(
+                         u"Die Gewichte sind an Ihre Antworten angepasst: Vorhersagefehler "_s),
+                     qPrintable(meldungen.hinweise.last()));
+            QVERIFY(p.lernplan()->Angepasst());
+            QCOMPARE(gewichte->text(), u"angepasst am %1 aus 1 500 Antworten"_s.arg(
+                                           QDate::currentDate().toString(u"dd.MM.yyyy"_s)));
+            QVERIFY(p.lernplan()->Parameter().gewichte != Planparameter::Standardgewichte);
+            QVERIFY(zuruecksetzen->isEnabled());
+
+            zuruecksetzen->setFocus();
+            zuruecksetzen->click();
+            QCOMPARE(gewichte->text(), u"Standard"_s);
+            QVERIFY(!p.lernplan()->Angepasst());
+            QCOMPARE(p.lernplan()->Parameter().gewichte, Planparameter::Standardgewichte);
+            QVERIFY(!zuruecksetzen->isEnabled());
+            geprueft = true;
+        });
+        p.haupt()->Befehlstabelle()->Eintrag(Befehle::Fensterbefehl::Lernplan)->trigger();
+        QVERIFY(geprueft);
+        QCOMPARE(meldungen.hinweise.size(), 2);
+
+        // The same answers as the review log for other tools: a header and one line each.
+        QVERIFY(
+            p.haupt()->Befehlstabelle()->Eintrag(Befehle::Fensterbefehl::Lernverlauf)->isEnabled());
+        const QString csv = daten.filePath(u"verlauf.csv"_s);
+        QCOMPARE(p.LernverlaufSchreiben(csv), QString());
+        QFile gelesen(csv);
+        QVERIFY(gelesen.open(QIODevice::ReadOnly));
+        const QList<QByteArray> zeilen = gelesen.readAll().split('\n');
+        QCOMPARE(zeilen.first(), "card_id,review_time,review_rating,review_state,review_duration");
+        QCOMPARE(zeilen.size(), 1 + 1500 + 1);
+        QVERIFY(!p.LernverlaufSchreiben(daten.filePath(u"fehlt/verlauf.csv"_s)).isEmpty());
     }
 
     // A file whose languages were renamed: the question comes once the load is done and
