@@ -207,6 +207,11 @@ int main(int argc, char **argv)
     std::printf("log loss on the pairs left out: defaults %.5f, true weights %.5f, "
                 "reference %.5f, ours %.5f\n",
                 standard, verlust[u"wahr"_s].toDouble(), ihre, unser);
+    std::array<double, 21> ihreGewichte{};
+    for (int i = 0; i < 21; ++i)
+        ihreGewichte[i] = referenz[u"gewichte"_s].toArray()[i].toDouble();
+    std::printf("log loss on the pairs fitted: defaults %.5f, reference %.5f, ours %.5f\n",
+                unsere.verlustVorher, Logverlust(verlaeufe, ihreGewichte), unsere.verlustNachher);
     std::printf("time to fit: reference %.1f ms, ours %.1f ms\n", referenzZeit, unsereZeit);
     std::printf("weights, reference:");
     for (const auto &x : referenz[u"gewichte"_s].toArray())

@@ -4,12 +4,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 #include <limits>
 #include <map>
 #include <numbers>
-#include <random>
 #include <set>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -25,13 +24,14 @@ constexpr double DMax = 10;
 constexpr double AnfangMax = 100;
 // Answers of a pair beyond this many take no part in the fit.
 constexpr int LaengsteFolge = 256;
-// Predictions per gradient step, passes over all of them, the first step's size, and the
-// weight of the penalty for moving away from the start.
-constexpr int Stapelgroesse = 512;
-constexpr int Durchlaeufe = 5;
+// Adam's steps over all predictions at once, the first step's size, and the weight of the
+// penalty for moving away from the start.
+constexpr int Schritte = 40;
 constexpr double Lernrate = 0.04;
 constexpr double Gamma = 1.0;
-constexpr std::uint64_t Saat = 2023;
+// The histories are summed in this many parts, each in a thread where there are cores,
+// and the parts in their order: the sum is the same on any machine.
+constexpr int Teile = 8;
 
 // How widely each weight varies among the many learners the defaults were fitted to: a
 // weight may move by its spread at the cost of about one poorly predicted answer.
@@ -460,12 +460,38 @@ void Begrenzen(Gewichte &w)
         w[i] = std::clamp(w[i], Bereich[i].first, Bereich[i].second);
 }
 
-double Strafe(const Gewichte &w, const Gewichte &start, double anteil)
+double Strafe(const Gewichte &w, const Gewichte &start)
 {
     double summe = 0;
     for (int i = 0; i < N; ++i)
         summe += (w[i] - start[i]) * (w[i] - start[i]) / (Streuung[i] * Streuung[i]);
-    return Gamma * anteil * summe;
+    return Gamma * summe;
+}
+
+// The summed loss of all predictions with its derivatives.
+Dual Gesamtverlust(const std::vector<Karte> &karten, const Gewichte &gewichte)
+{
+    const Satz<Dual> w = Saetzen<Dual>(gewichte);
+    std::array<Dual, Teile> teile;
+    const auto teil = [&](int t) {
+        for (std::size_t i = t; i < karten.size(); i += Teile)
+            teile[t] = teile[t] + VerlaufVerlust(w, *karten[i].verlauf, karten[i].laenge);
+    };
+    const int faeden = std::clamp(int(std::thread::hardware_concurrency()), 1, Teile);
+    std::vector<std::thread> helfer;
+    for (int f = 1; f < faeden; ++f)
+        helfer.emplace_back([&, f] {
+            for (int t = f; t < Teile; t += faeden)
+                teil(t);
+        });
+    for (int t = 0; t < Teile; t += faeden)
+        teil(t);
+    for (std::thread &h : helfer)
+        h.join();
+    Dual summe(0);
+    for (const Dual &t : teile)
+        summe = summe + t;
+    return summe;
 }
 
 // Adam: each weight's step scaled by the running size of its gradients.
@@ -490,12 +516,6 @@ private:
     Gewichte m_m{};
     Gewichte m_v{};
     int m_t = 0;
-};
-
-struct Stapel
-{
-    std::vector<const Karte *> karten;
-    int vorhersagen = 0;
 };
 
 } // namespace
@@ -583,68 +603,35 @@ Optimierung Optimieren(const QList<Verlauf> &verlaeufe, const std::function<bool
     if (gesamt < MindestVorhersagen || nurErste)
         return fertig(start);
 
-    // Batches of pairs of like length, up to a batch's number of predictions each.
-    std::vector<const Karte *> nachLaenge;
-    for (const Karte &k : karten)
-        nachLaenge.push_back(&k);
-    std::stable_sort(nachLaenge.begin(), nachLaenge.end(),
-                     [](const Karte *a, const Karte *b) { return a->laenge < b->laenge; });
-    std::vector<Stapel> stapel;
-    for (const Karte *k : nachLaenge) {
-        if (stapel.empty() || stapel.back().vorhersagen + k->vorhersagen > Stapelgroesse)
-            stapel.emplace_back();
-        stapel.back().karten.push_back(k);
-        stapel.back().vorhersagen += k->vorhersagen;
-    }
-
-    const int schritte = (gesamt / Stapelgroesse + 1) * Durchlaeufe;
-    const double alleSchritte = double(stapel.size()) * Durchlaeufe;
-    std::mt19937_64 zufall(Saat);
-    std::vector<std::size_t> reihe(stapel.size());
+    // Adam's steps on the loss over all predictions at once, with the step size falling
+    // along half a cosine: on a learner's few thousand answers this finds a lower loss than
+    // steps over batches, in less time.
     Gewichte w = start;
     Gewichte beste = start;
     double besterVerlust = std::numeric_limits<double>::infinity();
     Adam adam;
-    int schritt = 0;
-    for (int lauf = 0; lauf < Durchlaeufe; ++lauf) {
-        for (std::size_t i = 0; i < reihe.size(); ++i)
-            reihe[i] = i;
-        for (std::size_t i = reihe.size(); i > 1; --i)
-            std::swap(reihe[i - 1], reihe[zufall() % i]);
-        for (const std::size_t s : reihe) {
-            const Stapel &st = stapel[s];
-            const Satz<Dual> wd = Saetzen<Dual>(w);
-            Gewichte gradient{};
-            for (const Karte *k : st.karten) {
-                const Dual verlust = VerlaufVerlust(wd, *k->verlauf, k->laenge);
-                for (int i = 0; i < N; ++i)
-                    gradient[i] += verlust.d[i];
-            }
-            const double anteil = double(st.vorhersagen) / gesamt;
-            for (int i = 0; i < N; ++i)
-                gradient[i] += 2 * Gamma * anteil * (w[i] - start[i]) / (Streuung[i] * Streuung[i]);
-            // The step size falls along half a cosine over all steps.
-            ++schritt;
-            const double lernrate =
-                Lernrate * (1 + std::cos(std::numbers::pi * schritt / schritte)) / 2;
-            adam.Schritt(w, gradient, lernrate);
-            Begrenzen(w);
-            if (weiter && !weiter(schritt / alleSchritte))
-                return ergebnis;
-        }
-        // The best pass by its loss over all predictions, penalty included.
-        double verlust = 0;
-        for (const Stapel &st : stapel) {
-            for (const Karte *k : st.karten)
-                verlust += VerlaufVerlust(Satz<double>(w), *k->verlauf, k->laenge);
-            verlust += Strafe(w, start, double(st.vorhersagen) / gesamt);
-        }
-        verlust /= gesamt;
-        if (verlust < besterVerlust) {
-            besterVerlust = verlust;
+    for (int schritt = 1; schritt <= Schritte; ++schritt) {
+        const Dual summe = Gesamtverlust(karten, w);
+        const double strafe = Strafe(w, start);
+        if ((summe.v + strafe) / gesamt < besterVerlust) {
+            besterVerlust = (summe.v + strafe) / gesamt;
             beste = w;
         }
+        Gewichte gradient = summe.d;
+        for (int i = 0; i < N; ++i)
+            gradient[i] += 2 * Gamma * (w[i] - start[i]) / (Streuung[i] * Streuung[i]);
+        const double lernrate =
+            Lernrate * (1 + std::cos(std::numbers::pi * (schritt - 1) / Schritte)) / 2;
+        adam.Schritt(w, gradient, lernrate);
+        Begrenzen(w);
+        if (weiter && !weiter(double(schritt) / (Schritte + 1)))
+            return ergebnis;
     }
+    double letzter = Strafe(w, start);
+    for (const Karte &k : karten)
+        letzter += VerlaufVerlust(Satz<double>(w), *k.verlauf, k.laenge);
+    if (letzter / gesamt < besterVerlust)
+        beste = w;
 
     std::map<int, double> gelernt;
     for (const auto &[note, anzahl] : anfang.anzahl)

@@ -17,10 +17,12 @@
 //
 // The method follows the model's published optimizer: the stabilities after a first answer
 // are fitted first from each pair's first answer on a later day, with rare day counts left
-// out; then all weights move by Adam's gradient steps over the histories in batches for
-// five passes, held near where they started by a penalty and within the model's bounds.
-// The gradients are exact: each step carries the derivatives of its values by all 21
-// weights with it. The same input gives the same weights.
+// out; then all weights move by Adam's steps, held near where they started by a penalty and
+// within the model's bounds, and the best weights seen are kept. Unlike the published one,
+// each step takes the gradient over all predictions at once rather than over batches of
+// them, and every prediction counts the same. The gradients are exact: each step carries
+// the derivatives of its values by all 21 weights with it. The same input gives the same
+// weights on any machine.
 
 struct Wiederholung
 {
