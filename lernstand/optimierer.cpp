@@ -38,193 +38,186 @@ constexpr int Teile = 8;
 constexpr Gewichte Streuung{6.43, 9.66, 17.58, 27.85, 0.57, 0.28, 0.6,  0.12, 0.39, 0.18, 0.33,
                             0.3,  0.09, 0.16,  0.57,  0.25, 1.03, 0.31, 0.32, 0.14, 0.27};
 
-// A number with its derivatives by the 21 weights, carried through every operation.
-struct Dual
-{
-    double v = 0;
-    Gewichte d{};
+// Derivatives by the 21 weights.
+using Ableitung = std::array<double, N>;
 
-    Dual() = default;
-    Dual(double wert) : v(wert) {} // a constant: no derivatives
-    static Dual Gewicht(const Gewichte &w, int i)
+// ziel = a·x + b·y + c·z: a value's derivatives from those of the values it is made of.
+void Verbinden(Ableitung &ziel, double a, const Ableitung &x, double b = 0,
+               const Ableitung *y = nullptr, double c = 0, const Ableitung *z = nullptr)
+{
+    for (int i = 0; i < N; ++i)
+        ziel[i] = a * x[i] + (y ? b * (*y)[i] : 0) + (z ? c * (*z)[i] : 0);
+}
+
+bool Innen(double x, double unten, double oben)
+{
+    return x > unten && x < oben;
+}
+
+// The weights, and what is worked out of them alone, once for all answers.
+struct Modell
+{
+    explicit Modell(const Gewichte &gewichte) : w(gewichte)
     {
-        Dual x(w[i]);
-        x.d[i] = 1;
-        return x;
+        // F = 0.9^(−1/w20) − 1, so that recall is 0.9 after S days.
+        faktor = std::exp(-std::log(0.9) / w[20]) - 1;
+        faktorNachW20 = (faktor + 1) * std::log(0.9) / (w[20] * w[20]);
+        erinnern = std::exp(w[8]);
+        boden = std::exp(w[17] * w[18]);
+        leicht = w[4] - std::exp(3 * w[5]) + 1;
+        for (int note = 1; note <= 4; ++note) {
+            kurz[note - 1] = std::exp(w[17] * (w[18] + note - 3));
+            schwierigkeit[note - 1] = -w[6] * (note - 3) / 9.0;
+        }
     }
+
+    Gewichte w;
+    double faktor, faktorNachW20, erinnern, boden, leicht;
+    std::array<double, 4> kurz;          // exp(w17·(w18 + g − 3)), the growth within a day
+    std::array<double, 4> schwierigkeit; // −w6·(g − 3)/9, the step of difficulty
 };
 
-// f(a) with f'(a) = `ableitung`.
-Dual Kette(const Dual &a, double wert, double ableitung)
+// Where a pair stands after its answers so far, with the derivatives of both values while
+// the gradient is wanted.
+struct Zustand
 {
-    Dual r(wert);
-    for (int i = 0; i < N; ++i)
-        r.d[i] = ableitung * a.d[i];
-    return r;
-}
-
-// f(a, b) with the partial derivatives `da` and `db`.
-Dual Kette(const Dual &a, const Dual &b, double wert, double da, double db)
-{
-    Dual r(wert);
-    for (int i = 0; i < N; ++i)
-        r.d[i] = da * a.d[i] + db * b.d[i];
-    return r;
-}
-
-Dual operator+(const Dual &a, const Dual &b)
-{
-    return Kette(a, b, a.v + b.v, 1, 1);
-}
-Dual operator-(const Dual &a, const Dual &b)
-{
-    return Kette(a, b, a.v - b.v, 1, -1);
-}
-Dual operator*(const Dual &a, const Dual &b)
-{
-    return Kette(a, b, a.v * b.v, b.v, a.v);
-}
-Dual operator/(const Dual &a, const Dual &b)
-{
-    return Kette(a, b, a.v / b.v, 1 / b.v, -a.v / (b.v * b.v));
-}
-Dual operator-(const Dual &a)
-{
-    return Kette(a, -a.v, -1);
-}
-Dual operator+(const Dual &a, double b)
-{
-    return Kette(a, a.v + b, 1);
-}
-Dual operator-(const Dual &a, double b)
-{
-    return Kette(a, a.v - b, 1);
-}
-Dual operator-(double a, const Dual &b)
-{
-    return Kette(b, a - b.v, -1);
-}
-Dual operator*(const Dual &a, double b)
-{
-    return Kette(a, a.v * b, b);
-}
-Dual operator/(const Dual &a, double b)
-{
-    return Kette(a, a.v / b, 1 / b);
-}
-Dual operator/(double a, const Dual &b)
-{
-    return Kette(b, a / b.v, -a / (b.v * b.v));
-}
-
-double Wert(double x)
-{
-    return x;
-}
-double Wert(const Dual &x)
-{
-    return x.v;
-}
-
-double Exp(double x)
-{
-    return std::exp(x);
-}
-Dual Exp(const Dual &x)
-{
-    const double e = std::exp(x.v);
-    return Kette(x, e, e);
-}
-double Log(double x)
-{
-    return std::log(x);
-}
-Dual Log(const Dual &x)
-{
-    return Kette(x, std::log(x.v), 1 / x.v);
-}
-// x^y for x > 0.
-double Pow(double x, double y)
-{
-    return std::pow(x, y);
-}
-Dual Pow(const Dual &x, const Dual &y)
-{
-    const double p = std::pow(x.v, y.v);
-    return Kette(x, y, p, y.v * p / x.v, p * std::log(x.v));
-}
-
-// Clamped: no derivative where the bound holds it.
-template <typename T> T Begrenzt(const T &x, double unten, double oben)
-{
-    if (Wert(x) <= unten)
-        return T(unten);
-    if (Wert(x) >= oben)
-        return T(oben);
-    return x;
-}
-
-template <typename T> using Satz = std::array<T, N>;
-
-template <typename T> Satz<T> Saetzen(const Gewichte &g)
-{
-    Satz<T> w;
-    for (int i = 0; i < N; ++i) {
-        if constexpr (std::is_same_v<T, Dual>)
-            w[i] = Dual::Gewicht(g, i);
-        else
-            w[i] = g[i];
-    }
-    return w;
-}
-
-template <typename T> T Anfangsschwierigkeit(const Satz<T> &w, int note)
-{
-    return w[4] - Exp(w[5] * double(note - 1)) + 1;
-}
-
-// Recall after `tage` at stability `s`: (1 + F·t/S)^(−w20), 0.9 after S days.
-template <typename T> T Abruf(const Satz<T> &w, double tage, const T &s)
-{
-    const T zerfall = -w[20];
-    const T faktor = Exp(std::log(0.9) / zerfall) - 1;
-    return Pow(faktor * tage / s + 1, zerfall);
-}
-
-template <typename T> struct Zustand
-{
-    T s{};
-    T d{};
+    double s = 0;
+    double d = 0;
+    Ableitung ds{};
+    Ableitung dd{};
 };
 
-// One answer moves the state; gives the recall the state predicted for it.
-template <typename T> T Schritt(const Satz<T> &w, Zustand<T> &z, int note, int tage)
+// The state after a first answer of grade `note`.
+void Anfangen(const Modell &m, Zustand &z, int note, bool ableiten)
 {
-    const T s = Begrenzt(z.s, SMin, SMax);
-    const T d = Begrenzt(z.d, DMin, DMax);
-    const T r = Abruf(w, tage, s);
-    T neu;
+    const Gewichte &w = m.w;
+    const double e = std::exp(w[5] * (note - 1));
+    const double d = w[4] - e + 1;
+    z.s = std::clamp(w[note - 1], SMin, SMax);
+    z.d = std::clamp(d, DMin, DMax);
+    if (!ableiten)
+        return;
+    z.ds.fill(0);
+    z.dd.fill(0);
+    if (Innen(w[note - 1], SMin, SMax))
+        z.ds[note - 1] = 1;
+    if (Innen(d, DMin, DMax)) {
+        z.dd[4] = 1;
+        z.dd[5] = -(note - 1) * e;
+    }
+}
+
+// One answer moves the state; gives the recall the state predicted for it, and its
+// derivatives in `dr`.
+double Schritt(const Modell &m, Zustand &z, int note, int tage, Ableitung *dr)
+{
+    const Gewichte &w = m.w;
+    const bool ableiten = dr != nullptr;
+    // A state outside the model's ranges is held at their edge, with no derivative.
+    if (ableiten && !Innen(z.s, SMin, SMax))
+        z.ds.fill(0);
+    if (ableiten && !Innen(z.d, DMin, DMax))
+        z.dd.fill(0);
+    const double s = std::clamp(z.s, SMin, SMax);
+    const double d = std::clamp(z.d, DMin, DMax);
+
+    // Recall after t days: r = B^(−w20) with B = 1 + F·t/S.
+    const double basis = 1 + m.faktor * tage / s;
+    const double r = std::exp(-w[20] * std::log(basis));
+    if (ableiten) {
+        Verbinden(*dr, w[20] * r * m.faktor * tage / (basis * s * s), z.ds);
+        (*dr)[20] += r * (-std::log(basis) - w[20] / basis * tage / s * m.faktorNachW20);
+    }
+
+    double neu;
+    Ableitung dneu{};
     if (tage == 0) {
-        // Within the day; an answer of Schwer or better never lowers stability.
-        T faktor = Exp(w[17] * (w[18] + double(note - 3))) * Pow(s, -w[19]);
-        if (note >= 2 && Wert(faktor) < 1)
-            faktor = T(1);
-        neu = s * faktor;
+        // Within the day: S·e^(w17·(w18 + g − 3))·S^(−w19); an answer of Schwer or better
+        // never lowers stability.
+        const double faktor = m.kurz[note - 1] * std::exp(-w[19] * std::log(s));
+        if (note >= 2 && faktor < 1) {
+            neu = s;
+            if (ableiten)
+                dneu = z.ds;
+        } else {
+            neu = s * faktor;
+            if (ableiten) {
+                Verbinden(dneu, (1 - w[19]) * faktor, z.ds);
+                dneu[17] += neu * (w[18] + note - 3);
+                dneu[18] += neu * w[17];
+                dneu[19] += neu * -std::log(s);
+            }
+        }
     } else if (note == 1) {
-        const T roh = w[11] * Pow(d, -w[12]) * (Pow(s + 1, w[13]) - 1) * Exp((1 - r) * w[14]);
-        const T boden = s / Exp(w[17] * w[18]);
-        neu = Wert(boden) < Wert(roh) ? boden : roh;
+        // Forgotten: w11·D^(−w12)·((S + 1)^w13 − 1)·e^((1 − r)·w14), but never above
+        // S/e^(w17·w18).
+        const double a = std::exp(-w[12] * std::log(d));
+        const double p = std::exp(w[13] * std::log(s + 1));
+        const double e = std::exp((1 - r) * w[14]);
+        const double roh = w[11] * a * (p - 1) * e;
+        const double boden = s / m.boden;
+        if (boden < roh) {
+            neu = boden;
+            if (ableiten) {
+                Verbinden(dneu, 1 / m.boden, z.ds);
+                dneu[17] += -w[18] * boden;
+                dneu[18] += -w[17] * boden;
+            }
+        } else {
+            neu = roh;
+            if (ableiten) {
+                Verbinden(dneu, w[11] * a * e * w[13] * p / (s + 1), z.ds, roh * -w[12] / d, &z.dd,
+                          roh * -w[14], dr);
+                dneu[11] += a * (p - 1) * e;
+                dneu[12] += roh * -std::log(d);
+                dneu[13] += w[11] * a * e * p * std::log(s + 1);
+                dneu[14] += roh * (1 - r);
+            }
+        }
     } else {
-        T zuwachs = Exp(w[8]) * (11 - d) * Pow(s, -w[9]) * (Exp((1 - r) * w[10]) - 1);
-        if (note == 2)
-            zuwachs = zuwachs * w[15];
-        if (note == 4)
-            zuwachs = zuwachs * w[16];
-        neu = s * (zuwachs + 1);
+        // Recalled: S·(1 + e^w8·(11 − D)·S^(−w9)·(e^((1 − r)·w10) − 1)·h), h being w15 for
+        // Schwer, w16 for Leicht.
+        const int h = note == 2 ? 15 : note == 4 ? 16 : -1;
+        const double q = std::exp(-w[9] * std::log(s));
+        const double g = std::exp((1 - r) * w[10]);
+        const double ohneH = m.erinnern * (11 - d) * q * (g - 1);
+        const double zuwachs = ohneH * (h < 0 ? 1 : w[h]);
+        neu = s * (1 + zuwachs);
+        if (ableiten) {
+            const double nachR = s * m.erinnern * (11 - d) * q * (h < 0 ? 1 : w[h]) * g;
+            Verbinden(dneu, 1 + zuwachs * (1 - w[9]), z.ds, -s * zuwachs / (11 - d), &z.dd,
+                      nachR * -w[10], dr);
+            dneu[8] += s * zuwachs;
+            dneu[9] += s * zuwachs * -std::log(s);
+            dneu[10] += nachR * (1 - r);
+            if (h >= 0)
+                dneu[h] += s * ohneH;
+        }
     }
-    const T naechste = d + (10 - d) * (-w[6] * double(note - 3)) / 9;
-    z.d = Begrenzt(w[7] * (Anfangsschwierigkeit(w, 4) - naechste) + naechste, DMin, DMax);
-    z.s = Begrenzt(neu, SMin, SMax);
+
+    // Difficulty moves by −w6·(g − 3), less so near 10, and drifts towards an easy first
+    // answer's: w7·(D0(4) − D') + D'.
+    const double c = m.schwierigkeit[note - 1];
+    const double naechste = d + (10 - d) * c;
+    const double mittel = w[7] * (m.leicht - naechste) + naechste;
+    if (ableiten) {
+        if (Innen(mittel, DMin, DMax)) {
+            Ableitung dd;
+            Verbinden(dd, (1 - w[7]) * (1 - c), z.dd);
+            dd[6] += (1 - w[7]) * (10 - d) * -(note - 3) / 9.0;
+            dd[7] += m.leicht - naechste;
+            dd[4] += w[7];
+            dd[5] += w[7] * -3 * std::exp(3 * w[5]);
+            z.dd = dd;
+        } else {
+            z.dd.fill(0);
+        }
+        z.ds = dneu;
+        if (!Innen(neu, SMin, SMax))
+            z.ds.fill(0);
+    }
+    z.d = std::clamp(mittel, DMin, DMax);
+    z.s = std::clamp(neu, SMin, SMax);
     return r;
 }
 
@@ -241,27 +234,29 @@ bool Vorhersage(const Verlauf &v, qsizetype i)
     return i > 0 && Tage(v[i]) > 0;
 }
 
-// The log loss of a predicted recall against the answer.
-template <typename T> T Kreuzentropie(const T &r, bool erinnert)
+// The summed log loss of the predictions among the first `laenge` answers; with
+// `gradient`, its derivatives are added there.
+double VerlaufVerlust(const Modell &m, const Verlauf &v, qsizetype laenge, Ableitung *gradient)
 {
-    const T p = Begrenzt(r, 1e-7, 1 - 1e-7);
-    return erinnert ? -Log(p) : -Log(1 - p);
-}
-
-// The summed log loss of the predictions among the first `laenge` answers.
-template <typename T> T VerlaufVerlust(const Satz<T> &w, const Verlauf &v, qsizetype laenge)
-{
-    T summe(0);
+    double summe = 0;
     if (laenge == 0)
         return summe;
-    Zustand<T> z;
-    const int erste = Note(v[0]);
-    z.s = Begrenzt(w[erste - 1], SMin, SMax);
-    z.d = Begrenzt(Anfangsschwierigkeit(w, erste), DMin, DMax);
+    Zustand z;
+    Ableitung dr;
+    Anfangen(m, z, Note(v[0]), gradient);
     for (qsizetype i = 1; i < laenge; ++i) {
-        const T r = Schritt(w, z, Note(v[i]), Tage(v[i]));
-        if (Vorhersage(v, i))
-            summe = summe + Kreuzentropie(r, Note(v[i]) > 1);
+        const double r = Schritt(m, z, Note(v[i]), Tage(v[i]), gradient ? &dr : nullptr);
+        if (!Vorhersage(v, i))
+            continue;
+        // The recall is kept off 0 and 1, where the loss has no end.
+        const double p = std::clamp(r, 1e-7, 1 - 1e-7);
+        const bool erinnert = Note(v[i]) > 1;
+        summe -= erinnert ? std::log(p) : std::log(1 - p);
+        if (gradient && Innen(r, 1e-7, 1 - 1e-7)) {
+            const double nachR = erinnert ? -1 / p : 1 / (1 - p);
+            for (int k = 0; k < N; ++k)
+                (*gradient)[k] += nachR * dr[k];
+        }
     }
     return summe;
 }
@@ -468,14 +463,16 @@ double Strafe(const Gewichte &w, const Gewichte &start)
     return Gamma * summe;
 }
 
-// The summed loss of all predictions with its derivatives.
-Dual Gesamtverlust(const std::vector<Karte> &karten, const Gewichte &gewichte)
+// The summed loss of all predictions, and its derivatives in `gradient`.
+double Gesamtverlust(const std::vector<Karte> &karten, const Gewichte &gewichte,
+                     Ableitung &gradient)
 {
-    const Satz<Dual> w = Saetzen<Dual>(gewichte);
-    std::array<Dual, Teile> teile;
+    const Modell m(gewichte);
+    std::array<double, Teile> verluste{};
+    std::array<Ableitung, Teile> gradienten{};
     const auto teil = [&](int t) {
         for (std::size_t i = t; i < karten.size(); i += Teile)
-            teile[t] = teile[t] + VerlaufVerlust(w, *karten[i].verlauf, karten[i].laenge);
+            verluste[t] += VerlaufVerlust(m, *karten[i].verlauf, karten[i].laenge, &gradienten[t]);
     };
     const int faeden = std::clamp(int(std::thread::hardware_concurrency()), 1, Teile);
     std::vector<std::thread> helfer;
@@ -488,9 +485,13 @@ Dual Gesamtverlust(const std::vector<Karte> &karten, const Gewichte &gewichte)
         teil(t);
     for (std::thread &h : helfer)
         h.join();
-    Dual summe(0);
-    for (const Dual &t : teile)
-        summe = summe + t;
+    double summe = 0;
+    gradient.fill(0);
+    for (int t = 0; t < Teile; ++t) {
+        summe += verluste[t];
+        for (int i = 0; i < N; ++i)
+            gradient[i] += gradienten[t][i];
+    }
     return summe;
 }
 
@@ -522,15 +523,28 @@ private:
 
 double Logverlust(const QList<Verlauf> &verlaeufe, const std::array<double, 21> &gewichte)
 {
-    const Satz<double> w = gewichte;
+    const Modell m(gewichte);
     double summe = 0;
     int anzahl = 0;
     for (const Verlauf &v : verlaeufe) {
-        summe += VerlaufVerlust(w, v, v.size());
+        summe += VerlaufVerlust(m, v, v.size(), nullptr);
         for (qsizetype i = 0; i < v.size(); ++i)
             anzahl += Vorhersage(v, i);
     }
     return anzahl > 0 ? summe / anzahl : 0;
+}
+
+std::array<double, 21> Logverlustgradient(const QList<Verlauf> &verlaeufe,
+                                          const std::array<double, 21> &gewichte)
+{
+    const Modell m(gewichte);
+    Ableitung gradient{};
+    for (const Verlauf &v : verlaeufe)
+        VerlaufVerlust(m, v, v.size(), &gradient);
+    if (const int anzahl = Vorhersagen(verlaeufe); anzahl > 0)
+        for (double &g : gradient)
+            g /= anzahl;
+    return gradient;
 }
 
 int Vorhersagen(const QList<Verlauf> &verlaeufe)
@@ -611,13 +625,12 @@ Optimierung Optimieren(const QList<Verlauf> &verlaeufe, const std::function<bool
     double besterVerlust = std::numeric_limits<double>::infinity();
     Adam adam;
     for (int schritt = 1; schritt <= Schritte; ++schritt) {
-        const Dual summe = Gesamtverlust(karten, w);
-        const double strafe = Strafe(w, start);
-        if ((summe.v + strafe) / gesamt < besterVerlust) {
-            besterVerlust = (summe.v + strafe) / gesamt;
+        Ableitung gradient;
+        const double summe = Gesamtverlust(karten, w, gradient) + Strafe(w, start);
+        if (summe / gesamt < besterVerlust) {
+            besterVerlust = summe / gesamt;
             beste = w;
         }
-        Gewichte gradient = summe.d;
         for (int i = 0; i < N; ++i)
             gradient[i] += 2 * Gamma * (w[i] - start[i]) / (Streuung[i] * Streuung[i]);
         const double lernrate =
@@ -628,8 +641,9 @@ Optimierung Optimieren(const QList<Verlauf> &verlaeufe, const std::function<bool
             return ergebnis;
     }
     double letzter = Strafe(w, start);
+    const Modell m(w);
     for (const Karte &k : karten)
-        letzter += VerlaufVerlust(Satz<double>(w), *k.verlauf, k.laenge);
+        letzter += VerlaufVerlust(m, *k.verlauf, k.laenge, nullptr);
     if (letzter / gesamt < besterVerlust)
         beste = w;
 

@@ -20,9 +20,9 @@
 // out; then all weights move by Adam's steps, held near where they started by a penalty and
 // within the model's bounds, and the best weights seen are kept. Unlike the published one,
 // each step takes the gradient over all predictions at once rather than over batches of
-// them, and every prediction counts the same. The gradients are exact: each step carries
-// the derivatives of its values by all 21 weights with it. The same input gives the same
-// weights on any machine.
+// them, and every prediction counts the same. The gradients are exact: each answer carries
+// the derivatives of the pair's stability and difficulty by all 21 weights forward, from
+// each formula's own derivatives. The same input gives the same weights on any machine.
 
 struct Wiederholung
 {
@@ -45,6 +45,10 @@ Optimierung Optimieren(const QList<Verlauf> &verlaeufe,
 
 // The mean log loss of `gewichte` over the predictions in `verlaeufe`; 0 without any.
 double Logverlust(const QList<Verlauf> &verlaeufe, const std::array<double, 21> &gewichte);
+
+// The derivatives of that loss by each weight.
+std::array<double, 21> Logverlustgradient(const QList<Verlauf> &verlaeufe,
+                                          const std::array<double, 21> &gewichte);
 
 // How many answers in `verlaeufe` are predictions.
 int Vorhersagen(const QList<Verlauf> &verlaeufe);

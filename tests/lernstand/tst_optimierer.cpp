@@ -121,6 +121,51 @@ private Q_SLOTS:
                  !nurAnfang);
     }
 
+    void gradientGenau_data()
+    {
+        QTest::addColumn<QList<double>>("aenderung"); // pairs of weight index and value
+        QTest::newRow("Standard") << QList<double>{};
+        // Growth within a day above its floor, and a lapse that hits the floor.
+        QTest::newRow("kurzzeitig stark") << QList<double>{17, 1.5, 18, 1.2, 19, 0.05};
+        QTest::newRow("nach Vergessen stabil") << QList<double>{11, 4, 13, 0.8, 15, 0.3, 20, 0.5};
+    }
+
+    // The gradient is the loss's own, as central differences measure it, through every
+    // branch of the model: steps within a day, lapses, hard and easy answers.
+    void gradientGenau()
+    {
+        QFETCH(QList<double>, aenderung);
+        Gewichte w = Planparameter::Standardgewichte;
+        for (qsizetype i = 0; i + 1 < aenderung.size(); i += 2)
+            w[std::size_t(aenderung[i])] = aenderung[i + 1];
+        std::mt19937 zufall(5);
+        std::uniform_int_distribution<int> note(1, 4);
+        QList<Verlauf> verlaeufe;
+        for (int p = 0; p < 200; ++p) {
+            Verlauf v{{static_cast<Bewertung>(note(zufall)), 0}};
+            for (int abstand = 1; abstand < 100; abstand = abstand * 2 + p % 3) {
+                v.append({static_cast<Bewertung>(note(zufall)), abstand});
+                if (note(zufall) <= 2)
+                    v.append({static_cast<Bewertung>(note(zufall)), 0});
+            }
+            verlaeufe.append(v);
+        }
+        const Gewichte gradient = Logverlustgradient(verlaeufe, w);
+        for (std::size_t i = 0; i < w.size(); ++i) {
+            const double h = 1e-6 * std::max(1.0, w[i]);
+            Gewichte plus = w;
+            Gewichte minus = w;
+            plus[i] += h;
+            minus[i] -= h;
+            const double gemessen =
+                (Logverlust(verlaeufe, plus) - Logverlust(verlaeufe, minus)) / (2 * h);
+            QVERIFY2(
+                std::abs(gradient[i] - gemessen) <= 1e-5 * std::max(1.0, std::abs(gemessen)),
+                qPrintable(
+                    QStringLiteral("w%1: %2, gemessen %3").arg(i).arg(gradient[i]).arg(gemessen)));
+        }
+    }
+
     // Answers within a day, and odd input, predict nothing and break nothing.
     void vorhersagenZaehlen()
     {

@@ -37,8 +37,10 @@ const eingabe = JSON.parse(readFileSync(0, "utf8"));
 const training = eintraege(eingabe.training);
 const pruefung = eintraege(eingabe.pruefung);
 
+// The binding looks for the fit's end every `timeout` milliseconds (500 unless told):
+// looked for every millisecond, the time is the fit's own.
 const anfang = process.hrtime.bigint();
-const referenz = await computeParameters(training, { enableShortTerm: true });
+const referenz = await computeParameters(training, { enableShortTerm: true, timeout: 1 });
 const millisekunden = Number(process.hrtime.bigint() - anfang) / 1e6;
 
 const verlust = {};
