@@ -35,8 +35,12 @@ std::optional<Optimierung> GewichteAnpassen(const QList<Verlauf> &verlaeufe, QWi
     // The thread only writes its share; the bar reads it here, in the window's thread.
     QTimer uhr;
     uhr.setInterval(50);
-    QObject::connect(&uhr, &QTimer::timeout,
-                     [&] { fortschritt.setValue(int(anteil.load() * Stufen)); });
+    QObject::connect(&uhr, &QTimer::timeout, [&] {
+        // Closed with Esc or the window's button, the dialog counts as cancelled too.
+        if (fortschritt.wasCanceled())
+            abbrechen = true;
+        fortschritt.setValue(int(anteil.load() * Stufen));
+    });
     QEventLoop warten;
     QObject::connect(faden.get(), &QThread::finished, &warten, &QEventLoop::quit);
     faden->start();

@@ -71,6 +71,9 @@ Lernplandialog::Lernplandialog(const Werte &werte, QWidget *eltern)
     m_gewichte = new QLabel(this);
     m_gewichte->setObjectName(u"Gewichte"_s);
     m_gewichte->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+    // Room for a fit's date and count from the start, so that the dialog keeps its size.
+    m_gewichte->setMinimumWidth(m_gewichte->fontMetrics().horizontalAdvance(
+        u"angepasst am 00.00.0000 aus 000 000 Antworten"_s));
     m_anpassen = new QPushButton(u"&Anpassen"_s, this);
     m_anpassen->setObjectName(u"Anpassen"_s);
     m_anpassen->setToolTip(u"Passt die Gewichte des Lernplans an Ihre bisherigen Antworten in "

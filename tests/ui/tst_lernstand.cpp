@@ -1,3 +1,4 @@
+#include "ui/gewichtsanpassung.h"
 #include "ui/lernplandialog.h"
 #include "ui/lernstandbild/lernstandfenster.h"
 
@@ -7,11 +8,13 @@
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStackedBarSeries>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 #include <QValueAxis>
 
 using namespace Qt::StringLiterals;
@@ -173,6 +176,38 @@ private Q_SLOTS:
         QCOMPARE(w.tagesbeginn, 6);
         QCOMPARE(w.zielBehalten, 0.85);
         QCOMPARE(w.neueProTag, 15);
+    }
+
+    // The fit runs under a progress dialog over the window; "Abbrechen" stops it and gives
+    // nothing, left alone it gives the fit.
+    void gewichteAnpassenUndAbbrechen()
+    {
+        QList<Verlauf> verlaeufe;
+        for (int p = 0; p < 20000; ++p)
+            verlaeufe.append({{Bewertung::Gut, 0},
+                              {Bewertung::Gut, 1 + p % 3},
+                              {p % 7 ? Bewertung::Gut : Bewertung::Nochmal, 4 + p % 5},
+                              {Bewertung::Gut, 12}});
+        QWidget fenster;
+        fenster.show();
+        bool gesehen = false;
+        QTimer::singleShot(0, &fenster, [&] {
+            auto *fortschritt = fenster.findChild<QProgressDialog *>(u"Gewichtsanpassung"_s);
+            QVERIFY(fortschritt);
+            QCOMPARE(fortschritt->labelText(),
+                     u"Die Gewichte werden an Ihre Antworten angepasst …"_s);
+            gesehen = true;
+            auto *abbrechen = fortschritt->findChild<QPushButton *>();
+            QCOMPARE(abbrechen->text(), u"Abbrechen"_s);
+            abbrechen->click();
+        });
+        QVERIFY(!GewichteAnpassen(verlaeufe, &fenster));
+        QVERIFY(gesehen);
+        QVERIFY(!fenster.findChild<QProgressDialog *>());
+
+        const std::optional<Optimierung> o = GewichteAnpassen(verlaeufe, &fenster);
+        QVERIFY(o);
+        QCOMPARE(o->gewichte, Optimieren(verlaeufe).gewichte);
     }
 
     void gewichteText()
