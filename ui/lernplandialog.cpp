@@ -163,6 +163,9 @@ void Lernplandialog::AnpassungZeigen(const std::optional<Anpassung> &angepasst)
     const bool hatteFokus = m_zuruecksetzen->hasFocus();
     m_gewichte->setText(GewichteText(angepasst));
     m_gewichte->setAccessibleName(u"Gewichte: "_s + m_gewichte->text());
+    // A reader tabbing to the buttons hears which weights hold now.
+    m_anpassen->setAccessibleDescription(m_gewichte->accessibleName() + u". "_s +
+                                         m_anpassen->toolTip());
     m_zuruecksetzen->setEnabled(angepasst.has_value() && m_anpassen->isEnabled());
     // The button that goes is followed by its neighbour, not by the next box in the chain.
     if (hatteFokus && !m_zuruecksetzen->isEnabled() && m_anpassen->isEnabled())

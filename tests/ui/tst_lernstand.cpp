@@ -213,6 +213,9 @@ private Q_SLOTS:
     void gewichteText()
     {
         QCOMPARE(Lernplandialog::GewichteText(std::nullopt), u"Standard"_s);
+        Lernplandialog dialog({0.9, 20, 4, {1, 10}, {10}, std::nullopt, true}, nullptr);
+        auto *anpassen = dialog.findChild<QPushButton *>(u"Anpassen"_s);
+        QVERIFY(anpassen->accessibleDescription().startsWith(u"Gewichte: Standard. Passt "_s));
         Anpassung a{Planparameter::Standardgewichte, QDateTime(QDate(2026, 12, 13), QTime(23, 30)),
                     2400};
         QCOMPARE(Lernplandialog::GewichteText(a), u"angepasst am 13.12.2026 aus 2 400 Antworten"_s);
