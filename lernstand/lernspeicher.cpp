@@ -532,32 +532,24 @@ std::optional<Anpassung> Lernspeicher::Gewichte(const QString &sprache1,
 bool Lernspeicher::GewichteSetzen(const QString &sprache1, const QString &sprache2,
                                   const std::optional<Anpassung> &anpassung)
 {
-    if (!m_offen)
-        return false;
-    if (m_nurLesen) {
-        fehlerSetzen(Fehlerart::Schreibgeschuetzt);
-        return false;
-    }
-    return mitWarten([&] {
-        return transaktion([&](QSqlQuery &q) {
-            if (!anpassung) {
-                q.prepare(u"DELETE FROM gewichte WHERE sprache1 = ? AND sprache2 = ?"_s);
-                q.addBindValue(sprache1);
-                q.addBindValue(sprache2);
-                return q.exec();
-            }
-            QStringList werte;
-            for (const double w : anpassung->gewichte)
-                werte << QString::number(w, 'g', 17);
-            q.prepare(u"INSERT OR REPLACE INTO gewichte (sprache1, sprache2, werte, angepasst, "
-                      u"antworten) VALUES (?, ?, ?, ?, ?)"_s);
+    return schreiben([&](QSqlQuery &q) {
+        if (!anpassung) {
+            q.prepare(u"DELETE FROM gewichte WHERE sprache1 = ? AND sprache2 = ?"_s);
             q.addBindValue(sprache1);
             q.addBindValue(sprache2);
-            q.addBindValue(werte.join(u' '));
-            q.addBindValue(Zeit(anpassung->am));
-            q.addBindValue(anpassung->antworten);
             return q.exec();
-        });
+        }
+        QStringList werte;
+        for (const double w : anpassung->gewichte)
+            werte << QString::number(w, 'g', 17);
+        q.prepare(u"INSERT OR REPLACE INTO gewichte (sprache1, sprache2, werte, angepasst, "
+                  u"antworten) VALUES (?, ?, ?, ?, ?)"_s);
+        q.addBindValue(sprache1);
+        q.addBindValue(sprache2);
+        q.addBindValue(werte.join(u' '));
+        q.addBindValue(Zeit(anpassung->am));
+        q.addBindValue(anpassung->antworten);
+        return q.exec();
     });
 }
 
@@ -584,6 +576,17 @@ QList<Beantwortung> Lernspeicher::Antworten(const QString &sprache1, const QStri
              PhaseAus(q.value(4))});
     }
     return liste;
+}
+
+bool Lernspeicher::schreiben(const std::function<bool(QSqlQuery &)> &schritte)
+{
+    if (!m_offen)
+        return false;
+    if (m_nurLesen) {
+        fehlerSetzen(Fehlerart::Schreibgeschuetzt);
+        return false;
+    }
+    return mitWarten([&] { return transaktion(schritte); });
 }
 
 bool Lernspeicher::transaktion(const std::function<bool(QSqlQuery &)> &schritte)
@@ -725,23 +728,15 @@ bool Lernspeicher::SprachenUmbenennen(const std::pair<QString, QString> &alt,
                                       const std::pair<QString, QString> &neu,
                                       const QList<std::pair<QString, QString>> &woerter)
 {
-    if (!m_offen)
-        return false;
-    if (m_nurLesen) {
-        fehlerSetzen(Fehlerart::Schreibgeschuetzt);
-        return false;
-    }
-    return mitWarten([&] {
-        return transaktion([&](QSqlQuery &q) {
-            q.prepare(u"UPDATE OR IGNORE paar SET sprache1 = ?, sprache2 = ? WHERE sprache1 = ? "
-                      u"AND sprache2 = ? AND wort1 = ? AND wort2 = ?"_s);
-            for (const auto &[wort1, wort2] : woerter) {
-                Binden(q, {neu.first, neu.second, alt.first, alt.second, wort1, wort2});
-                if (!q.exec())
-                    return false;
-            }
-            return true;
-        });
+    return schreiben([&](QSqlQuery &q) {
+        q.prepare(u"UPDATE OR IGNORE paar SET sprache1 = ?, sprache2 = ? WHERE sprache1 = ? "
+                  u"AND sprache2 = ? AND wort1 = ? AND wort2 = ?"_s);
+        for (const auto &[wort1, wort2] : woerter) {
+            Binden(q, {neu.first, neu.second, alt.first, alt.second, wort1, wort2});
+            if (!q.exec())
+                return false;
+        }
+        return true;
     });
 }
 

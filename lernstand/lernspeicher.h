@@ -185,6 +185,8 @@ private:
     // Runs `schritte` in one write transaction, which a step's false rolls back with the
     // fault of the query it was given.
     bool transaktion(const std::function<bool(QSqlQuery &)> &schritte);
+    // A transaction on an open store that may be written, waited for while it is held.
+    bool schreiben(const std::function<bool(QSqlQuery &)> &schritte);
     bool eintragen(const Paarschluessel &paar, Richtung richtung, Bewertung bewertung,
                    const Lernstand &vorher, const Lernstand &nachher);
     void fehlerSetzen(Fehlerart art, const QString &ursache = {});
