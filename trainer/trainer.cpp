@@ -537,6 +537,8 @@ void Trainer::Rueckgaengig_Click()
     if (!m_dokument.KannRueckgaengig())
         return;
     m_dokument.Rueckgaengig();
+    // Undoing the names of a new vocabulary brings its pairs back: the count shows them.
+    AnzahlZeigen();
     m_fenster.Ansage = u"Rückgängig: %1."_s.arg(schritt);
     FehlerModusPruefen(KeineFehlerMehr);
 }
@@ -547,6 +549,7 @@ void Trainer::Wiederherstellen_Click()
     if (!m_dokument.KannWiederherstellen())
         return;
     m_dokument.Wiederherstellen();
+    AnzahlZeigen();
     m_fenster.Ansage = u"Wiederhergestellt: %1."_s.arg(schritt);
     FehlerModusPruefen(KeineFehlerMehr);
 }

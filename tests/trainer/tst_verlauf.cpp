@@ -72,6 +72,22 @@ private Q_SLOTS:
         t.pruefen({u"Ungespeichert=ja"_s, u"Wiederherstellen.Enabled=nein"_s});
     }
 
+    // Naming the languages begins a new vocabulary and leaves the count on screen; undoing
+    // it brings the pairs back, and the count shows them, as doing it again shows none.
+    void anzahlNachRueckgaengig()
+    {
+        Treiber t;
+        t.schritte(
+            {u"laden=drei.txt"_s, u"Sprachenname1=Latein"_s, u"Sprachenname2=Deutsch"_s, u"OK2"_s});
+        t.pruefen({u"PaarAnzahl=0"_s, u"Anzahl= 3"_s});
+        t.schritte({u"Eingeben"_s, u"Text1=a"_s, u"Text2=b"_s, u"Übernehmen"_s});
+        t.pruefen({u"PaarAnzahl=1"_s, u"Anzahl= 1"_s});
+        t.schritte({u"Rueckgaengig"_s, u"Rueckgaengig"_s});
+        t.pruefen({u"PaarAnzahl=3"_s, u"Anzahl= 3"_s});
+        t.schritt(u"Wiederherstellen"_s);
+        t.pruefen({u"PaarAnzahl=0"_s, u"Anzahl= 0"_s});
+    }
+
     // Undoing back to the state last saved leaves nothing unsaved; a load and "Neu" start
     // a new history.
     void gespeicherterStand()
