@@ -63,6 +63,7 @@ bench:
 		--benchmark_report_aggregates_only=true | tee build-bench/bench.txt
 	build-bench/bench/bench_wortliste | tee -a build-bench/bench.txt
 	build-bench/bench/bench_optimierer | tee -a build-bench/bench.txt
+	build-bench/bench/bench_optimierer 5000 vergesslich | tee -a build-bench/bench.txt
 	bench/speicher build-bench
 	bench/x11 build-bench $(VORHER) | tee -a build-bench/bench.txt
 	@echo; echo "Targets"; sed -n 's/^ratio: //p' build-bench/bench.txt

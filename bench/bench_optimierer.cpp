@@ -2,7 +2,7 @@
 // memory follows the model with weights other than the defaults: the log loss each set of
 // weights reaches on histories left out of the fit, and the time each fit takes.
 //
-//   bench_optimierer [PAARE]
+//   bench_optimierer [PAARE [vergesslich]]
 //
 // Prints the losses, the times and their ratios; the "ratio:" lines are the targets.
 #include "lernstand/optimierer.h"
@@ -17,6 +17,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <random>
 
 using namespace Qt::StringLiterals;
@@ -27,8 +28,12 @@ using Gewichte = std::array<double, 21>;
 
 // A learner who keeps words longer than most, forgets less after a lapse and whose
 // recall falls off more steeply after the first days.
-constexpr Gewichte Wahr{0.45, 1.9,  4.6, 14.0, 6.0, 0.7, 2.5, 0.01, 1.7, 0.12, 1.0,
-                        1.7,  0.07, 0.3, 1.9,  0.5, 2.2, 0.6, 0.2,  0.1, 0.3};
+constexpr Gewichte Behaltend{0.45, 1.9,  4.6, 14.0, 6.0, 0.7, 2.5, 0.01, 1.7, 0.12, 1.0,
+                             1.7,  0.07, 0.3, 1.9,  0.5, 2.2, 0.6, 0.2,  0.1, 0.3};
+// One who forgets sooner than most, finds words harder and gains less from each review.
+constexpr Gewichte Vergesslich{0.1, 0.6, 1.2, 4.0, 7.0, 0.9, 3.5, 0.005, 1.4,  0.25, 0.7,
+                               1.2, 0.1, 0.2, 1.4, 0.5, 1.6, 0.4, 0.1,   0.08, 0.2};
+Gewichte Wahr = Behaltend;
 
 // The model's memory state and its step, as the learner's memory and the schedule follow it.
 struct Gedaechtnis
@@ -158,6 +163,8 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     const int paare = argc > 1 ? std::atoi(argv[1]) : 5000;
+    if (argc > 2 && std::strcmp(argv[2], "vergesslich") == 0)
+        Wahr = Vergesslich;
     std::mt19937_64 zufall(7);
     std::vector<std::vector<Antwort>> training;
     std::vector<std::vector<Antwort>> pruefung;
