@@ -653,17 +653,19 @@ private slots:
                 }
             }
             close(rohr[1]);
+            // Killed at a random moment once it writes: a slow machine (or a sanitized
+            // build under load) may take longer than the wait to open the store at all.
+            char puffer[4096];
+            int bestaetigt = int(read(rohr[0], puffer, 1));
+            QCOMPARE(bestaetigt, 1);
             QTest::qWait(20 + QRandomGenerator::global()->bounded(200));
             kill(kind, SIGKILL);
             int status = 0;
             waitpid(kind, &status, 0);
             QVERIFY(WIFSIGNALED(status));
-            int bestaetigt = 0;
-            char puffer[4096];
             for (ssize_t n; (n = read(rohr[0], puffer, sizeof puffer)) > 0;)
                 bestaetigt += int(n);
             close(rohr[0]);
-            QVERIFY(bestaetigt > 0);
 
             const int vorher = runde == 0 ? 0 : m_zuvor;
             const int geloggt = Wert(pfad, u"SELECT COUNT(*) FROM antwort"_s).toInt();
