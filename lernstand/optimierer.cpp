@@ -267,6 +267,7 @@ struct Karte
     const Verlauf *verlauf = nullptr;
     qsizetype laenge = 0;       // answers taken into the fit
     int vorhersagen = 0;        // predictions among them
+    int erinnert = 0;           // those answered Schwer or better
     qsizetype ersteSpaete = -1; // its first answer on a later day; -1 without
 };
 
@@ -525,12 +526,9 @@ double Logverlust(const QList<Verlauf> &verlaeufe, const std::array<double, 21> 
 {
     const Modell m(gewichte);
     double summe = 0;
-    int anzahl = 0;
-    for (const Verlauf &v : verlaeufe) {
+    for (const Verlauf &v : verlaeufe)
         summe += VerlaufVerlust(m, v, v.size(), nullptr);
-        for (qsizetype i = 0; i < v.size(); ++i)
-            anzahl += Vorhersage(v, i);
-    }
+    const int anzahl = Vorhersagen(verlaeufe);
     return anzahl > 0 ? summe / anzahl : 0;
 }
 
@@ -570,6 +568,7 @@ Optimierung Optimieren(const QList<Verlauf> &verlaeufe, const std::function<bool
             if (!Vorhersage(v, i))
                 continue;
             ++k.vorhersagen;
+            k.erinnert += Note(v[i]) > 1;
             if (k.ersteSpaete < 0)
                 k.ersteSpaete = i;
         }
@@ -590,13 +589,8 @@ Optimierung Optimieren(const QList<Verlauf> &verlaeufe, const std::function<bool
     int gesamt = 0;
     int erinnert = 0;
     for (const Karte &k : karten) {
-        const Verlauf &v = *k.verlauf;
-        for (qsizetype i = 0; i < k.laenge; ++i) {
-            if (Vorhersage(v, i)) {
-                ++gesamt;
-                erinnert += Note(v[i]) > 1;
-            }
-        }
+        gesamt += k.vorhersagen;
+        erinnert += k.erinnert;
     }
     if (gesamt < 8)
         return ergebnis;
