@@ -80,17 +80,16 @@ int Vokabeldokument::Zeile(PaarId id) const
                : 0;
 }
 
-const QString &Vokabeldokument::Wort(PaarId id, int spalte) const
+QString Vokabeldokument::Wort(PaarId id, int spalte) const
 {
-    static const QString leer;
     const int zeile = Zeile(id);
-    return zeile > 0 ? m_tabelle.Zelle(spalte, zeile) : leer;
+    return zeile > 0 ? m_tabelle.Zelle(spalte, zeile) : QString();
 }
 
 bool Vokabeldokument::Fragbar(int zeile) const
 {
-    return zeile >= 1 && zeile <= PaarAnzahl() && !m_tabelle.Zelle(0, zeile).isEmpty() &&
-           !m_tabelle.Zelle(1, zeile).isEmpty();
+    return zeile >= 1 && zeile <= PaarAnzahl() && !m_tabelle.Ansicht(0, zeile).isEmpty() &&
+           !m_tabelle.Ansicht(1, zeile).isEmpty();
 }
 
 int Vokabeldokument::FragbareAnzahl() const
@@ -111,7 +110,7 @@ bool Vokabeldokument::Passt(int zeile, const QString &spalte0, const QString &sp
     qsizetype einheiten = spalte0.size() + spalte1.size();
     for (int z = 0; z <= PaarAnzahl(); ++z)
         if (z == 0 || z != zeile)
-            einheiten += m_tabelle.Zelle(0, z).size() + m_tabelle.Zelle(1, z).size();
+            einheiten += m_tabelle.Ansicht(0, z).size() + m_tabelle.Ansicht(1, z).size();
     const qint64 paare = PaarAnzahl() + 2;
     if (format.hoechstens(einheiten, paare) <= GroessteDatei)
         return true;
@@ -295,7 +294,7 @@ Vokabeldokument::Stand Vokabeldokument::stand() const
     VokabelTabelle tabelle;
     tabelle.SprachenSetzen(m_tabelle.Zelle(0, 0), m_tabelle.Zelle(1, 0));
     for (int z = 1; z <= PaarAnzahl(); ++z)
-        tabelle.PaarHinzufuegen(m_tabelle.Zelle(0, z), m_tabelle.Zelle(1, z));
+        tabelle.PaarHinzufuegen(m_tabelle.Ansicht(0, z), m_tabelle.Ansicht(1, z));
     return {tabelle, m_ids, m_pfad, m_format, m_kodierung, m_zurueckGleich};
 }
 

@@ -33,7 +33,7 @@ public:
 
     const VokabelTabelle &Tabelle() const { return m_tabelle; }
     int PaarAnzahl() const { return m_tabelle.PaarAnzahl(); }
-    const QString &Sprache(int spalte) const { return m_tabelle.Zelle(spalte, 0); }
+    QString Sprache(int spalte) const { return m_tabelle.Zelle(spalte, 0); }
     // True while pairs can be entered and edited: the languages have names.
     bool HatSprachen() const { return !Sprache(0).isEmpty(); }
 
@@ -42,7 +42,7 @@ public:
     // The row of a pair, 0 when it is no longer in the vocabulary.
     int Zeile(PaarId id) const;
     // One side of a pair; empty for a pair that is gone.
-    const QString &Wort(PaarId id, int spalte) const;
+    QString Wort(PaarId id, int spalte) const;
     // A pair with both sides can be asked; one with a side empty (from an import, or
     // "Neues Paar" being filled) is never asked.
     bool Fragbar(int zeile) const;

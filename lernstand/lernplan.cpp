@@ -234,10 +234,10 @@ void Lernplan::standLesen(PaarId id, const Paarschluessel &paar)
 bool Lernplan::andererHat(PaarId id, const Paarschluessel &paar) const
 {
     const VokabelTabelle &tabelle = m_dokument.Tabelle();
-    if (paar.sprache1 != tabelle.Zelle(0, 0) || paar.sprache2 != tabelle.Zelle(1, 0))
+    if (paar.sprache1 != tabelle.Ansicht(0, 0) || paar.sprache2 != tabelle.Ansicht(1, 0))
         return false;
     for (int zeile = 1; zeile <= m_dokument.PaarAnzahl(); ++zeile)
-        if (tabelle.Zelle(0, zeile) == paar.wort1 && tabelle.Zelle(1, zeile) == paar.wort2 &&
+        if (tabelle.Ansicht(0, zeile) == paar.wort1 && tabelle.Ansicht(1, zeile) == paar.wort2 &&
             m_dokument.Id(zeile) != id)
             return true;
     return false;

@@ -36,8 +36,8 @@ inline char *toString(const VokabelTabelle &t)
 {
     QString text = QString::number(t.PaarAnzahl()) + u" Paare";
     for (int r = 0; r <= VokabelTabelle::LetzteZeile; ++r) {
-        const QString &a = t.Zelle(0, r);
-        const QString &b = t.Zelle(1, r);
+        const QString a = t.Zelle(0, r);
+        const QString b = t.Zelle(1, r);
         if (r > t.PaarAnzahl() && a.isEmpty() && b.isEmpty())
             continue;
         if (text.size() > 200) {

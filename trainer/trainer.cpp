@@ -478,7 +478,7 @@ bool Trainer::ZelleAendern(int zeile, int spalte, const QString &text)
         m_meldungen.Hinweis(BeideFelder);
         return false;
     }
-    const QString &andere = m_dokument.Tabelle().Zelle(1 - spalte, zeile);
+    const QString andere = m_dokument.Tabelle().Zelle(1 - spalte, zeile);
     if (text == m_dokument.Tabelle().Zelle(spalte, zeile))
         return true;
     if (!PaarPasst(zeile, spalte == 0 ? text : andere, spalte == 0 ? andere : text))

@@ -34,13 +34,13 @@ Auswahl Auswahl::Bilden(const Vokabeldokument &dokument, PaarId id, int spalte,
     Auswahl a;
     if (dokument.Zeile(id) < 1)
         return a;
-    const QString &loesung = dokument.Wort(id, spalte);
+    const QString loesung = dokument.Wort(id, spalte);
     QSet<QString> gesehen{Schluessel(loesung, regeln)};
     QStringList andere;
     for (int z = 1; z <= dokument.PaarAnzahl(); ++z) {
         if (!dokument.Fragbar(z))
             continue;
-        const QString &wort = dokument.Tabelle().Zelle(spalte, z);
+        const QString wort = dokument.Tabelle().Zelle(spalte, z);
         const QString schluessel = Schluessel(wort, regeln);
         if (!gesehen.contains(schluessel)) {
             gesehen.insert(schluessel);

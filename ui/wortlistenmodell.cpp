@@ -78,16 +78,16 @@ void Wortlistenmodell::LernplanSetzen(const Lernplan *plan)
     endResetModel();
 }
 
-const QString &Wortlistenmodell::Text(int zeile, int spalte) const
+QStringView Wortlistenmodell::Text(int zeile, int spalte) const
 {
-    return m_dokument.Tabelle().Zelle(spalte, zeile + 1);
+    return m_dokument.Tabelle().Ansicht(spalte, zeile + 1);
 }
 
 QString Wortlistenmodell::Sprache(int spalte) const
 {
     // A header shows a name of one line, not a whole file's worth of one.
     constexpr qsizetype Laenge = 80;
-    const QString &name = m_dokument.Sprache(spalte);
+    const QString name = m_dokument.Sprache(spalte);
     if (name.isEmpty())
         return ErsatzSprachname(spalte);
     return name.size() <= Laenge ? name : name.left(Laenge) + u'…';
@@ -105,7 +105,7 @@ QVariant Wortlistenmodell::data(const QModelIndex &index, int role) const
     if (index.column() >= SpalteFaellig)
         return lernstand(index, role);
     if (role == Qt::DisplayRole || role == Qt::EditRole || role == Qt::UserRole)
-        return Text(index.row(), index.column());
+        return Text(index.row(), index.column()).toString();
     // A pair with a side empty is never asked: its empty side is marked, and both sides
     // say why.
     if (m_dokument.Fragbar(index.row() + 1))

@@ -33,7 +33,8 @@ public:
     bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
 
     // The cell at a row of this model; the search reads every cell through it.
-    const QString &Text(int zeile, int spalte) const;
+    // The cell without a copy: valid until the vocabulary changes.
+    QStringView Text(int zeile, int spalte) const;
     // The name of a language, or its stand-in while it has none.
     QString Sprache(int spalte) const;
     // True while the trainer takes edits: the languages have names.

@@ -30,15 +30,16 @@ bool TextLesen(QStringView text, VokabelTabelle &tabelle,
         // The LF of a CR LF line end starts the run: the common case copies no LF.
         while (lauf.startsWith(u'\n'))
             lauf = lauf.sliced(1);
-        QString zelle = lauf.toString();
+        QString ohneLf;
         if (lauf.contains(u'\n'))
-            zelle.remove(u'\n');
+            ohneLf = lauf.toString().remove(u'\n');
+        const QStringView zelle = ohneLf.isNull() ? lauf : QStringView(ohneLf);
         if (zelle.size() > GroessteZelle)
             return abbrechen({Ladefehler::WortZuLang, ZeileBei(text, lauf.data() - text.data())});
         if (!zelle.isEmpty()) {
             if (datensatz > VokabelTabelle::LetzteZeile)
                 return abbrechen(zuViele);
-            tabelle.SetzeZelle(spalte, datensatz, std::move(zelle));
+            tabelle.SetzeZelle(spalte, datensatz, zelle);
         }
         if (cr < 0)
             break;
@@ -61,7 +62,7 @@ bool TextLesen(QStringView text, VokabelTabelle &tabelle,
     const int bis = std::min(datensatz, int(VokabelTabelle::LetzteZeile));
     int anzahl = bis;
     for (int zeile = bis; zeile >= 0; --zeile) {
-        if (!tabelle.Zelle(0, zeile).isEmpty() && !tabelle.Zelle(1, zeile).isEmpty()) {
+        if (!tabelle.Ansicht(0, zeile).isEmpty() && !tabelle.Ansicht(1, zeile).isEmpty()) {
             anzahl = zeile;
             break;
         }
@@ -77,7 +78,7 @@ qsizetype TextLaenge(const VokabelTabelle &tabelle)
 {
     qsizetype laenge = 0;
     for (int zeile = 0; zeile <= tabelle.PaarAnzahl(); ++zeile)
-        laenge += tabelle.Zelle(0, zeile).size() + tabelle.Zelle(1, zeile).size() + 4;
+        laenge += tabelle.Ansicht(0, zeile).size() + tabelle.Ansicht(1, zeile).size() + 4;
     return laenge;
 }
 
@@ -87,9 +88,9 @@ QString Text(const VokabelTabelle &tabelle)
     QString text;
     text.reserve(TextLaenge(tabelle));
     for (int zeile = 0; zeile <= tabelle.PaarAnzahl(); ++zeile) {
-        text += tabelle.Zelle(0, zeile);
+        text += tabelle.Ansicht(0, zeile);
         text += u"\r\n";
-        text += tabelle.Zelle(1, zeile);
+        text += tabelle.Ansicht(1, zeile);
         text += u"\r\n";
     }
     return text;
@@ -112,8 +113,8 @@ bool GibtTextZurueck(const VokabelTabelle &tabelle, QStringView text)
         return gleich;
     };
     for (int zeile = 0; zeile <= tabelle.PaarAnzahl(); ++zeile) {
-        if (!folgt(tabelle.Zelle(0, zeile)) || !folgt(u"\r\n") || !folgt(tabelle.Zelle(1, zeile)) ||
-            !folgt(u"\r\n"))
+        if (!folgt(tabelle.Ansicht(0, zeile)) || !folgt(u"\r\n") ||
+            !folgt(tabelle.Ansicht(1, zeile)) || !folgt(u"\r\n"))
             return false;
     }
     return true;

@@ -316,8 +316,8 @@ QString Schreiben(const VokabelTabelle &tabelle, QStringView kopf, QChar trenner
     text += u"#columns:" + feld(Einzeilig(tabelle.Zelle(0, 0)), false) + trenner +
             feld(Einzeilig(tabelle.Zelle(1, 0)), false) + zeilenende;
     for (int zeile = 1; zeile <= tabelle.PaarAnzahl(); ++zeile) {
-        const QString &a = tabelle.Zelle(0, zeile);
-        const QString &b = tabelle.Zelle(1, zeile);
+        const QString a = tabelle.Zelle(0, zeile);
+        const QString b = tabelle.Zelle(1, zeile);
         if (IstLeeresPaar(a, b))
             continue;
         text += feld(a, true) + trenner + feld(b, false) + zeilenende;

@@ -59,7 +59,7 @@ void VerlustFinden(Speicherbericht &bericht, const VokabelTabelle &tabelle, int 
     bericht.fehler = Speicherfehler::PaarNichtSpeicherbar;
     bericht.zeile = zeile;
     for (int spalte = 0; spalte < 2; ++spalte) {
-        const QString &zelle = tabelle.Zelle(spalte, zeile);
+        const QString zelle = tabelle.Zelle(spalte, zeile);
         bericht.spalte = spalte;
         bericht.verlust = ZeichenVerlust(zelle, format, kodierung);
         if (bericht.verlust != Verlust::Keiner)
@@ -99,13 +99,13 @@ void ZurueckLesen(Speicherbericht &bericht, const QString &name, const VokabelTa
     }
     int gelesen = 0; // the row read back that stands for the table's row
     for (int zeile = 0; zeile <= tabelle.PaarAnzahl(); ++zeile) {
-        const QString &a = tabelle.Zelle(0, zeile);
-        const QString &b = tabelle.Zelle(1, zeile);
+        const QString a = tabelle.Zelle(0, zeile);
+        const QString b = tabelle.Zelle(1, zeile);
         if (fremd && zeile > 0 && IstLeeresPaar(a, b))
             continue;
         if (gelesen > zurueck.PaarAnzahl() ||
-            zurueck.Zelle(0, gelesen) != Zurueckgegeben(format, a, zeile, 0) ||
-            zurueck.Zelle(1, gelesen) != Zurueckgegeben(format, b, zeile, 1)) {
+            zurueck.Ansicht(0, gelesen) != Zurueckgegeben(format, a, zeile, 0) ||
+            zurueck.Ansicht(1, gelesen) != Zurueckgegeben(format, b, zeile, 1)) {
             VerlustFinden(bericht, tabelle, zeile, format, kodierung);
             return;
         }
@@ -113,7 +113,7 @@ void ZurueckLesen(Speicherbericht &bericht, const QString &name, const VokabelTa
     }
     // The own format reads a table without pairs back with one empty pair: that adds no word.
     for (; gelesen <= zurueck.PaarAnzahl(); ++gelesen) {
-        if (zurueck.Zelle(0, gelesen).isEmpty() && zurueck.Zelle(1, gelesen).isEmpty())
+        if (zurueck.Ansicht(0, gelesen).isEmpty() && zurueck.Ansicht(1, gelesen).isEmpty())
             continue;
         bericht.fehler = Speicherfehler::PaarNichtSpeicherbar;
         bericht.zeile = -1;
@@ -201,6 +201,7 @@ Ladebericht DateiLaden(const QString &name, VokabelTabelle &tabelle,
         std::optional<QByteArray> bytes = DateiBytesLesen(name, &bericht.fehler);
         if (bytes)
             bericht = NachFormatLesen(name, *std::move(bytes), tabelle, beiDatensatz);
+        tabelle.Verdichten();
     } catch (const std::bad_alloc &) {
         bericht.fehler = Ladefehler::KeinSpeicher;
     }

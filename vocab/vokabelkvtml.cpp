@@ -375,7 +375,7 @@ QByteArray KvtmlKodieren(const VokabelTabelle &tabelle, const QString &lektion)
     int eintraege = 0;
     xml.writeStartElement(u"entries"_s);
     for (int zeile = 1; zeile <= tabelle.PaarAnzahl(); ++zeile) {
-        if (IstLeeresPaar(tabelle.Zelle(0, zeile), tabelle.Zelle(1, zeile)))
+        if (IstLeeresPaar(tabelle.Ansicht(0, zeile), tabelle.Ansicht(1, zeile)))
             continue;
         xml.writeStartElement(u"entry"_s);
         xml.writeAttribute(u"id"_s, QString::number(eintraege++));

@@ -1,8 +1,46 @@
 #include "vocab/vokabeltabelle.h"
 
 #include <algorithm>
+#include <functional>
 
 VokabelTabelle::VokabelTabelle() = default;
+
+void VokabelTabelle::Spalte::ersetzen(int zeile, QStringView neu)
+{
+    const qsizetype von = anfang(zeile);
+    const qsizetype alt = ende[size_t(zeile) - 1] - von;
+    if (alt == 0 && neu.isEmpty())
+        return;
+    if (neu.isEmpty())
+        text.remove(von, alt);
+    else
+        text.replace(von, alt, neu.data(), neu.size());
+    const qsizetype versatz = neu.size() - alt;
+    for (auto e = ende.begin() + zeile - 1; e != ende.end(); ++e)
+        *e += versatz;
+}
+
+void VokabelTabelle::Spalte::entfernen(int zeile)
+{
+    ersetzen(zeile, {});
+    ende.erase(ende.begin() + zeile - 1);
+}
+
+void VokabelTabelle::Spalte::einfuegen(int zeile, QStringView neu)
+{
+    ende.insert(ende.begin() + zeile - 1, anfang(zeile));
+    ersetzen(zeile, neu);
+}
+
+QString VokabelTabelle::kopieWennInnen(QStringView text) const
+{
+    const std::less<const QChar *> vor;
+    for (const QString *s : {&m_spalten[0].text, &m_spalten[1].text, &m_namen[0], &m_namen[1]})
+        if (!text.isEmpty() && !vor(text.data(), s->constData()) &&
+            vor(text.data(), s->constData() + s->size()))
+            return text.toString();
+    return {};
+}
 
 void VokabelTabelle::wachsen(int zeile)
 {
@@ -10,41 +48,40 @@ void VokabelTabelle::wachsen(int zeile)
         return;
     // Growing row by row, as a load does, doubles the room, but never past the table.
     const auto platz =
-        std::min<size_t>(std::max<size_t>(2 * m_spalten[0].capacity(), zeile + 1), LetzteZeile + 1);
+        std::min<size_t>(std::max<size_t>(2 * m_spalten[0].ende.capacity(), zeile), LetzteZeile);
     for (auto &spalte : m_spalten) {
-        spalte.reserve(platz);
-        spalte.resize(zeile + 1);
+        spalte.ende.reserve(platz);
+        spalte.ende.resize(size_t(zeile), spalte.text.size());
     }
 }
 
 void VokabelTabelle::Reservieren(int zeile)
 {
-    const auto platz = size_t(std::clamp(zeile, 0, int(LetzteZeile))) + 1;
+    const auto platz = size_t(std::clamp(zeile, 0, int(LetzteZeile)));
     for (auto &spalte : m_spalten)
-        if (spalte.capacity() < platz)
-            spalte.reserve(platz);
+        if (spalte.ende.capacity() < platz)
+            spalte.ende.reserve(platz);
 }
 
-const QString &VokabelTabelle::leer()
+void VokabelTabelle::Verdichten()
 {
-    static const QString leer;
-    return leer;
-}
-
-void VokabelTabelle::SetzeZelle(int spalte, int zeile, const QString &text)
-{
-    if (gueltig(spalte, zeile)) {
-        wachsen(zeile);
-        m_spalten[spalte][zeile] = text;
+    for (auto &spalte : m_spalten) {
+        spalte.text.squeeze();
+        spalte.ende.shrink_to_fit();
     }
 }
 
-void VokabelTabelle::SetzeZelle(int spalte, int zeile, QString &&text)
+void VokabelTabelle::SetzeZelle(int spalte, int zeile, QStringView text)
 {
-    if (gueltig(spalte, zeile)) {
-        wachsen(zeile);
-        m_spalten[spalte][zeile] = std::move(text);
+    if (!gueltig(spalte, zeile))
+        return;
+    if (zeile == 0) {
+        m_namen[spalte] = text.toString();
+        return;
     }
+    const QString kopie = kopieWennInnen(text);
+    wachsen(zeile);
+    m_spalten[spalte].ersetzen(zeile, kopie.isNull() ? text : kopie);
 }
 
 void VokabelTabelle::SetzePaarAnzahl(int n)
@@ -54,17 +91,24 @@ void VokabelTabelle::SetzePaarAnzahl(int n)
 
 void VokabelTabelle::ZeilenLeeren(int bisZeile)
 {
-    const int ende = std::min(bisZeile + 1, gespeichert());
-    if (ende <= 0)
+    if (bisZeile < 0)
         return;
-    if (ende == gespeichert()) {
+    m_namen = {};
+    const int bis = std::min(bisZeile, gespeichert() - 1);
+    if (bis == gespeichert() - 1) {
         // Nothing stored is left: the memory goes too.
-        for (auto &spalte : m_spalten)
-            std::vector<QString>().swap(spalte);
+        m_spalten = {};
         return;
     }
-    for (auto &spalte : m_spalten)
-        std::for_each(spalte.begin(), spalte.begin() + ende, [](QString &s) { s.clear(); });
+    if (bis == 0)
+        return;
+    for (auto &spalte : m_spalten) {
+        const qsizetype laenge = spalte.ende[size_t(bis) - 1];
+        spalte.text.remove(0, laenge);
+        std::fill(spalte.ende.begin(), spalte.ende.begin() + bis, 0);
+        for (auto e = spalte.ende.begin() + bis; e != spalte.ende.end(); ++e)
+            *e -= laenge;
+    }
 }
 
 void VokabelTabelle::AllesLeeren()
@@ -74,19 +118,17 @@ void VokabelTabelle::AllesLeeren()
 
 void VokabelTabelle::SprachenSetzen(const QString &name1, const QString &name2)
 {
-    wachsen(0);
-    m_spalten[0][0] = name1;
-    m_spalten[1][0] = name2;
+    m_namen = {name1, name2};
 }
 
-bool VokabelTabelle::PaarHinzufuegen(const QString &spalte0, const QString &spalte1)
+bool VokabelTabelle::PaarHinzufuegen(QStringView spalte0, QStringView spalte1)
 {
     if (m_paarAnzahl >= MaxPaare)
         return false;
+    const QString kopie0 = kopieWennInnen(spalte0), kopie1 = kopieWennInnen(spalte1);
     ++m_paarAnzahl;
-    wachsen(m_paarAnzahl);
-    m_spalten[0][m_paarAnzahl] = spalte0;
-    m_spalten[1][m_paarAnzahl] = spalte1;
+    SetzeZelle(0, m_paarAnzahl, kopie0.isNull() ? spalte0 : kopie0);
+    SetzeZelle(1, m_paarAnzahl, kopie1.isNull() ? spalte1 : kopie1);
     return true;
 }
 
@@ -96,28 +138,32 @@ bool VokabelTabelle::PaarEntfernen(int zeile)
         return false;
     const int letzte = m_paarAnzahl;
     wachsen(letzte);
-    for (auto &spalte : m_spalten) {
-        // Rows zeile+1..letzte move up by one ...
-        std::move(spalte.begin() + zeile + 1, spalte.begin() + letzte + 1, spalte.begin() + zeile);
-        // ... and the last one takes what lies just past it, which itself stays as it
-        // is; past the table's end, or past what is stored, that is the empty string.
-        spalte[letzte] = letzte + 1 < int(spalte.size()) ? spalte[letzte + 1] : QString();
+    for (int s = 0; s < Spalten; ++s) {
+        // Rows zeile+1..letzte move up by one, and the last one takes what lies just past
+        // it, which itself stays as it is; past the table's end, or past what is stored,
+        // that is the empty string.
+        const QString danach = Zelle(s, letzte + 1);
+        m_spalten[s].entfernen(zeile);
+        m_spalten[s].einfuegen(letzte, danach);
     }
     --m_paarAnzahl;
     return true;
 }
 
-bool VokabelTabelle::PaarEinfuegen(int zeile, const QString &spalte0, const QString &spalte1)
+bool VokabelTabelle::PaarEinfuegen(int zeile, QStringView spalte0, QStringView spalte1)
 {
     if (m_paarAnzahl >= MaxPaare || zeile < 1 || zeile > m_paarAnzahl + 1)
         return false;
+    const std::array<QString, Spalten> kopie{kopieWennInnen(spalte0), kopieWennInnen(spalte1)};
+    const std::array<QStringView, Spalten> neu{kopie[0].isNull() ? spalte0 : kopie[0],
+                                               kopie[1].isNull() ? spalte1 : kopie[1]};
     ++m_paarAnzahl;
     wachsen(m_paarAnzahl);
-    for (auto &spalte : m_spalten)
-        std::move_backward(spalte.begin() + zeile, spalte.begin() + m_paarAnzahl,
-                           spalte.begin() + m_paarAnzahl + 1);
-    m_spalten[0][zeile] = spalte0;
-    m_spalten[1][zeile] = spalte1;
+    // Rows zeile.. move down by one; the one they move onto is lost.
+    for (int s = 0; s < Spalten; ++s) {
+        m_spalten[s].entfernen(m_paarAnzahl);
+        m_spalten[s].einfuegen(zeile, neu[s]);
+    }
     return true;
 }
 
@@ -128,7 +174,7 @@ bool operator==(const VokabelTabelle &a, const VokabelTabelle &b)
     const int zeilen = std::max(a.gespeichert(), b.gespeichert());
     for (int zeile = 0; zeile < zeilen; ++zeile)
         for (int spalte = 0; spalte < VokabelTabelle::Spalten; ++spalte)
-            if (a.Zelle(spalte, zeile) != b.Zelle(spalte, zeile))
+            if (a.Ansicht(spalte, zeile) != b.Ansicht(spalte, zeile))
                 return false;
     return true;
 }

@@ -400,7 +400,7 @@ private slots:
         VokabelTabelle t;
         t.SprachenSetzen(u"Deutsch"_s, u"Englisch"_s);
         for (int r = 1; r <= paare; ++r)
-            t.PaarHinzufuegen(besonders + QString::number(r), u"w%1"_s.arg(r));
+            t.PaarHinzufuegen(QString(besonders + QString::number(r)), u"w%1"_s.arg(r));
 
         QTemporaryDir dir;
         const QString pfad = dir.filePath(u"v.txt"_s);

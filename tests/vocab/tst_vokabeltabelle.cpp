@@ -275,13 +275,34 @@ private slots:
         QString kopie = t.Zelle(0, 2);
         kopie += u"-länger-als-vorher"_s;
         QCOMPARE(t.Zelle(0, 2), u"a2"_s);
-        t.SetzeZelle(0, 2, t.Zelle(0, 2) + u"x"_s);
+        t.SetzeZelle(0, 2, QString(t.Zelle(0, 2) + u"x"_s));
         t.SetzeZelle(1, 1, u"ein ganz neuer, viel längerer Text"_s);
         VokabelTabelle erwartet = gefuellt(3);
         erwartet.SetzeZelle(0, 2, u"a2x"_s);
         erwartet.SetzeZelle(1, 1, u"ein ganz neuer, viel längerer Text"_s);
         QCOMPARE(t, erwartet);
         QCOMPARE(kopie, u"a2-länger-als-vorher"_s);
+    }
+
+    // A cell written from a view into the same table, whose text the write moves.
+    void zelleAusDerTabelleSelbst()
+    {
+        VokabelTabelle t = geladen(3);
+        // No room to spare: every longer column moves.
+        t.Verdichten();
+        t.SetzeZelle(0, 1, t.Ansicht(0, 3));
+        t.SetzeZelle(0, 3, t.Ansicht(1, 0));
+        QVERIFY(t.PaarEinfuegen(1, t.Ansicht(1, 3), t.Ansicht(1, 2)));
+        QVERIFY(t.PaarHinzufuegen(t.Ansicht(0, 0), t.Ansicht(0, 1)));
+        VokabelTabelle erwartet;
+        erwartet.SprachenSetzen(u"Deutsch"_s, u"Englisch"_s);
+        for (const auto &[a, b] : {std::pair(u"b3"_s, u"b2"_s),
+                                   {u"a3"_s, u"b1"_s},
+                                   {u"a2"_s, u"b2"_s},
+                                   {u"Englisch"_s, u"b3"_s},
+                                   {u"Deutsch"_s, u"b3"_s}})
+            erwartet.PaarHinzufuegen(a, b);
+        QCOMPARE(t, erwartet);
     }
 
     // A cell taken out of the table outlives it, and changing it changes no other.
