@@ -98,6 +98,23 @@ bool Lernplan::AnpassungSetzen(const std::optional<Anpassung> &anpassung)
     return true;
 }
 
+Lernplan::Uebernahme Lernplan::AnpassungUebernehmen(const QList<Verlauf> &verlaeufe,
+                                                    const Optimierung &fit, double *bisher)
+{
+    // Measured against the weights in use, which may have been fitted before.
+    const double vorher = Logverlust(verlaeufe, m_parameter.gewichte);
+    if (bisher)
+        *bisher = vorher;
+    if (!(fit.verlustNachher < vorher))
+        return Uebernahme::NichtBesser;
+    int antworten = 0;
+    for (const Verlauf &v : verlaeufe)
+        antworten += int(v.size());
+    return AnpassungSetzen(Anpassung{fit.gewichte, Jetzt(), antworten})
+               ? Uebernahme::Behalten
+               : Uebernahme::Speicherfehler;
+}
+
 QList<Verlauf> Lernplan::Verlaeufe() const
 {
     QList<Verlauf> verlaeufe;

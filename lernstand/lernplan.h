@@ -50,6 +50,15 @@ public:
     // defaults; the schedule follows them at once. False without a store that takes them
     // (speicherFehler says why a write failed).
     bool AnpassungSetzen(const std::optional<Anpassung> &anpassung);
+    enum class Uebernahme {
+        Behalten,
+        NichtBesser,
+        Speicherfehler // said by speicherFehler
+    };
+    // Keeps a fit of `verlaeufe` where it predicts them better than the weights in use,
+    // whose loss goes to `bisher`.
+    Uebernahme AnpassungUebernehmen(const QList<Verlauf> &verlaeufe, const Optimierung &fit,
+                                    double *bisher = nullptr);
     // The histories of every pair of the vocabulary's languages in the store, one per
     // pair and direction, with days counted as learning days.
     QList<Verlauf> Verlaeufe() const;

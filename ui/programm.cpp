@@ -238,20 +238,18 @@ void Programm::gewichteAnpassen(Lernplandialog &dialog)
     if (!ergebnis)
         return;
     const auto zahl = [](double x) { return Zahlformat::Deutsch().toString(x, 'f', 4); };
-    // Measured against the weights in use, which may have been fitted before.
-    const double bisher = Logverlust(verlaeufe, m_lernplan->Parameter().gewichte);
-    if (!(ergebnis->verlustNachher < bisher)) {
+    double bisher = 0;
+    switch (m_lernplan->AnpassungUebernehmen(verlaeufe, *ergebnis, &bisher)) {
+    case Lernplan::Uebernahme::NichtBesser:
         m_meldungen.Hinweis(u"Angepasste Gewichte sagen Ihre Antworten nicht besser voraus "
                             u"(Vorhersagefehler bisher %1, angepasst %2). Die Gewichte bleiben, "
                             u"wie sie sind."_s.arg(zahl(bisher), zahl(ergebnis->verlustNachher)));
         return;
-    }
-    int antworten = 0;
-    for (const Verlauf &v : verlaeufe)
-        antworten += int(v.size());
-    // A write that fails is said by the store's own message.
-    if (!m_lernplan->AnpassungSetzen(Anpassung{ergebnis->gewichte, m_lernplan->Jetzt(), antworten}))
+    case Lernplan::Uebernahme::Speicherfehler: // said by the store's own message
         return;
+    case Lernplan::Uebernahme::Behalten:
+        break;
+    }
     dialog.AnpassungZeigen(m_lernplan->Angepasst());
     m_haupt->ModellAnzeigen();
     m_meldungen.Hinweis(

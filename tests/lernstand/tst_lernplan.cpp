@@ -654,6 +654,68 @@ private Q_SLOTS:
         QCOMPARE(s.plan->Behalten(s.dokument.Id(1), Richtung::Sprache1Gegeben), vorher);
         QVERIFY(!s.speicher.Gewichte(u"Latein"_s, u"Deutsch"_s));
     }
+
+    // A fit is kept only where it predicts the histories better than the weights in use,
+    // fitted ones included, and then with when and from how many answers.
+    void anpassungUebernehmen_data()
+    {
+        QTest::addColumn<bool>("vorherAngepasst");
+        // The fit's loss: this share of the way from the loss in use to the defaults', and
+        // this much more.
+        QTest::addColumn<double>("zumStandard");
+        QTest::addColumn<double>("mehr");
+        QTest::addColumn<bool>("behalten");
+        QTest::newRow("besser") << false << 0.0 << -0.01 << true;
+        QTest::newRow("gleich") << false << 0.0 << 0.0 << false;
+        QTest::newRow("schlechter") << false << 0.0 << 0.01 << false;
+        QTest::newRow("besser als die angepassten") << true << 0.0 << -0.01 << true;
+        QTest::newRow("nur besser als die Standardgewichte") << true << 0.5 << 0.0 << false;
+    }
+    void anpassungUebernehmen()
+    {
+        QFETCH(bool, vorherAngepasst);
+        QFETCH(double, zumStandard);
+        QFETCH(double, mehr);
+        QFETCH(bool, behalten);
+        Stand s;
+        s.woerter(Woerter);
+        const Verlauf immerGut{
+            {Bewertung::Gut, 0}, {Bewertung::Gut, 3}, {Bewertung::Gut, 9}, {Bewertung::Gut, 27}};
+        const QList<Verlauf> verlaeufe{immerGut, immerGut, immerGut};
+        if (vorherAngepasst) {
+            Anpassung vorher;
+            vorher.gewichte = Planparameter::Standardgewichte;
+            vorher.gewichte[2] *= 4; // a longer first stability: recall always right is likelier
+            vorher.am = s.jetzt.addDays(-30);
+            vorher.antworten = 100;
+            QVERIFY(s.plan->AnpassungSetzen(vorher));
+        }
+        const std::optional<Anpassung> vorher = s.plan->Angepasst();
+        const double inGebrauch = Logverlust(verlaeufe, s.plan->Parameter().gewichte);
+        const double standard = Logverlust(verlaeufe, Planparameter::Standardgewichte);
+        if (vorherAngepasst)
+            QVERIFY(inGebrauch < standard - 0.02);
+
+        Optimierung fit;
+        fit.gewichte = Planparameter::Standardgewichte;
+        fit.gewichte[20] = 0.3;
+        fit.verlustNachher = inGebrauch + zumStandard * (standard - inGebrauch) + mehr;
+        double bisher = -1;
+        const Lernplan::Uebernahme u = s.plan->AnpassungUebernehmen(verlaeufe, fit, &bisher);
+        QCOMPARE(bisher, inGebrauch);
+        if (behalten) {
+            QCOMPARE(u, Lernplan::Uebernahme::Behalten);
+            QCOMPARE(s.plan->Angepasst()->gewichte, fit.gewichte);
+            QCOMPARE(s.plan->Angepasst()->am, s.jetzt);
+            QCOMPARE(s.plan->Angepasst()->antworten, 12);
+            QCOMPARE(s.plan->Parameter().gewichte, fit.gewichte);
+        } else {
+            QCOMPARE(u, Lernplan::Uebernahme::NichtBesser);
+            QCOMPARE(s.plan->Angepasst().has_value(), vorher.has_value());
+            QCOMPARE(s.plan->Parameter().gewichte,
+                     vorher ? vorher->gewichte : Planparameter::Standardgewichte);
+        }
+    }
 };
 
 QTEST_GUILESS_MAIN(TestLernplan)
